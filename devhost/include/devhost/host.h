@@ -1,0 +1,187 @@
+// The development host: loads plug-ins, answers ACTIONDLL from its documents, logs every call,
+// injects faults and accounts for every block that crosses the boundary.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devhost/document.h"
+#include "devhost/record.h"
+#include "fw/host_api.h"
+#include "plat/module.h"
+
+namespace devhost {
+
+class Host;
+
+// Ownership class of a host code.
+enum class CallClass { Read, Write, Query, Notice };
+CallClass ClassOf(int32_t code);
+
+struct CallLogEntry {
+  int32_t handle = 0;
+  int32_t code = 0;
+  std::string name;
+  RecordCopy sent;
+  int32_t result = 0;
+  RecordCopy answered;
+};
+
+struct ExportCall {
+  std::string plugin;
+  std::string name;
+  int64_t handle = 0;
+  std::string key;
+};
+
+// A fault to inject: matches a code, optionally a name and a handle.
+struct Fault {
+  int32_t code = 0;
+  std::optional<std::string> name;
+  std::optional<int32_t> handle;
+  int32_t result = 0;                 // non-zero: the call fails with it
+  std::optional<RawAnswer> answer;    // the block handed out instead of the real answer
+  bool once = false;
+};
+
+struct HandshakeAnswer {
+  int32_t kind = 0;
+  int32_t version = 0;
+  int32_t language = 0;
+};
+
+// One loaded plug-in library.
+class Plugin {
+ public:
+  Plugin(Host& host, std::string path, void* handle);
+  ~Plugin();
+  Plugin(const Plugin&) = delete;
+  Plugin& operator=(const Plugin&) = delete;
+
+  const std::string& Path() const { return path_; }
+  const std::string& Name() const { return name_; }
+  void* Symbol(const std::string& exportName) const;
+  bool HasExport(const std::string& exportName) const { return Symbol(exportName) != nullptr; }
+
+  // The handshake export, called with a handle record (kind -1) or a kind-0 record.
+  HandshakeAnswer Handshake(const std::string& exportName, std::optional<int32_t> handle = 0);
+  // A verb export (handle, key).
+  void Verb(const std::string& exportName, uint32_t handle, const std::string& key);
+  // A datum formatter export; the returned block is copied and freed as the host does.
+  std::string Format(const std::string& exportName, uint32_t index, int32_t datumId, int32_t raw,
+                     int32_t relative);
+  // A state formatter export (raw, relative).
+  std::string FormatState(const std::string& exportName, int32_t raw, int32_t relative);
+
+ private:
+  Host& host_;
+  std::string path_;
+  std::string name_;
+  void* handle_;
+};
+
+class Host {
+ public:
+  Host();
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // The host that ACTIONDLL answers for.
+  static Host* Active();
+
+  // dlopen(RTLD_NOW | RTLD_LOCAL); null with the reason in LoadError() on failure.
+  Plugin* Load(const std::string& path);
+  const std::string& LoadError() const { return loadError_; }
+  void UnloadAll();
+
+  HostSettings settings;
+  Document& Doc(int32_t handle) { return documents_[handle]; }
+
+  // Faults.
+  void Inject(Fault f) { faults_.push_back(std::move(f)); }
+  void ClearFaults() { faults_.clear(); }
+
+  // The log.
+  const std::vector<CallLogEntry>& Calls() const { return calls_; }
+  std::vector<CallLogEntry> CallsOf(int32_t code) const;
+  std::vector<int32_t> CodeSequence() const;
+  const std::vector<ExportCall>& Exports() const { return exports_; }
+  void ClearLog();
+
+  // Registrations received (name, value).
+  const std::vector<std::pair<std::string, int32_t>>& Registrations() const { return registrations_; }
+  void Register(const std::string& name, int32_t value) { registrations_.push_back({name, value}); }
+
+  // Ends of action: each one recorded, then answered with the RST of the object whose verb was
+  // running: queued until that export returns (default) or at once, inside ACTIONDLL.
+  struct EndActionRecord {
+    int32_t handle;
+    std::string key;
+  };
+  const std::vector<EndActionRecord>& EndActions() const { return endActions_; }
+  void SetEndActionSync(bool sync) { endActionSync_ = sync; }
+
+  // Problems the host found (leaks, double frees, unknown exports, broken ownership), one line each.
+  const std::vector<std::string>& Problems() const { return problems_; }
+  void Problem(std::string what) { problems_.push_back(std::move(what)); }
+  void ClearProblems() { problems_.clear(); }
+
+  // What ACTIONDLL does.
+  int32_t Dispatch(int32_t handle, int32_t code, const char* name, ValueRec* rec);
+
+  // Export bracketing, used by Plugin: keeps the stack of running exports, delivers the queued
+  // RSTs when an export returns and checks the block accounting when the outermost one returns.
+  void EnterExport(Plugin& plugin, const std::string& name, int64_t handle, const std::string& key);
+  void LeaveExport();
+  // Checks that no block is live and the allocator saw no misuse; records problems otherwise.
+  void CheckAccounting(const std::string& after);
+
+  // The host's own module state: blocks it allocates are tagged "host".
+  plat::ModuleState& HostModule() { return hostModule_; }
+
+  // Puts a new host block holding `raw` in `rec`.
+  static void AnswerRaw(ValueRec* rec, const RawAnswer& raw);
+
+ private:
+  struct Frame {
+    Plugin* plugin;
+    std::string name;
+    int64_t handle;
+  };
+  struct PendingRst {
+    std::size_t depth;
+    Plugin* plugin;
+    std::string rstName;
+    int32_t handle;
+    std::string key;
+  };
+
+  const Fault* MatchFault(int32_t handle, int32_t code, const std::string& name);
+  int32_t Answer(int32_t handle, int32_t code, const std::string& name, ValueRec* rec);
+  void EndAction(int32_t handle, const std::string& key);
+  void DeliverRst(const PendingRst& p);
+
+  plat::ModuleState hostModule_{};
+  std::vector<std::unique_ptr<Plugin>> plugins_;
+  std::string loadError_;
+  std::map<int32_t, Document> documents_;
+  std::vector<Fault> faults_;
+  std::vector<CallLogEntry> calls_;
+  std::vector<ExportCall> exports_;
+  std::vector<std::pair<std::string, int32_t>> registrations_;
+  std::vector<EndActionRecord> endActions_;
+  bool endActionSync_ = false;
+  std::vector<Frame> stack_;
+  std::deque<PendingRst> pendingRst_;
+  std::vector<std::string> problems_;
+  int rstDeliveries_ = 0;
+};
+
+}  // namespace devhost

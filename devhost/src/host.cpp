@@ -1,0 +1,272 @@
+#include "devhost/host.h"
+
+#include <dlfcn.h>
+
+#include <cstring>
+
+#include "devhost/answers.h"
+#include "fw/host_api.h"
+#include "plat/mem.h"
+
+namespace devhost {
+namespace {
+
+Host* g_active = nullptr;
+
+// More RSTs than this in one export means a plug-in and the host are ending each other's
+// actions in a loop.
+constexpr int kMaxRstDeliveries = 1000;
+
+plat::mem::Form FormOfKind(int32_t kind) {
+  return kind == -1 ? plat::mem::Form::Scalar : plat::mem::Form::Array;
+}
+
+}  // namespace
+
+CallClass ClassOf(int32_t code) {
+  switch (code) {
+    case fw::ACT_ACCESS_LEVEL:
+    case fw::ACT_DATA_NAME:
+    case fw::ACT_CELL_TEXT:
+    case fw::ACT_VALUE_TEXT:
+    case fw::ACT_COMMENT_TEXT:
+    case fw::ACT_MAP_RESHAPE:
+    case fw::ACT_GET_TITLE_TEXTS:
+    case fw::ACT_GET_HELP_TEXTS:
+      return CallClass::Query;
+    case fw::ACT_REGISTER_MODULE:
+    case fw::ACT_VETO_SAVE:
+    case fw::ACT_ENABLE_ACTION:
+    case fw::ACT_ENABLE_FUNCTION:
+    case fw::ACT_SET_DATA_ERROR:
+    case fw::ACT_ENABLE_DATA:
+    case fw::ACT_WRITE_DATA:
+    case fw::ACT_SET_DATA_STATUS:
+    case fw::ACT_SET_COMMENT_TEXT:
+    case fw::ACT_TRANSMIT:
+    case fw::ACT_SET_MAP_VINPUT:
+    case fw::ACT_SET_MAP_HINPUT:
+    case fw::ACT_SET_TITLE_TEXTS:
+    case fw::ACT_SET_HELP_TEXTS:
+    case fw::ACT_SET_TITLE_PREFIX:
+    case fw::ACT_SET_TEXT_LIST:
+    case fw::ACT_CLEAR_TEXT_LIST:
+      return CallClass::Write;
+    case fw::ACT_END_ACTION:
+    case fw::ACT_REFRESH_DATA:
+    case fw::ACT_REFRESH_DISPLAY:
+      return CallClass::Notice;
+    default:
+      return CallClass::Read;
+  }
+}
+
+Host::Host() {
+  hostModule_.name = "host";
+  hostModule_.handle = &hostModule_;
+  g_active = this;
+}
+
+Host::~Host() {
+  UnloadAll();
+  if (g_active == this) g_active = nullptr;
+}
+
+Host* Host::Active() { return g_active; }
+
+Plugin* Host::Load(const std::string& path) {
+  void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!h) {
+    const char* why = dlerror();
+    loadError_ = why ? why : ("cannot load " + path);
+    return nullptr;
+  }
+  plugins_.push_back(std::make_unique<Plugin>(*this, path, h));
+  return plugins_.back().get();
+}
+
+void Host::UnloadAll() {
+  // Unloading runs each plug-in's ExitInstance; last loaded goes first.
+  while (!plugins_.empty()) plugins_.pop_back();
+}
+
+std::vector<CallLogEntry> Host::CallsOf(int32_t code) const {
+  std::vector<CallLogEntry> out;
+  for (const auto& c : calls_)
+    if (c.code == code) out.push_back(c);
+  return out;
+}
+
+std::vector<int32_t> Host::CodeSequence() const {
+  std::vector<int32_t> out;
+  for (const auto& c : calls_) out.push_back(c.code);
+  return out;
+}
+
+void Host::ClearLog() {
+  calls_.clear();
+  exports_.clear();
+  endActions_.clear();
+  registrations_.clear();
+}
+
+const Fault* Host::MatchFault(int32_t handle, int32_t code, const std::string& name) {
+  for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+    if (it->code != code) continue;
+    if (it->name && *it->name != name) continue;
+    if (it->handle && *it->handle != handle) continue;
+    static thread_local Fault hit;
+    hit = *it;
+    if (it->once) faults_.erase(it);
+    return &hit;
+  }
+  return nullptr;
+}
+
+void Host::AnswerRaw(ValueRec* rec, const RawAnswer& raw) {
+  rec->kind = raw.kind;
+  if (raw.nullData) {
+    rec->data = nullptr;
+    return;
+  }
+  plat::mem::Form form = FormOfKind(raw.kind);
+  std::size_t size = raw.kind == -1 ? 4 : raw.bytes.size();
+  void* block = plat::mem::SharedAlloc(size, form);
+  if (!raw.bytes.empty()) std::memcpy(block, raw.bytes.data(), std::min(size, raw.bytes.size()));
+  rec->data = block;
+}
+
+int32_t Host::Dispatch(int32_t handle, int32_t code, const char* nameArg, ValueRec* rec) {
+  plat::ModuleScope hostScope(hostModule_);
+  std::string name = nameArg ? nameArg : "";
+  if (!nameArg) Problem("ACTIONDLL called with a null name, code " + std::to_string(code));
+  CallLogEntry entry;
+  entry.handle = handle;
+  entry.code = code;
+  entry.name = name;
+  entry.sent = RecordCopy::Of(rec);
+  calls_.push_back(entry);
+  std::size_t logIndex = calls_.size() - 1;
+
+  if (!rec) {
+    Problem("ACTIONDLL called without a record, code " + std::to_string(code));
+    calls_[logIndex].result = -1;
+    return -1;
+  }
+  CallClass cls = ClassOf(code);
+  if ((cls == CallClass::Read || cls == CallClass::Notice) && rec->data)
+    Problem("a read or notice sent a block, code " + std::to_string(code) + " " + name);
+
+  int32_t result = 0;
+  const Fault* fault = MatchFault(handle, code, name);
+  if (fault && fault->result != 0 && !fault->answer) {
+    result = fault->result;  // the record stays as it was sent
+  } else if (fault && fault->answer) {
+    // The injected block takes the place of whatever was sent, as a real host's answer would.
+    if (rec->data && (cls == CallClass::Query || cls == CallClass::Write))
+      plat::mem::SharedFree(rec->data, FormOfKind(rec->kind));
+    AnswerRaw(rec, *fault->answer);
+    result = fault->result;
+  } else {
+    result = Answer(handle, code, name, rec);
+  }
+  if (code == fw::ACT_END_ACTION && result == 0) EndAction(handle, name);
+
+  calls_[logIndex].result = result;
+  calls_[logIndex].answered = RecordCopy::Of(rec);
+  return result;
+}
+
+int32_t Host::Answer(int32_t handle, int32_t code, const std::string& name, ValueRec* rec) {
+  const CodeHandler* handler = FindCodeHandler(code);
+  if (!handler) return -1;
+  RecordCopy sent = RecordCopy::Of(rec);
+  CallContext ctx{*this, handle, code, name, sent};
+  int32_t result = (*handler)(ctx);
+  if (result != 0) {
+    // A failing host leaves the record as it was sent.
+    if (ctx.answer.data) plat::mem::SharedFree(ctx.answer.data, FormOfKind(ctx.answer.kind));
+    return result;
+  }
+  switch (ClassOf(code)) {
+    case CallClass::Write:
+      // The value is copied into the document; the block is the host's now and it frees it, so a
+      // plug-in that frees it as well is caught as a double free.
+      if (rec->data) plat::mem::SharedFree(rec->data, FormOfKind(rec->kind));
+      rec->data = nullptr;
+      rec->kind = 0;
+      break;
+    case CallClass::Query:
+      if (rec->data) plat::mem::SharedFree(rec->data, FormOfKind(rec->kind));
+      *rec = ctx.answer;
+      break;
+    case CallClass::Read:
+    case CallClass::Notice:
+      *rec = ctx.answer;
+      break;
+  }
+  return 0;
+}
+
+void Host::EndAction(int32_t handle, const std::string& key) {
+  endActions_.push_back({handle, key});
+  if (stack_.empty()) {
+    Problem("end of action " + key + " outside any export");
+    return;
+  }
+  const Frame& top = stack_.back();
+  std::string rstName = top.name.size() > 3 ? "RST" + top.name.substr(3) : top.name;
+  PendingRst p{stack_.size(), top.plugin, rstName, handle, key};
+  if (!top.plugin->HasExport(rstName)) {
+    Problem("end of action from " + top.name + " but the module has no " + rstName);
+    return;
+  }
+  if (endActionSync_) {
+    DeliverRst(p);
+  } else {
+    pendingRst_.push_back(p);
+  }
+}
+
+void Host::DeliverRst(const PendingRst& p) {
+  if (++rstDeliveries_ > kMaxRstDeliveries) {
+    Problem("end of action and RST loop on " + p.rstName);
+    return;
+  }
+  p.plugin->Verb(p.rstName, uint32_t(p.handle), p.key);
+}
+
+void Host::EnterExport(Plugin& plugin, const std::string& name, int64_t handle, const std::string& key) {
+  exports_.push_back({plugin.Name(), name, handle, key});
+  stack_.push_back({&plugin, name, handle});
+  if (stack_.size() == 1) rstDeliveries_ = 0;
+}
+
+void Host::LeaveExport() {
+  std::size_t depth = stack_.size();
+  stack_.pop_back();
+  // The RSTs answering ends of action sent during this export come now, as the real host posts
+  // them and handles them once the call returns.
+  while (!pendingRst_.empty()) {
+    auto it = pendingRst_.begin();
+    while (it != pendingRst_.end() && it->depth != depth) ++it;
+    if (it == pendingRst_.end()) break;
+    PendingRst p = *it;
+    pendingRst_.erase(it);
+    p.depth = stack_.size();
+    DeliverRst(p);
+  }
+  if (stack_.empty()) CheckAccounting("after " + exports_.back().name);
+}
+
+void Host::CheckAccounting(const std::string& after) {
+  for (const auto& e : plat::mem::Errors()) Problem(after + ": " + e);
+  plat::mem::ClearErrors();
+  auto live = plat::mem::LiveBlocks();
+  if (!live.empty()) {
+    Problem(after + ": leaked " + std::to_string(live.size()) + " block(s) " + plat::mem::DescribeLive());
+    plat::mem::ReleaseAll();
+  }
+}
+
+}  // namespace devhost

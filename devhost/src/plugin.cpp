@@ -1,0 +1,116 @@
+#include <dlfcn.h>
+
+#include "devhost/host.h"
+#include "plat/mem.h"
+
+namespace devhost {
+namespace {
+
+std::string BaseName(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::size_t dot = file.find_last_of('.');
+  return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
+using HandshakeFn = void(HOSTAPI*)(ValueRec*);
+using VerbFn = void(HOSTAPI*)(uint32_t, const char*);
+using FormatterFn = char*(HOSTAPI*)(uint32_t, int32_t, int32_t, int32_t);
+using StateFormatterFn = char*(HOSTAPI*)(int32_t, int32_t);
+
+}  // namespace
+
+Plugin::Plugin(Host& host, std::string path, void* handle)
+    : host_(host), path_(std::move(path)), name_(BaseName(path_)), handle_(handle) {}
+
+Plugin::~Plugin() {
+  if (handle_) dlclose(handle_);
+}
+
+void* Plugin::Symbol(const std::string& exportName) const { return dlsym(handle_, exportName.c_str()); }
+
+HandshakeAnswer Plugin::Handshake(const std::string& exportName, std::optional<int32_t> handle) {
+  auto fn = reinterpret_cast<HandshakeFn>(Symbol(exportName));
+  HandshakeAnswer answer;
+  if (!fn) {
+    host_.Problem("no export " + exportName + " in " + name_);
+    return answer;
+  }
+  ValueRec io{0, nullptr};
+  int32_t* input = nullptr;
+  {
+    plat::ModuleScope hostScope(host_.HostModule());
+    if (handle) {
+      input = plat::mem::AllocInt(*handle);
+      io = {-1, input};
+    }
+  }
+  host_.EnterExport(*this, exportName, handle.value_or(0), "");
+  fn(&io);
+  {
+    plat::ModuleScope hostScope(host_.HostModule());
+    RecordCopy out = RecordCopy::Of(&io);
+    answer.kind = out.kind;
+    auto ints = out.Ints();
+    if (out.kind == 8 && ints.size() == 2) {
+      answer.version = ints[0];
+      answer.language = ints[1];
+    } else {
+      host_.Problem("handshake answered " + out.Describe());
+    }
+    if (io.data && io.data != input) plat::mem::SharedFree(io.data, io.kind == -1 ? plat::mem::Form::Scalar : plat::mem::Form::Array);
+    if (input) plat::mem::SharedFree(input, plat::mem::Form::Scalar);
+  }
+  host_.LeaveExport();
+  return answer;
+}
+
+void Plugin::Verb(const std::string& exportName, uint32_t handle, const std::string& key) {
+  auto fn = reinterpret_cast<VerbFn>(Symbol(exportName));
+  if (!fn) {
+    host_.Problem("no export " + exportName + " in " + name_);
+    return;
+  }
+  host_.EnterExport(*this, exportName, handle, key);
+  fn(handle, key.c_str());
+  host_.LeaveExport();
+}
+
+std::string Plugin::Format(const std::string& exportName, uint32_t index, int32_t datumId, int32_t raw,
+                           int32_t relative) {
+  auto fn = reinterpret_cast<FormatterFn>(Symbol(exportName));
+  if (!fn) {
+    host_.Problem("no export " + exportName + " in " + name_);
+    return "";
+  }
+  host_.EnterExport(*this, exportName, index, "");
+  char* text = fn(index, datumId, raw, relative);
+  std::string out = text ? text : "";
+  if (!text) host_.Problem(exportName + " returned no text");
+  {
+    plat::ModuleScope hostScope(host_.HostModule());
+    plat::mem::SharedFree(text, plat::mem::Form::Array);
+  }
+  host_.LeaveExport();
+  return out;
+}
+
+std::string Plugin::FormatState(const std::string& exportName, int32_t raw, int32_t relative) {
+  auto fn = reinterpret_cast<StateFormatterFn>(Symbol(exportName));
+  if (!fn) {
+    host_.Problem("no export " + exportName + " in " + name_);
+    return "";
+  }
+  host_.EnterExport(*this, exportName, 0, "");
+  char* text = fn(raw, relative);
+  std::string out = text ? text : "";
+  if (!text) host_.Problem(exportName + " returned no text");
+  {
+    plat::ModuleScope hostScope(host_.HostModule());
+    plat::mem::SharedFree(text, plat::mem::Form::Array);
+  }
+  host_.LeaveExport();
+  return out;
+}
+
+}  // namespace devhost

@@ -1,0 +1,116 @@
+#include "devhost/record.h"
+
+#include <cstring>
+#include <sstream>
+
+namespace devhost {
+
+RecordCopy RecordCopy::Of(const ValueRec* rec) {
+  RecordCopy c;
+  if (!rec) return c;
+  c.kind = rec->kind;
+  c.hasData = rec->data != nullptr;
+  if (!rec->data) return c;
+  const auto* p = static_cast<const uint8_t*>(rec->data);
+  if (rec->kind == -1) c.bytes.assign(p, p + 4);
+  else if (rec->kind > 0) c.bytes.assign(p, p + rec->kind);
+  return c;
+}
+
+int32_t RecordCopy::Int(int32_t fallback) const {
+  if (kind != -1 || bytes.size() != 4) return fallback;
+  int32_t v;
+  std::memcpy(&v, bytes.data(), 4);
+  return v;
+}
+
+std::string RecordCopy::Text() const {
+  if (kind <= 0 || bytes.empty()) return "";
+  return std::string(reinterpret_cast<const char*>(bytes.data()), strnlen(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::vector<uint16_t> RecordCopy::Words() const {
+  std::vector<uint16_t> w(bytes.size() / 2);
+  if (!w.empty()) std::memcpy(w.data(), bytes.data(), w.size() * 2);
+  return w;
+}
+
+std::vector<int32_t> RecordCopy::Ints() const {
+  std::vector<int32_t> w(bytes.size() / 4);
+  if (!w.empty()) std::memcpy(w.data(), bytes.data(), w.size() * 4);
+  return w;
+}
+
+std::string RecordCopy::Describe() const {
+  std::ostringstream os;
+  os << "{" << kind;
+  if (!hasData) {
+    os << ", null}";
+    return os.str();
+  }
+  if (kind == -1) {
+    os << ", int " << Int() << "}";
+    return os.str();
+  }
+  bool printable = !bytes.empty() && bytes.back() == 0;
+  for (std::size_t i = 0; printable && i + 1 < bytes.size(); ++i)
+    if (bytes[i] != 0 && (bytes[i] < 0x20 || bytes[i] > 0x7E) && bytes[i] != '\n') printable = false;
+  if (printable) {
+    os << ", \"";
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+      if (bytes[i] == 0) os << "\\0";
+      else if (bytes[i] == '\n') os << "\\n";
+      else os << char(bytes[i]);
+    }
+    os << "\"}";
+    return os.str();
+  }
+  os << ", bytes";
+  for (std::size_t i = 0; i < bytes.size() && i < 64; ++i) {
+    static const char* hex = "0123456789ABCDEF";
+    os << (i % 2 == 0 ? " " : "") << hex[bytes[i] >> 4] << hex[bytes[i] & 15];
+  }
+  if (bytes.size() > 64) os << " ...";
+  os << "}";
+  return os.str();
+}
+
+namespace {
+std::vector<uint8_t> WordsBytes(std::vector<uint16_t> w) {
+  std::vector<uint8_t> b(w.size() * 2);
+  std::memcpy(b.data(), w.data(), b.size());
+  return b;
+}
+}  // namespace
+
+RawAnswer RawAnswer::IntOfKind4(int32_t v) {
+  std::vector<uint8_t> b(4);
+  std::memcpy(b.data(), &v, 4);
+  return {4, false, b};
+}
+RawAnswer RawAnswer::IntWithNullData() { return {-1, true, {}}; }
+RawAnswer RawAnswer::TextWithoutNul(const std::string& s) {
+  return {int32_t(s.size()), false, std::vector<uint8_t>(s.begin(), s.end())};
+}
+RawAnswer RawAnswer::WordTableOddKind() {
+  auto b = WordsBytes({7, 1, 2, 3});
+  b.resize(7);
+  return {7, false, b};
+}
+RawAnswer RawAnswer::WordTableWord0Mismatch() { return {10, false, WordsBytes({12, 1, 2, 3, 4})}; }
+RawAnswer RawAnswer::IntTableNotMultipleOf4() {
+  auto b = WordsBytes({6, 0, 1});
+  return {6, false, b};
+}
+RawAnswer RawAnswer::NameListWithoutNul(const std::string& s) { return TextWithoutNul(s); }
+RawAnswer RawAnswer::PairOfSize(int32_t kind) {
+  return {kind, false, std::vector<uint8_t>(std::size_t(kind > 0 ? kind : 0), 0)};
+}
+RawAnswer RawAnswer::Int(int32_t v) {
+  std::vector<uint8_t> b(4);
+  std::memcpy(b.data(), &v, 4);
+  return {-1, false, b};
+}
+RawAnswer RawAnswer::Bytes(int32_t kind, std::vector<uint8_t> bytes) { return {kind, false, std::move(bytes)}; }
+
+}  // namespace devhost

@@ -1,0 +1,46 @@
+#include "host_fixture.h"
+
+#include <stdexcept>
+
+#include "plat/mem.h"
+#include "plat/ui/test.h"
+
+#ifndef TQZ_PLUGIN_DIR
+#error "TQZ_PLUGIN_DIR names the folder of the built plug-ins"
+#endif
+
+namespace devhost {
+
+std::string PluginPath(const std::string& name) { return std::string(TQZ_PLUGIN_DIR) + "/" + name + ".so"; }
+
+void ExpectClean(Host& host) {
+  host.CheckAccounting("end of test");
+  for (const auto& p : host.Problems()) ADD_FAILURE() << "host: " << p;
+  auto& script = plat::ui::test::Script::Instance();
+  for (const auto& f : script.Failures()) ADD_FAILURE() << "user: " << f;
+  for (const auto& u : script.Unmet()) ADD_FAILURE() << "user: " << u;
+  host.ClearProblems();
+  script.Reset();
+}
+
+void HostTest::SetUp() {
+  plat::mem::ClearErrors();
+  plat::ui::test::Script::Instance().Reset();
+  plat::ui::test::Journal::Instance().Clear();
+}
+
+void HostTest::TearDown() {
+  host.UnloadAll();
+  ExpectClean(host);
+}
+
+Plugin& HostTest::LoadPlugin(const std::string& name) {
+  Plugin* p = host.Load(PluginPath(name));
+  if (!p) {
+    ADD_FAILURE() << "cannot load " << name << ": " << host.LoadError();
+    throw std::runtime_error("plug-in not loaded");
+  }
+  return *p;
+}
+
+}  // namespace devhost

@@ -1,0 +1,82 @@
+// The modeless report window: the findings of a module's check, one line a row. It shows itself
+// while any of its texts is non-empty and hides itself otherwise; Close only hides it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+class CSettingSession;
+
+enum class ReportShape {
+  Plain,      // one text
+  Item,       // one text per item, each under its heading
+  Sectioned,  // a general text, then the items
+};
+
+// Per plug-in (and per report) ids and rules.
+struct ReportLayout {
+  int32_t dialogId = 1010;
+  int32_t listId = 1001;
+  int32_t groupId = 1000;
+  int32_t titleId = 17300;
+  ReportShape shape = ReportShape::Plain;
+  // Sectioned: setting the general text empties every item text.
+  bool generalTextReplacesItems = false;
+  // Item reports that read no label for an empty name, and refuse texts for items whose heading
+  // is empty.
+  bool skipEmptyHeadings = false;
+};
+
+class ReportWindow;  // the dialog behind the report, owned by the report
+
+class CZelReport {
+ public:
+  // Builds the report; for item and sectioned shapes each item's heading is the upper-cased label
+  // of itemNames[i] (a failed label read shows the host error box and leaves it empty).
+  CZelReport(CSettingSession& session, const ReportLayout& layout, std::u16string title,
+             const std::vector<std::string>& itemNames = {});
+  ~CZelReport();
+  CZelReport(const CZelReport&) = delete;
+  CZelReport& operator=(const CZelReport&) = delete;
+
+  // Creates the modeless window from its template: invisible until a text arrives. Texts set
+  // before are kept and shown now.
+  bool Create(const void* parent);
+  // Closes the window; the object stays until deleted.
+  void DestroyWindow();
+  bool Exists() const;
+
+  // Plain shape: the one text. Item and sectioned shapes: item i, or -1 for the general text.
+  void SetText(const std::u16string& text);
+  void SetText(int32_t item, const std::u16string& text);
+  void ShowByContent();
+
+  // What a person sees.
+  const std::u16string& Title() const { return title_; }
+  std::vector<std::u16string> Rows() const;
+  bool IsVisible() const;
+  bool IsEnabled() const;
+  const std::vector<std::u16string>& Headers() const { return headers_; }
+  const std::u16string& Text() const { return text_; }
+  const std::vector<std::u16string>& Items() const { return items_; }
+
+ private:
+  CSettingSession& session_;
+  ReportLayout layout_;
+  std::u16string title_;
+  std::u16string text_;
+  std::vector<std::u16string> items_;
+  std::vector<std::u16string> headers_;
+  std::unique_ptr<ReportWindow> window_;
+};
+
+// The report a session builds at RUN: the title string, a blank and the machine name, parented to
+// the main window, created at once.
+std::unique_ptr<CZelReport> CreateSessionReport(CSettingSession& session, const ReportLayout& layout,
+                                                const std::vector<std::string>& itemNames = {});
+
+}  // namespace fw

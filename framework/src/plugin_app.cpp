@@ -1,0 +1,66 @@
+#include "fw/plugin_app.h"
+
+#include "plat/mem.h"
+#include "plat/sys.h"
+
+namespace fw {
+
+CPluginApp::CPluginApp(PluginTraits traits_) : traits(std::move(traits_)) {}
+
+CPluginApp::~CPluginApp() = default;
+
+bool CPluginApp::InitInstance() {
+  sessions.clear();
+  sessions.resize(kSessionCount);
+  actionDll = reinterpret_cast<ActionDllFn>(
+      plat::sys::FindExport(plat::sys::MainProgram(), "ACTIONDLL"));
+  return true;
+}
+
+int CPluginApp::ExitInstance() {
+  for (auto& session : sessions) {
+    if (!session) continue;
+    session->DestroyWindows();
+    session.reset();
+  }
+  return plat::App::ExitInstance();
+}
+
+CSettingSession* CPluginApp::Session(uint32_t index) const {
+  if (index >= sessions.size()) return nullptr;
+  return sessions[index].get();
+}
+
+bool CPluginApp::CreateSession(uint32_t index) {
+  if (index >= uint32_t(kSessionCount) || index >= sessions.size() || sessions[index]) return false;
+  sessions[index] = NewSession(int32_t(index));
+  CSettingSession& s = *sessions[index];
+  // Both reads are made, each showing its own box on failure.
+  s.ReadHostLevel();
+  bool nameRead = s.ReadMachineName();
+  return nameRead && s.hostLevel >= 3;
+}
+
+bool CPluginApp::DestroySession(uint32_t index) {
+  if (!Session(index)) return false;
+  sessions[index].reset();
+  return true;
+}
+
+void CPluginApp::RunSetting(uint32_t index, const char* key) {
+  std::string runKey = key ? key : "";
+  CSettingSession* s = Session(index);
+  if (!s) {
+    if (!CreateSession(index)) {
+      DestroySession(index);
+      HostLink(actionDll, int32_t(index)).Notice(ACT_END_ACTION, runKey);
+      return;
+    }
+    s = Session(index);
+  }
+  s->Run(runKey);
+}
+
+char* CPluginApp::NewText(const std::string& text) { return plat::mem::AllocText(text); }
+
+}  // namespace fw

@@ -1,0 +1,83 @@
+#include "fw/setting_session.h"
+
+#include "fw/messages.h"
+#include "fw/plugin_app.h"
+#include "plat/text.h"
+#include "plat/ui/msgbox.h"
+
+namespace fw {
+
+CSettingSession::CSettingSession(int32_t index_, CPluginApp& app_)
+    : app(&app_), index(index_), machineName(app_.traits.defaultMachineName) {}
+
+CSettingSession::~CSettingSession() = default;
+
+void CSettingSession::Run(const std::string& /*key*/) {}
+
+void CSettingSession::DestroyWindows() {}
+
+HostLink CSettingSession::Host() const { return HostLink(app->actionDll, index); }
+
+bool CSettingSession::Failed(int32_t result) {
+  if (result == HOST_OK) return false;
+  ShowHostError(result);
+  return true;
+}
+
+bool CSettingSession::BoxedRead(int32_t code, const std::string& name, AnswerForm form, HostAnswer& out) {
+  return !Failed(Host().Read(code, name, form, out));
+}
+
+bool CSettingSession::BoxedReadInt(int32_t code, const std::string& name, int32_t& out) {
+  HostAnswer a;
+  if (!BoxedRead(code, name, AnswerForm::Int, a)) return false;
+  out = a.value;
+  return true;
+}
+
+bool CSettingSession::BoxedQuery(int32_t code, const std::string& name, ValueRec input, AnswerForm form,
+                                 HostAnswer& out) {
+  return !Failed(Host().Query(code, name, input, form, out));
+}
+
+bool CSettingSession::BoxedWrite(int32_t code, const std::string& name, ValueRec value) {
+  return !Failed(Host().Write(code, name, value));
+}
+
+bool CSettingSession::BoxedNotice(int32_t code, const std::string& name) {
+  return !Failed(Host().Notice(code, name));
+}
+
+bool CSettingSession::ReadHostLevel() { return BoxedReadInt(ACT_HOST_LEVEL, "", hostLevel); }
+
+bool CSettingSession::ReadMachineName() {
+  HostAnswer a;
+  if (!BoxedRead(ACT_MACHINE_NAME, "", AnswerForm::Text, a)) return false;
+  machineName = plat::text::Widen1252(a.text);
+  return true;
+}
+
+std::u16string CSettingSession::GetMachineName() {
+  HostAnswer a;
+  if (Host().Read(ACT_MACHINE_NAME, "", AnswerForm::Text, a) == HOST_OK)
+    machineName = plat::text::Widen1252(a.text);
+  return machineName;
+}
+
+void CSettingSession::EndAction() { EndAction(actionKey); }
+
+void CSettingSession::EndAction(const std::string& key) { Host().Notice(ACT_END_ACTION, key); }
+
+std::u16string CSettingSession::BoxText(const std::u16string& message) {
+  return GetMachineName() + u"\n" + message;
+}
+
+int CSettingSession::ShowBox(const std::u16string& message, plat::ui::Icon icon, plat::ui::Buttons buttons) {
+  return plat::ui::MessageBox(plat::App::MainWindow(), BoxText(message), icon, buttons);
+}
+
+void CSettingSession::ShowHostError(int32_t result) {
+  ShowBox(LoadResString(HostErrorMessageId(result, app->traits.hostErrorBaseId)), plat::ui::Icon::Error);
+}
+
+}  // namespace fw

@@ -1,0 +1,31 @@
+// Message boxes: what the person sees goes to the journal; the answer comes from the script.
+#include "plat/ui/msgbox.h"
+
+#include "plat/ui/test.h"
+
+namespace plat::ui {
+
+int MessageBox(const void* /*owner*/, const std::u16string& text, Icon icon, Buttons buttons) {
+  // Journalled when it appears, so whatever happens while it is up comes after it.
+  auto& journal = test::Journal::Instance();
+  journal.Add({"box", text, icon, buttons, 0, 0});
+  std::size_t entry = journal.Events().size() - 1;
+  int answer = test::Script::Instance().AnswerBox(text, icon, buttons);
+  journal.SetAnswer(entry, answer);
+  return answer;
+}
+
+const char* IconName(Icon icon) {
+  switch (icon) {
+    case Icon::None: return "none";
+    case Icon::Error: return "error";
+    case Icon::Warning: return "warning";
+    case Icon::Information: return "information";
+    case Icon::Question: return "question";
+  }
+  return "?";
+}
+
+const char* ButtonsName(Buttons buttons) { return buttons == Buttons::YesNo ? "yes-no" : "ok"; }
+
+}  // namespace plat::ui
