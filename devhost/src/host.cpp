@@ -237,8 +237,8 @@ void Host::DeliverRst(const PendingRst& p) {
 }
 
 void Host::EnterExport(Plugin& plugin, const std::string& name, int64_t handle, const std::string& key) {
-  exports_.push_back({plugin.Name(), name, handle, key});
   stack_.push_back({&plugin, name, handle});
+  exports_.push_back({plugin.Name(), name, handle, key, stack_.size()});
   if (stack_.size() == 1) rstDeliveries_ = 0;
 }
 

@@ -1,6 +1,9 @@
 // The handshake seen from the host: which calls come in which order, and what is answered.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <optional>
 
 #include "host_fixture.h"
@@ -168,5 +171,80 @@ TEST_F(HandshakeTest, TheFrenchSatelliteSuppliesTheHostErrorTexts) {
   plat::ui::test::Script::Instance().Box("ECU-1\nAction annul\xC3\xA9""e\nErreur de donn\xC3\xA9""es de la dll");
   plugin.Verb("RUNSETFIX", 4, "DESC");
 }
+
+}  // namespace
+
+namespace {
+
+// A copy of the built plug-in (and, when asked, its satellite) under another folder and name.
+class CopiedPlugin {
+ public:
+  CopiedPlugin(const std::string& folder, const std::string& fileName, const std::string& satelliteName) {
+    dir_ = std::filesystem::temp_directory_path() / ("tqz-" + std::to_string(::getpid())) / folder;
+    std::filesystem::create_directories(dir_);
+    std::filesystem::copy_file(devhost::PluginPath("TqzFix"), dir_ / fileName,
+                               std::filesystem::copy_options::overwrite_existing);
+    if (!satelliteName.empty())
+      std::filesystem::copy_file(devhost::PluginPath("TqzFixFRA"), dir_ / satelliteName,
+                                 std::filesystem::copy_options::overwrite_existing);
+    path_ = (dir_ / fileName).string();
+  }
+  ~CopiedPlugin() { std::filesystem::remove_all(dir_.parent_path()); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string path_;
+};
+
+struct SatelliteNameCase {
+  const char* what;
+  const char* folder;
+  const char* file;
+  const char* satellite;  // the satellite's name beside it ("" for none)
+  int32_t language;
+};
+
+class SatelliteNameTest : public devhost::HostTest, public ::testing::WithParamInterface<SatelliteNameCase> {};
+
+TEST_P(SatelliteNameTest, TheAbbreviationGoesBeforeTheLastDotOfTheFileName) {
+  const auto& c = GetParam();
+  CopiedPlugin copy(c.folder, c.file, c.satellite);
+  host.settings.language = 1036;
+  devhost::Plugin* plugin = host.Load(copy.Path());
+  ASSERT_NE(plugin, nullptr) << host.LoadError();
+  EXPECT_EQ(plugin->Handshake("TQZFIX100").language, c.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SatelliteNameTest,
+    ::testing::Values(
+        SatelliteNameCase{"plain", "plugins", "TqzFix.so", "TqzFixFRA.so", 1036},
+        SatelliteNameCase{"dot_in_folder", "v1.2", "TqzFix.so", "TqzFixFRA.so", 1036},
+        SatelliteNameCase{"two_dots", "plugins", "TqzFix.old.so", "TqzFix.oldFRA.so", 1036},
+        // No '.' in the file name: no satellite is looked for, even though the folder has one.
+        SatelliteNameCase{"no_dot_in_file_name", "v1.2", "TqzFix", "", 1033},
+        SatelliteNameCase{"satellite_missing", "plugins", "TqzFix.so", "", 1033}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+class EndActionAnswerTest : public devhost::HostTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EndActionAnswerTest, TheRstComesAfterTheExportOrInsideTheCall) {
+  bool sync = GetParam();
+  host.SetEndActionSync(sync);
+  host.Doc(7).hostLevel = 1;
+  auto& plugin = LoadPlugin("TqzFix");
+  plugin.Verb("RUNSETFIX", 7, "DESC");
+  const auto& exports = host.Exports();
+  ASSERT_EQ(exports.size(), 2u);
+  EXPECT_EQ(exports[1].name, "RSTSETFIX");
+  EXPECT_EQ(exports[1].key, "DESC");
+  EXPECT_EQ(exports[1].handle, 7);
+  // Inside the call, the RST runs while RUN is still on the stack.
+  EXPECT_EQ(exports[1].depth, sync ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EndActionAnswerTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "sync" : "queued"); });
 
 }  // namespace

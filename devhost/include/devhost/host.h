@@ -38,6 +38,7 @@ struct ExportCall {
   std::string name;
   int64_t handle = 0;
   std::string key;
+  std::size_t depth = 1;  // 1 for a call from the host's loop, more for a call made inside one
 };
 
 // A fault to inject: matches a code, optionally a name and a handle.
