@@ -1,6 +1,7 @@
 #include "emit.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <sstream>
 
@@ -67,10 +68,7 @@ std::string NarrowLiteral(const std::string& text) {
   return out + "\"";
 }
 
-std::string FileName(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 template <class Def>
 std::vector<const Def*> SortedById(const std::vector<Def>& defs) {

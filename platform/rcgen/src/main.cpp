@@ -1,8 +1,9 @@
 // tqzrc: turns a resource script into the C++ source of its resource module.
 //
-//   tqzrc [-I <dir>]... [--name <module>] [--satellite-of <base.rc> [--same-string <id>]...]
+//   tqzrc [-I <dir>]... [--satellite-of <base.rc> [--same-string <id>]...]
 //         -o <out.cpp> [--depfile <out.d>] <script.rc>
 //
+// The module is named after the script's base name (TqzCmdFRA.rc -> "TqzCmdFRA").
 // Errors are printed as "file:line: message" and end the program with status 1.
 
 #include <cstdlib>
@@ -38,7 +39,7 @@ constexpr int kUsageError = 2;
 
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "tqzrc: " << problem << "\n"
-            << "usage: tqzrc [-I <dir>]... [--name <module>] [--satellite-of <base.rc> [--same-string <id>]...]\n"
+            << "usage: tqzrc [-I <dir>]... [--satellite-of <base.rc> [--same-string <id>]...]\n"
             << "             -o <out.cpp> [--depfile <out.d>] <script.rc>\n";
   std::exit(kUsageError);
 }
@@ -70,8 +71,6 @@ Options ParseArguments(int argc, char** argv) {
       o.parse.includeDirs.push_back(value());
     } else if (arg.starts_with("-I")) {
       o.parse.includeDirs.push_back(arg.substr(2));
-    } else if (arg == "--name") {
-      o.moduleName = value();
     } else if (arg == "--satellite-of") {
       o.satelliteOf = value();
     } else if (arg == "--same-string") {
@@ -90,7 +89,7 @@ Options ParseArguments(int argc, char** argv) {
   if (o.script.empty()) Usage("no script given");
   if (o.output.empty()) Usage("no output given (-o)");
   if (!o.sameStrings.empty() && o.satelliteOf.empty()) Usage("--same-string needs --satellite-of");
-  if (o.moduleName.empty()) o.moduleName = fs::path(o.script).stem().string();
+  o.moduleName = fs::path(o.script).stem().string();
   return o;
 }
 

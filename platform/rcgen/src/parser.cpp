@@ -4,10 +4,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
-#include <memory>
 #include <sstream>
 
 #include "controls.h"
@@ -28,13 +26,12 @@ constexpr uint32_t kSetFontStyle = 0x00000040;                                  
 
 constexpr int kMaxIncludeDepth = 32;
 
-std::string ReadBytes(const fs::path& path, bool& ok) {
+std::optional<std::string> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  ok = static_cast<bool>(in);
-  if (!ok) return {};
+  if (!in) return std::nullopt;
   std::ostringstream buffer;
   buffer << in.rdbuf();
-  ok = !in.bad();
+  if (in.bad()) return std::nullopt;
   return buffer.str();
 }
 
@@ -170,7 +167,6 @@ class Parser {
     return Primary();
   }
 
-
   int64_t Additive() {
     int64_t value = Unary();
     while (IsPunct(Peek(), '+') || IsPunct(Peek(), '-')) {
@@ -234,14 +230,15 @@ class Parser {
 
   // The file's text, checked to be UTF-8. `from` is the #include line, if any.
   std::string ReadSource(const std::string& path, const std::optional<SourcePos>& from) {
-    bool ok = false;
-    std::string text = ReadBytes(path, ok);
-    if (!ok) {
+    std::optional<std::string> read = ReadBytes(path);
+    if (!read) {
       if (from) throw ScriptError(*from, "cannot read '" + path + "'");
-      throw ScriptError({path, 0}, "cannot read the script");
+      throw ScriptError({path, 1}, "cannot read the script");
     }
+    std::string text = std::move(*read);
     if (const std::optional<std::size_t> bad = FindInvalidUtf8(text)) {
-      const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(*bad), '\n'));
+      const auto end = text.begin() + static_cast<std::ptrdiff_t>(*bad);
+      const int line = 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
       throw ScriptError({path, line}, "invalid UTF-8: the file must be UTF-8 encoded");
     }
     script_.inputs.push_back(path);
@@ -419,6 +416,7 @@ class Parser {
         ExpectComma("after the font size");
         dialog.fontName = Text("for the font name");
         for (int extra = 0; extra < 3 && TakeComma(); ++extra) Expression();  // weight, italic, charset
+        hasFont = true;
       } else if (option.text == "LANGUAGE") {
         Expression();
         ExpectComma("in LANGUAGE");
@@ -426,7 +424,6 @@ class Parser {
       } else {
         Fail(option, "unsupported dialog statement " + Show(option));
       }
-      hasFont = hasFont || option.text == "FONT";
     }
     dialog.style = style.value_or(kDialogDefaultStyle) | (hasCaption ? kCaptionStyle : 0) |
                    (hasFont ? kSetFontStyle : 0);
@@ -496,10 +493,9 @@ class Parser {
     std::string name = StringLiteral("for the image file");
     std::replace(name.begin(), name.end(), '\\', '/');  // the script may be written for Windows
     const fs::path path = fs::path(name).is_absolute() ? fs::path(name) : (scriptDir_ / name).lexically_normal();
-    bool ok = false;
-    const std::string bytes = ReadBytes(path, ok);
-    if (!ok) Fail(fileToken, "cannot read image file '" + path.string() + "'");
-    image.bytes.assign(bytes.begin(), bytes.end());
+    const std::optional<std::string> bytes = ReadBytes(path);
+    if (!bytes) Fail(fileToken, "cannot read image file '" + path.string() + "'");
+    image.bytes.assign(bytes->begin(), bytes->end());
     script_.inputs.push_back(path.string());
     script_.images.push_back(std::move(image));
   }

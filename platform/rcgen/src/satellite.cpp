@@ -1,15 +1,13 @@
 #include "satellite.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace tqzrc {
 namespace {
 
-std::string FileName(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 // Reports ids present on one side only, each at the place it is defined.
 // `what` names an entry ("string", "control"), `within` where it sits (" of dialog 1010").
