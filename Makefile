@@ -33,3 +33,12 @@ sanitize: deps
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)
+
+# Fuzzing: every target under the sanitizers for FUZZ_SECONDS each.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
+.PHONY: fuzz
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTQZ_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_targets
+	@tools/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

@@ -1,3 +1,12 @@
+# Modules must resolve everything they use at link time; clang's instrumented builds leave their
+# runtime to the executable, so the fuzz build cannot ask for that.
+set(TQZ_PLUGIN_EXPORTS_MAP ${CMAKE_CURRENT_LIST_DIR}/plugin_exports.map)
+if(TQZ_FUZZ)
+  set(TQZ_MODULE_LINK_CHECK "")
+else()
+  set(TQZ_MODULE_LINK_CHECK -Wl,--no-undefined)
+endif()
+
 # tqz_add_plugin(<Name> SOURCES ... RC <script.rc> [SATELLITE <scriptFRA.rc>])
 # A plug-in is a module library named exactly <Name>.so (no prefix), in TQZ_PLUGIN_DIR, exporting
 # only its named exports: everything else is hidden and bound inside the library, so that
@@ -11,7 +20,9 @@ function(tqz_add_plugin name)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${TQZ_PLUGIN_DIR})
-  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic ${TQZ_MODULE_LINK_CHECK}
+    -Wl,--version-script=${TQZ_PLUGIN_EXPORTS_MAP})
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${TQZ_PLUGIN_EXPORTS_MAP})
   tqz_add_resources(${name} ${P_RC})
   if(P_SATELLITE)
     tqz_add_satellite(${name} ${P_SATELLITE})

@@ -90,7 +90,7 @@ function(tqz_add_satellite plugin script)
   if(plugin_suffix)
     set_target_properties(${satellite} PROPERTIES SUFFIX "${plugin_suffix}")
   endif()
-  target_link_options(${satellite} PRIVATE -Wl,--no-undefined)
+  target_link_options(${satellite} PRIVATE ${TQZ_MODULE_LINK_CHECK} -Wl,--version-script=${TQZ_PLUGIN_EXPORTS_MAP})
   # Whoever builds the plug-in gets its satellite too.
   add_dependencies(${plugin} ${satellite})
 endfunction()

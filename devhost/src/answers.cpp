@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "devhost/host.h"
 #include "plat/mem.h"
 
 namespace devhost {
@@ -17,12 +18,22 @@ const CodeHandlers& AllHandlers() {
   static const CodeHandlers handlers = [] {
     CodeHandlers h;
     AddSessionAnswers(h);
+    AddActionAnswers(h);
+    AddDataAnswers(h);
+    AddValueAnswers(h);
+    AddTextAnswers(h);
+    AddMapAnswers(h);
+    AddMachineAnswers(h);
     return h;
   }();
   return handlers;
 }
 
 }  // namespace
+
+Document& CallContext::Doc() { return host.Doc(handle); }
+
+Datum* CallContext::NamedDatum() { return Doc().Find(name); }
 
 void CallContext::AnswerInt(int32_t v) {
   answer.kind = -1;
@@ -40,12 +51,32 @@ void CallContext::AnswerInts(const std::vector<int32_t>& words) {
 }
 
 void CallContext::AnswerNames(const std::vector<std::string>& names) {
+  if (names.empty()) return;
   std::string joined;
   for (const auto& n : names) {
     joined += n;
     joined.push_back('\0');
   }
   ArrayAnswer(answer, joined.data(), joined.size());
+}
+
+CodeHandler DatumIntAnswer(int32_t Datum::*field) {
+  return [field](CallContext& c) {
+    Datum* d = c.NamedDatum();
+    if (!d) return kUnknownTarget;
+    c.AnswerInt(d->*field);
+    return 0;
+  };
+}
+
+CodeHandler DatumIntStore(int32_t Datum::*field) {
+  return [field](CallContext& c) {
+    Datum* d = c.NamedDatum();
+    if (!d) return kUnknownTarget;
+    if (c.sent.kind != -1 || !c.sent.hasData) return kBadRecord;
+    d->*field = c.sent.Int();
+    return 0;
+  };
 }
 
 const CodeHandler* FindCodeHandler(int32_t code) {

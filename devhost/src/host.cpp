@@ -13,8 +13,8 @@ namespace {
 
 Host* g_active = nullptr;
 
-// More RSTs than this in one export means a plug-in and the host are ending each other's
-// actions in a loop.
+// More verbs of the host's own than this in one export means a plug-in and the host are answering
+// each other in a loop.
 constexpr int kMaxRstDeliveries = 1000;
 
 plat::mem::Form FormOfKind(int32_t kind) {
@@ -23,13 +23,15 @@ plat::mem::Form FormOfKind(int32_t kind) {
 
 }  // namespace
 
-CallClass ClassOf(int32_t code) {
+CallClass ClassOf(int32_t code, bool sentValue) {
   switch (code) {
+    case fw::ACT_LABEL_TEXT:
+    case fw::ACT_COMMENT_TEXT:
+      return sentValue ? CallClass::Query : CallClass::Read;
     case fw::ACT_ACCESS_LEVEL:
     case fw::ACT_DATA_NAME:
     case fw::ACT_CELL_TEXT:
     case fw::ACT_VALUE_TEXT:
-    case fw::ACT_COMMENT_TEXT:
     case fw::ACT_MAP_RESHAPE:
     case fw::ACT_GET_TITLE_TEXTS:
     case fw::ACT_GET_HELP_TEXTS:
@@ -153,7 +155,7 @@ int32_t Host::Dispatch(int32_t handle, int32_t code, const char* nameArg, ValueR
     calls_[logIndex].result = -1;
     return -1;
   }
-  CallClass cls = ClassOf(code);
+  CallClass cls = ClassOf(code, rec->data != nullptr);
   if ((cls == CallClass::Read || cls == CallClass::Notice) && rec->data)
     Problem("a read or notice sent a block, code " + std::to_string(code) + " " + name);
 
@@ -174,6 +176,11 @@ int32_t Host::Dispatch(int32_t handle, int32_t code, const char* nameArg, ValueR
 
   calls_[logIndex].result = result;
   calls_[logIndex].answered = RecordCopy::Of(rec);
+  // What the host sends at once comes after the call has been served and logged. Verbs that these
+  // deliveries cause are delivered by their own calls.
+  std::vector<PendingVerb> now;
+  now.swap(afterCall_);
+  for (const auto& p : now) DeliverVerb(p);
   return result;
 }
 
@@ -188,7 +195,7 @@ int32_t Host::Answer(int32_t handle, int32_t code, const std::string& name, Valu
     if (ctx.answer.data) plat::mem::SharedFree(ctx.answer.data, FormOfKind(ctx.answer.kind));
     return result;
   }
-  switch (ClassOf(code)) {
+  switch (ClassOf(code, sent.hasData)) {
     case CallClass::Write:
       // The value is copied into the document; the block is the host's now and it frees it, so a
       // plug-in that frees it as well is caught as a double free.
@@ -208,54 +215,153 @@ int32_t Host::Answer(int32_t handle, int32_t code, const std::string& name, Valu
   return 0;
 }
 
-void Host::EndAction(int32_t handle, const std::string& key) {
-  endActions_.push_back({handle, key});
+bool Host::VerbOfRunningObject(const std::string& verb, PendingVerb& out, int32_t handle,
+                               const std::string& key, const std::string& why) {
   if (stack_.empty()) {
-    Problem("end of action " + key + " outside any export");
-    return;
+    Problem(why + " outside any export");
+    return false;
   }
   const Frame& top = stack_.back();
-  std::string rstName = top.name.size() > 3 ? "RST" + top.name.substr(3) : top.name;
-  PendingRst p{stack_.size(), top.plugin, rstName, handle, key};
-  if (!top.plugin->HasExport(rstName)) {
-    Problem("end of action from " + top.name + " but the module has no " + rstName);
-    return;
+  std::string name = top.name.size() > 3 ? verb + top.name.substr(3) : top.name;
+  if (!top.plugin->HasExport(name)) {
+    Problem(why + " from " + top.name + " but the module has no " + name);
+    return false;
   }
-  if (endActionSync_) {
-    DeliverRst(p);
-  } else {
-    pendingRst_.push_back(p);
+  out = PendingVerb{stack_.size(), top.plugin, name, handle, key, {}};
+  return true;
+}
+
+void Host::Send(PendingVerb p, Delivery when) {
+  switch (when) {
+    case Delivery::Never:
+      return;
+    case Delivery::AtOnce:
+      afterCall_.push_back(std::move(p));
+      return;
+    case Delivery::Queued:
+      pending_.push_back(std::move(p));
+      return;
   }
 }
 
-void Host::DeliverRst(const PendingRst& p) {
-  if (++rstDeliveries_ > kMaxRstDeliveries) {
-    Problem("end of action and RST loop on " + p.rstName);
+void Host::EndAction(int32_t handle, const std::string& key) {
+  endActions_.push_back({handle, key});
+  PendingVerb rst;
+  if (!VerbOfRunningObject("RST", rst, handle, key, "end of action " + key)) return;
+  Send(std::move(rst), endActionSync_ ? Delivery::AtOnce : Delivery::Queued);
+}
+
+void Host::Transmitted(int32_t handle, const std::string& name, int32_t mode) {
+  Transmission t;
+  t.handle = handle;
+  t.name = name;
+  t.mode = mode;
+  if (!stack_.empty()) {
+    t.plugin = stack_.back().plugin;
+    t.object = stack_.back().name.size() > 3 ? stack_.back().name.substr(3) : "";
+  }
+  if (name == "VSYS_RSTMAC" && mode == -1) ++Doc(handle).machineResets;
+  transmissions_.push_back(t);
+  if (!t.AwaitsAnswer() || transmitScripts_.empty()) return;
+  auto [outcome, when] = transmitScripts_.front();
+  transmitScripts_.pop_front();
+  std::size_t index = transmissions_.size() - 1;
+  PendingVerb answer;
+  std::string verb = outcome.failed ? "ERR" : "FEM";
+  if (!VerbOfRunningObject(verb, answer, handle, name, "transmission of " + name)) return;
+  transmissions_[index].answered = true;  // its answer is on its way
+  answer.before = [this, index, outcome = outcome] {
+    const Transmission& sent = transmissions_[index];
+    if (Datum* d = Doc(sent.handle).Find(sent.name)) {
+      d->errorCode = outcome.failed ? outcome.errorCode : 0;
+      d->errorText = outcome.errorText;
+    }
+  };
+  Send(std::move(answer), when);
+}
+
+void Host::ScriptTransmission(TransmitOutcome outcome, Delivery when) {
+  transmitScripts_.push_back({std::move(outcome), when});
+}
+
+void Host::AnswerTransmission(std::size_t index, const TransmitOutcome& outcome) {
+  if (index >= transmissions_.size()) {
+    Problem("no transmission " + std::to_string(index) + " to answer");
     return;
   }
-  p.plugin->Verb(p.rstName, uint32_t(p.handle), p.key);
+  Transmission& t = transmissions_[index];
+  if (!t.plugin) {
+    Problem("transmission of " + t.name + " came outside any export: nobody to answer");
+    return;
+  }
+  t.answered = true;
+  if (Datum* d = Doc(t.handle).Find(t.name)) {
+    d->errorCode = outcome.failed ? outcome.errorCode : 0;
+    d->errorText = outcome.errorText;
+  }
+  Plugin* plugin = t.plugin;
+  std::string verb = (outcome.failed ? "ERR" : "FEM") + t.object;
+  int32_t handle = t.handle;
+  std::string name = t.name;  // the plug-in may transmit again while it is served
+  plugin->Verb(verb, uint32_t(handle), name);
+}
+
+bool Host::AnswerLastTransmission(const TransmitOutcome& outcome) {
+  for (std::size_t i = transmissions_.size(); i-- > 0;) {
+    if (transmissions_[i].AwaitsAnswer()) {
+      AnswerTransmission(i, outcome);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Host::Written(int32_t handle, const std::string& name) {
+  if (settings.changeNotices == Delivery::Never) return;
+  PendingVerb notice;
+  if (!VerbOfRunningObject("VAL", notice, handle, name, "change notice of " + name)) return;
+  Send(std::move(notice), settings.changeNotices);
+}
+
+std::size_t Host::VetoCount() const {
+  std::size_t n = 0;
+  for (const auto& [handle, doc] : documents_) n += doc.vetoes.size();
+  return n;
+}
+
+void Host::DeliverVerb(const PendingVerb& p) {
+  if (++hostVerbDeliveries_ > kMaxRstDeliveries) {
+    Problem("the host's own verbs loop on " + p.verbName);
+    return;
+  }
+  if (p.before) p.before();
+  p.plugin->Verb(p.verbName, uint32_t(p.handle), p.key);
+}
+
+void Host::DeliverPendingAt(std::size_t depth) {
+  while (!pending_.empty()) {
+    auto it = pending_.begin();
+    while (it != pending_.end() && it->depth != depth) ++it;
+    if (it == pending_.end()) break;
+    PendingVerb p = *it;
+    pending_.erase(it);
+    p.depth = stack_.size();
+    DeliverVerb(p);
+  }
 }
 
 void Host::EnterExport(Plugin& plugin, const std::string& name, int64_t handle, const std::string& key) {
   stack_.push_back({&plugin, name, handle});
   exports_.push_back({plugin.Name(), name, handle, key, stack_.size()});
-  if (stack_.size() == 1) rstDeliveries_ = 0;
+  if (stack_.size() == 1) hostVerbDeliveries_ = 0;
 }
 
 void Host::LeaveExport() {
   std::size_t depth = stack_.size();
   stack_.pop_back();
-  // The RSTs answering ends of action sent during this export come now, as the real host posts
-  // them and handles them once the call returns.
-  while (!pendingRst_.empty()) {
-    auto it = pendingRst_.begin();
-    while (it != pendingRst_.end() && it->depth != depth) ++it;
-    if (it == pendingRst_.end()) break;
-    PendingRst p = *it;
-    pendingRst_.erase(it);
-    p.depth = stack_.size();
-    DeliverRst(p);
-  }
+  // What answers requests made during this export comes now, as the real host posts it and
+  // handles it once the call returns.
+  DeliverPendingAt(depth);
   if (stack_.empty()) CheckAccounting("after " + exports_.back().name);
 }
 

@@ -1,18 +1,25 @@
 // devhost: the development host's command line.
-//   devhost handshake PLUGIN [--export NAME] [--language ID] [--version V]
-// loads a plug-in, calls its handshake and prints what the host received.
-#include <cstdio>
+//   devhost run SCENARIO.json [--trace] [--plugins DIR]
+//       plays a scenario (its document is named in it) and prints what a person would see;
+//       exit 0 when every expectation held, 1 when one failed, 2 for a fault in a file.
+//   devhost handshake PLUGIN.so [--export NAME] [--language ID] [--version V]
+//       loads a plug-in, calls its handshake and prints what the host received.
 #include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
 
+#include "devhost/files/scenario.h"
 #include "devhost/host.h"
 #include "plat/text.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: devhost handshake PLUGIN.so [--export NAME] [--language ID] [--version V]\n");
+  std::fprintf(stderr,
+               "usage: devhost run SCENARIO.json [--trace] [--plugins DIR]\n"
+               "       devhost handshake PLUGIN.so [--export NAME] [--language ID] [--version V]\n");
   return 2;
 }
 
@@ -64,9 +71,27 @@ int Handshake(int argc, char** argv) {
   return host.Problems().empty() ? 0 : 1;
 }
 
+int Run(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  devhost::files::PlayOptions options;
+  options.pluginDir = TQZ_PLUGIN_DIR;
+  for (int i = 3; i < argc; ++i) {
+    std::string opt = argv[i];
+    if (opt == "--trace") {
+      options.trace = true;
+    } else if (opt == "--plugins" && i + 1 < argc) {
+      options.pluginDir = argv[++i];
+    } else {
+      return Usage();
+    }
+  }
+  return devhost::files::PlayScenarioFile(argv[2], options, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "run") == 0) return Run(argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], "handshake") == 0) return Handshake(argc, argv);
   return Usage();
 }

@@ -17,6 +17,7 @@ using HandshakeFn = void(HOSTAPI*)(ValueRec*);
 using VerbFn = void(HOSTAPI*)(uint32_t, const char*);
 using FormatterFn = char*(HOSTAPI*)(uint32_t, int32_t, int32_t, int32_t);
 using StateFormatterFn = char*(HOSTAPI*)(int32_t, int32_t);
+using TextCallFn = char*(HOSTAPI*)(uint32_t, const char*);
 
 }  // namespace
 
@@ -74,6 +75,30 @@ void Plugin::Verb(const std::string& exportName, uint32_t handle, const std::str
   host_.EnterExport(*this, exportName, handle, key);
   fn(handle, key.c_str());
   host_.LeaveExport();
+}
+
+bool Plugin::Save(const std::string& exportName, uint32_t handle, const std::string& key) {
+  std::size_t before = host_.VetoCount();
+  Verb(exportName, handle, key);
+  return host_.VetoCount() > before;
+}
+
+std::string Plugin::CallText(const std::string& exportName, uint32_t handle, const std::string& text) {
+  auto fn = reinterpret_cast<TextCallFn>(Symbol(exportName));
+  if (!fn) {
+    host_.Problem("no export " + exportName + " in " + name_);
+    return "";
+  }
+  host_.EnterExport(*this, exportName, handle, text);
+  char* answer = fn(handle, text.c_str());
+  std::string out = answer ? answer : "";
+  if (!answer) host_.Problem(exportName + " returned no text");
+  {
+    plat::ModuleScope hostScope(host_.HostModule());
+    plat::mem::SharedFree(answer, plat::mem::Form::Array);
+  }
+  host_.LeaveExport();
+  return out;
 }
 
 std::string Plugin::Format(const std::string& exportName, uint32_t index, int32_t datumId, int32_t raw,

@@ -41,6 +41,22 @@ std::vector<int32_t> RecordCopy::Ints() const {
   return w;
 }
 
+std::vector<std::string> RecordCopy::Names() const {
+  std::vector<std::string> names;
+  if (kind <= 0 || bytes.empty()) return names;
+  std::string current;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == 0) {
+      names.push_back(current);
+      current.clear();
+    } else {
+      current.push_back(char(bytes[i]));
+    }
+  }
+  if (!current.empty()) names.push_back(current);  // a list without its final NUL
+  return names;
+}
+
 std::string RecordCopy::Describe() const {
   std::ostringstream os;
   os << "{" << kind;

@@ -15,6 +15,9 @@ constexpr int32_t kTransmitRelease = 1;
 constexpr int32_t kTransmitRequest = 3;
 constexpr int32_t kTransmitRequestLevel = 4;
 
+// Word 0 holds the byte size in 16 bits.
+constexpr std::size_t kMaxTableWords = 0x7FFF;
+
 // Position word of a value text: column clamped to 0xFFFF in the low half, row in the high half
 // (0xFFFF from row 0x10000 on).
 int32_t ValuePosition(uint32_t row, uint32_t column) {
@@ -59,14 +62,28 @@ bool CSettingSession::ReadUserInt(const std::string& name, int32_t& value) {
   return true;
 }
 
-int32_t CSettingSession::GetActionId(const std::string& name) {
+bool CSettingSession::GetActionId(const std::string& name, int32_t& id) {
   HostAnswer a;
-  return Host().Read(ACT_ACTION_ID, name, AnswerForm::Int, a) == HOST_OK ? a.value : 0;
+  if (Host().Read(ACT_ACTION_ID, name, AnswerForm::Int, a) != HOST_OK) return false;
+  id = a.value;
+  return true;
+}
+
+int32_t CSettingSession::GetActionId(const std::string& name) {
+  int32_t id = 0;
+  return GetActionId(name, id) ? id : 0;
+}
+
+bool CSettingSession::GetFunctionId(const std::string& name, int32_t& id) {
+  HostAnswer a;
+  if (Host().Read(ACT_FUNCTION_ID, name, AnswerForm::Int, a) != HOST_OK) return false;
+  id = a.value;
+  return true;
 }
 
 int32_t CSettingSession::GetFunctionId(const std::string& name) {
-  HostAnswer a;
-  return Host().Read(ACT_FUNCTION_ID, name, AnswerForm::Int, a) == HOST_OK ? a.value : 0;
+  int32_t id = 0;
+  return GetFunctionId(name, id) ? id : 0;
 }
 
 bool CSettingSession::ReadActionTarget(const std::string& key, std::string& target) {
@@ -207,7 +224,9 @@ bool CSettingSession::ReadLabelText(const std::string& name, std::string& label)
 
 bool CSettingSession::ReadCommentText(const std::string& name, std::string& comment) {
   HostAnswer a;
-  if (!BoxedQuery(ACT_COMMENT_TEXT, name, MakeIntRec(0), AnswerForm::Text, a)) return false;
+  bool ok = app->traits.commentAsQuery ? BoxedQuery(ACT_COMMENT_TEXT, name, MakeIntRec(0), AnswerForm::Text, a)
+                                       : BoxedRead(ACT_COMMENT_TEXT, name, AnswerForm::Text, a);
+  if (!ok) return false;
   comment = a.text;
   return true;
 }
@@ -270,7 +289,9 @@ bool CSettingSession::ReadIntTable(const std::string& name, std::vector<int32_t>
 bool CSettingSession::ReadRawData(const std::string& name, ValueRec& rec) {
   ValueRec answer{KIND_NONE, nullptr};
   int32_t result = Host().Call(ACT_READ_DATA, name.c_str(), &answer);
-  if (result == HOST_OK && !answer.data) result = HOST_INTERNAL_ERROR;
+  // A block whose kind announces no size cannot be handed on.
+  if (result == HOST_OK && (!answer.data || (answer.kind != KIND_INT && answer.kind <= 0)))
+    result = HOST_INTERNAL_ERROR;
   if (result != HOST_OK) {
     FreeRecord(answer);
     ShowHostError(result);
@@ -284,12 +305,31 @@ bool CSettingSession::WriteDataInt(const std::string& name, int32_t value) {
   return BoxedWrite(ACT_WRITE_DATA, name, MakeIntRec(value));
 }
 
-bool CSettingSession::WriteWordTable(const std::string& name, std::vector<uint16_t>& words) {
-  if (words.empty()) words.push_back(0);
-  uint32_t byteSize = uint32_t(words.size() * 2);
-  // The document must never hold a table whose size word disagrees with its size.
-  words[0] = uint16_t(byteSize);
-  return BoxedWrite(ACT_WRITE_DATA, name, MakeWordTableRec(words, byteSize));
+bool CSettingSession::WriteWordTable(const std::string& name, const std::vector<uint16_t>& words) {
+  // The document must never hold a table whose size word disagrees with its size; a table
+  // that word 0 cannot describe is not sent at all.
+  if (words.empty() || words.size() > kMaxTableWords) {
+    ShowHostError(HOST_INTERNAL_ERROR);
+    return false;
+  }
+  std::vector<uint16_t> sent = words;
+  sent[0] = uint16_t(sent.size() * 2);
+  return BoxedWrite(ACT_WRITE_DATA, name, MakeWordTableRec(sent, uint32_t(sent.size() * 2)));
+}
+
+bool CSettingSession::WriteDataIntEchoed(const std::string& name, int32_t value, uint32_t echoBit) {
+  flags |= echoBit;
+  if (WriteDataInt(name, value)) return true;
+  flags &= ~echoBit;  // no notice comes for a write that failed
+  return false;
+}
+
+bool CSettingSession::WriteWordTableEchoed(const std::string& name, const std::vector<uint16_t>& words,
+                                           uint32_t echoBit) {
+  flags |= echoBit;
+  if (WriteWordTable(name, words)) return true;
+  flags &= ~echoBit;
+  return false;
 }
 
 bool CSettingSession::WriteText(const std::string& name, const std::string& text) {

@@ -16,4 +16,8 @@ std::u16string LoadResString(int32_t id) { return plat::LoadResourceString(id); 
 
 std::string LoadResStringA(int32_t id) { return plat::text::Narrow1252(LoadResString(id)); }
 
+std::u16string FormatResString(int32_t id, const std::u16string& argument) {
+  return plat::text::ReplacePlaceholder(LoadResString(id), u"%1", argument);
+}
+
 }  // namespace fw

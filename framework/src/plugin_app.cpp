@@ -34,10 +34,14 @@ CSettingSession* CPluginApp::Session(uint32_t index) const {
 bool CPluginApp::CreateSession(uint32_t index) {
   if (index >= uint32_t(kSessionCount) || index >= sessions.size() || sessions[index]) return false;
   sessions[index] = NewSession(int32_t(index));
-  CSettingSession& s = *sessions[index];
+  return OpenSession(*sessions[index]);
+}
+
+bool CPluginApp::OpenSession(CSettingSession& s) {
   // Both reads are made, each showing its own box on failure.
   s.ReadHostLevel();
   bool nameRead = s.ReadMachineName();
+  s.machineNameFresh = nameRead;
   return nameRead && s.hostLevel >= 3;
 }
 
@@ -47,18 +51,17 @@ bool CPluginApp::DestroySession(uint32_t index) {
   return true;
 }
 
+CSettingSession* CPluginApp::SessionOrCreate(uint32_t index, const std::string& key) {
+  if (CSettingSession* s = Session(index)) return s;
+  if (CreateSession(index)) return Session(index);
+  DestroySession(index);
+  HostLink(actionDll, int32_t(index)).Notice(ACT_END_ACTION, key);
+  return nullptr;
+}
+
 void CPluginApp::RunSetting(uint32_t index, const char* key) {
   std::string runKey = key ? key : "";
-  CSettingSession* s = Session(index);
-  if (!s) {
-    if (!CreateSession(index)) {
-      DestroySession(index);
-      HostLink(actionDll, int32_t(index)).Notice(ACT_END_ACTION, runKey);
-      return;
-    }
-    s = Session(index);
-  }
-  s->Run(runKey);
+  if (CSettingSession* s = SessionOrCreate(index, runKey)) s->Run(runKey);
 }
 
 char* CPluginApp::NewText(const std::string& text) { return plat::mem::AllocText(text); }

@@ -2,6 +2,7 @@
 
 #include "fw/messages.h"
 #include "fw/plugin_app.h"
+#include "fw/report.h"
 #include "plat/text.h"
 #include "plat/ui/msgbox.h"
 
@@ -12,11 +13,9 @@ CSettingSession::CSettingSession(int32_t index_, CPluginApp& app_)
 
 CSettingSession::~CSettingSession() = default;
 
-void CSettingSession::Run(const std::string& /*key*/) {}
-
-void CSettingSession::DestroyWindows() {}
-
 HostLink CSettingSession::Host() const { return HostLink(app->actionDll, index); }
+
+const MessageIds& CSettingSession::Messages() const { return app->traits.messages; }
 
 bool CSettingSession::Failed(int32_t result) {
   if (result == HOST_OK) return false;
@@ -76,8 +75,17 @@ int CSettingSession::ShowBox(const std::u16string& message, plat::ui::Icon icon,
   return plat::ui::MessageBox(plat::App::MainWindow(), BoxText(message), icon, buttons);
 }
 
+int CSettingSession::ShowMessage(int32_t id, plat::ui::Icon icon, plat::ui::Buttons buttons) {
+  return ShowBox(LoadResString(id), icon, buttons);
+}
+
+std::u16string CSettingSession::TitleWithMachine(int32_t titleId) const {
+  return LoadResString(titleId) + u" " + machineName;
+}
+
 void CSettingSession::ShowHostError(int32_t result) {
-  ShowBox(LoadResString(HostErrorMessageId(result, app->traits.hostErrorBaseId)), plat::ui::Icon::Error);
+  if (quietDepth_ > 0) return;
+  ShowMessage(HostErrorMessageId(result, Messages().hostErrorBase), plat::ui::Icon::Error);
 }
 
 }  // namespace fw

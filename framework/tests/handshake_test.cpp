@@ -209,7 +209,8 @@ class SatelliteNameTest : public devhost::HostTest, public ::testing::WithParamI
 
 TEST_P(SatelliteNameTest, TheAbbreviationGoesBeforeTheLastDotOfTheFileName) {
   const auto& c = GetParam();
-  CopiedPlugin copy(c.folder, c.file, c.satellite);
+  // A folder per case: a satellite once loaded stays loaded under its path.
+  CopiedPlugin copy(std::string(c.what) + "/" + c.folder, c.file, c.satellite);
   host.settings.language = 1036;
   devhost::Plugin* plugin = host.Load(copy.Path());
   ASSERT_NE(plugin, nullptr) << host.LoadError();

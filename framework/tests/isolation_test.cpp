@@ -34,7 +34,9 @@ TEST(PluginExports, OnlyTheNamedEntriesAreExported) {
   std::set<std::string> exported;
   for (const auto& n : DefinedDynamicSymbols(devhost::PluginPath("TqzFix")))
     if (!LinkerDefined(n)) exported.insert(n);
-  EXPECT_EQ(exported, (std::set<std::string>{"TQZFIX100", "RUNSETFIX", "RSTSETFIX", "VALFIX", "tqz_resources"}));
+  EXPECT_EQ(exported, (std::set<std::string>{"TQZFIX100", "RUNSETFIX", "CLSSETFIX", "SAVSETFIX", "VALSETFIX",
+                                             "DEBSETFIX", "RSTSETFIX", "FEMSETFIX", "ERRSETFIX", "CONSETFIX",
+                                             "DECSETFIX", "TIMSETFIX", "ACCSETFIX", "VALFIX", "tqz_resources"}));
 
   std::set<std::string> satellite;
   for (const auto& n : DefinedDynamicSymbols(devhost::PluginPath("TqzFixFRA")))

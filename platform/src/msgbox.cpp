@@ -2,13 +2,20 @@
 #include "plat/ui/msgbox.h"
 
 #include "plat/ui/test.h"
+#include "ui_internal.h"
 
 namespace plat::ui {
 
-int MessageBox(const void* /*owner*/, const std::u16string& text, Icon icon, Buttons buttons) {
+int MessageBox(const void* owner, const std::u16string& text, Icon icon, Buttons buttons) {
   // Journalled when it appears, so whatever happens while it is up comes after it.
   auto& journal = test::Journal::Instance();
-  journal.Add({"box", text, icon, buttons, 0, 0});
+  test::Event e;
+  e.kind = "box";
+  e.text = text;
+  e.icon = icon;
+  e.buttons = buttons;
+  e.owner = OwnerTitle(owner);
+  journal.Add(std::move(e));
   std::size_t entry = journal.Events().size() - 1;
   int answer = test::Script::Instance().AnswerBox(text, icon, buttons);
   journal.SetAnswer(entry, answer);

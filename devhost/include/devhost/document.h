@@ -16,28 +16,108 @@ using Ints = std::vector<int32_t>;
 using Names = std::vector<std::string>;
 using Value = std::variant<std::monostate, int32_t, Words, Ints, std::string, Names>;
 
+// Flag words by access class (what `& 0xE8000000` of the word gives).
+inline constexpr int32_t kFlagsMarked = int32_t(0x80000000u);       // error mark set and cleared
+inline constexpr int32_t kFlagsPresent = 0x40000000;                // present, mark left alone
+inline constexpr int32_t kFlagsMarkedStrict = int32_t(0x88000000u); // marked only when lenient
+inline constexpr int32_t kFlagsPlain = 0x20000000;                  // not a datum to mark
+
 struct Datum {
-  std::string name;
-  int32_t id = 0;
+  std::string name{};
+  int32_t id = 0;    // high 16 bits: the data class
   int32_t kind = 0;  // 0 plain variable, 1 table, 2 map
-  Value value;
+  Value value{};  // what ACT_READ_DATA answers; monostate: the read fails
+  int32_t flags = kFlagsMarked;
+  bool errorMark = false;
+  int32_t enabled = 1;
+  int32_t available = 1;
+  int32_t listable = 1;
+  int32_t category = 0;
+  int32_t rangeMin = 0;
+  int32_t rangeMax = 0;
+  std::string label{};
+  std::string comment{};
+  Names titles{};
+  Names helpTexts{};
+  Names titlePrefixes{};
+  Names textList{};
+  bool textListCleared = false;
+  int32_t changeCount = 1;
+  bool countsChanges = true;  // false: the count stays as it is when the datum is written
+  int32_t watchA = 0;
+  int32_t watchB = 0;
+  int32_t status = 0;
+  int32_t verticalInput = -1;
+  int32_t horizontalInput = -1;
+  int32_t editState = 0;  // non-zero while the host edits the map
+  Words editData{};  // the map under edit
+  int32_t editVerticalInput = -1;
+  int32_t editHorizontalInput = -1;
+  int32_t cellPosition = 0;  // selected cell: row << 16 | column (0xFFFF = none)
+  int32_t attr27 = 0;
+  int32_t attr28 = 0;
+  std::string itemText{};
+  // ACT_VALUE_TEXT: the text at a position word, else the value formatted with valueFormat.
+  std::map<int32_t, std::string> valueTexts{};
+  std::string valueFormat = "%d";
+  // ACT_CELL_TEXT: the text of cell a * 0x10000 + b ("" for any other).
+  std::map<int32_t, std::string> cellTexts{};
+  // The last transmission error of the datum, 0 = none.
+  int32_t errorCode = 0;
+  std::string errorText{};
 };
 
 // One open document: what the host answers for its handle.
 struct Document {
   int32_t hostLevel = 3;
   std::string machineName = "ECU-1";
-  int32_t link = -1;
-  std::map<std::string, Datum> data;
+  int32_t link = -1;  // answered for handles 8 and more; handles 0..7 never have a machine
+  std::string dataFolder = "C:\\Mapfolio\\Data";
+  std::string headerText{};
+  std::optional<int32_t> accessLevel{};  // the handle's own; the host's when absent
+  int32_t clockMs = 0;                    // ACT_MACHINE_TIME, advanced by the test
+  int32_t machineResets = 0;              // "VSYS_RSTMAC" transmissions
+  std::vector<int32_t> vetoes{};          // the values of every ACT_VETO_SAVE, in order
+  std::vector<Datum> data{};              // in the order the host lists them
 
+  // Adds the datum, or replaces the one of the same name in its place.
   Datum& Add(Datum d);
   Datum* Find(const std::string& name);
+  Datum* FindById(int32_t id);
+  Datum& At(const std::string& name);  // the datum, which must exist
+  Names DataNames() const;
+};
+
+struct HostAction {
+  int32_t id = 1;          // non-zero: known
+  int32_t enabled = 1;
+  std::string target{};   // ACT_ACTION_TARGET: the datum the action edits
+  int32_t editRight = 1;   // ACT_EDIT_RIGHT
+};
+
+struct HostFunction {
+  int32_t id = 1;
+  int32_t enabled = 1;
+};
+
+// When the host sends a notice that answers a plug-in's request (a change notice after a write,
+// the end of a transmission).
+enum class Delivery {
+  Never,   // only when the test says so
+  Queued,  // after the export during which the request came has returned
+  AtOnce,  // inside the ACTIONDLL call that made the request
 };
 
 // What the host answers whatever the handle.
 struct HostSettings {
   int32_t version = 0x50000;
   int32_t language = 1033;
+  int32_t accessLevel = 4;  // 4 or less: full access (a document may have its own)
+  std::map<std::string, int32_t> userValues{};
+  std::map<std::string, HostAction> actions{};
+  std::map<std::string, HostFunction> functions{};
+  // ACT_WRITE_DATA of a datum is followed by the module's VAL of that datum.
+  Delivery changeNotices = Delivery::Never;
 };
 
 }  // namespace devhost

@@ -20,6 +20,8 @@ struct RecordCopy {
   std::string Text() const;
   std::vector<uint16_t> Words() const;
   std::vector<int32_t> Ints() const;
+  // Texts end to end, each with its NUL (a record of kind 0 is the empty list).
+  std::vector<std::string> Names() const;
   std::string Describe() const;
 };
 

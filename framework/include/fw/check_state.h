@@ -1,4 +1,5 @@
-// Flag bits of a setting session and the result of a module table's check.
+// Flag bits of a setting session, the bits one kind of edit action uses, and the result of a
+// module table's check.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,16 @@ inline constexpr uint32_t SES_RECHECK_PENDING = 0x08;
 inline constexpr uint32_t SES_ACTION = 0x10;
 inline constexpr uint32_t SES_RESET_NEEDED = 0x20;
 inline constexpr uint32_t SES_TABLE_WRITTEN = 0x40;
+
+// The flag bits of one kind of edit action. Most plug-ins have one kind with these defaults; a
+// plug-in with several kinds of action (or fewer bits for RST to remove) gives each its own.
+struct ActionKind {
+  uint32_t action = SES_ACTION;               // set while the action runs; tested by RST
+  uint32_t resetNeeded = SES_RESET_NEEDED;    // the written table needs a machine reset
+  uint32_t tableWritten = SES_TABLE_WRITTEN;  // the dialog's OK wrote the table
+  uint32_t recheckPending = SES_RECHECK_PENDING;
+  uint32_t rstClears = 0x78;                  // what RST removes
+};
 
 enum CheckState : int32_t {
   CHECK_NOT_RECEIVED = -2,

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "fw/check_state.h"
 #include "fw/host_api.h"
+#include "fw/messages.h"
+#include "fw/report.h"
 #include "fw/setting_session.h"
 #include "plat/module.h"
 
@@ -15,13 +18,23 @@ namespace fw {
 // Eight blanks: the text of a value the plug-in cannot format.
 inline constexpr const char* kBlankValue = "        ";
 
-// Per-plug-in constants of the framework's common flows.
+// Per-plug-in constants of the framework's common flows: everything that varies between plug-ins
+// while the flow stays the same.
 struct PluginTraits {
+  // The name the handshake registers ("TQZ" + module code in most plug-ins).
+  std::string registrationName;
   std::u16string defaultMachineName = u"Machine";
-  // First of the seven texts that word a failed host call (unknown, internal, results 1 to 5).
-  int32_t hostErrorBaseId = 17000;
+  MessageIds messages;
+  // The report a successful RUN builds (and SAV after a failed RUN).
+  ReportLayout report;
+  // The module's main kind of edit action (DEB, RST, FEM, ERR of the SET object).
+  ActionKind action;
+  // Every bit that marks a running action of the session, of any kind: an action request is
+  // refused while one of them is set.
+  uint32_t busyMask = SES_ACTION;
   // Record forms that differ between plug-ins.
   bool labelAsQuery = false;       // ACT_LABEL_TEXT sent with int 0 instead of no value
+  bool commentAsQuery = true;      // ACT_COMMENT_TEXT sent with int 0 (else as a read)
   int32_t titleTextsValue = -1;    // the int sent with ACT_GET_TITLE_TEXTS
   bool dataStatusAsBool = false;   // ACT_GET_DATA_STATUS read as 0 or 1
 };
@@ -36,18 +49,22 @@ class CPluginApp : public plat::App {
 
   bool CreateSession(uint32_t index);
   bool DestroySession(uint32_t index);
-  // The application side of RUN: creates the session when there is none, ends the action when
-  // that fails, otherwise hands the key to the session.
+  // The session of a handle, created when there is none; when creating fails the half-made
+  // session is removed, the request is ended with its key, and null is returned.
+  CSettingSession* SessionOrCreate(uint32_t index, const std::string& key);
+  // The application side of RUN: the session, created on demand, runs the key.
   void RunSetting(uint32_t index, const char* key);
   // The session of a handle, or null.
   CSettingSession* Session(uint32_t index) const;
 
   // The application side of a datum formatter: the session formats, or eight blanks without one.
-  // The text is a new shared-allocator block (array form) that the host frees.
+  // The text is a new shared-allocator block (array form) that the host frees. Host calls made
+  // while formatting never show a box.
   template <class SessionT, class Fn>
   char* FormatDatum(uint32_t index, Fn&& format) {
     CSettingSession* s = Session(index);
     if (!s) return NewText(kBlankValue);
+    CSettingSession::QuietHostErrors quiet(*s);
     return NewText(format(static_cast<SessionT&>(*s)));
   }
 
@@ -60,6 +77,9 @@ class CPluginApp : public plat::App {
  protected:
   // A new session of the plug-in's own class.
   virtual std::unique_ptr<CSettingSession> NewSession(int32_t index) = 0;
+  // What a new session reads of its handle, and whether it is kept: by default the host level
+  // and the machine name (each boxed on failure), kept from level 3 when the name was read.
+  virtual bool OpenSession(CSettingSession& session);
 };
 
 }  // namespace fw

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace plat::ui {
+class Wnd;
+}
+
 namespace fw {
 
 class CSettingSession;
@@ -43,28 +47,39 @@ class CZelReport {
   CZelReport(const CZelReport&) = delete;
   CZelReport& operator=(const CZelReport&) = delete;
 
-  // Creates the modeless window from its template: invisible until a text arrives. Texts set
-  // before are kept and shown now.
+  // Creates the modeless window from the template of the current resources: invisible until a
+  // text arrives. Texts set before are kept and shown now.
   bool Create(const void* parent);
   // Closes the window; the object stays until deleted.
   void DestroyWindow();
   bool Exists() const;
 
-  // Plain shape: the one text. Item and sectioned shapes: item i, or -1 for the general text.
+  // Plain shape: the one text; sectioned shape: the general text. Item and sectioned shapes: item
+  // i, or -1 for the general text. A text is kept also while the window does not exist.
   void SetText(const std::u16string& text);
   void SetText(int32_t item, const std::u16string& text);
+  // Shows and enables the window when any text is non-empty, else hides it.
   void ShowByContent();
 
   // What a person sees.
   const std::u16string& Title() const { return title_; }
+  // The list's rows; none while the window does not exist.
   std::vector<std::u16string> Rows() const;
   bool IsVisible() const;
   bool IsEnabled() const;
   const std::vector<std::u16string>& Headers() const { return headers_; }
   const std::u16string& Text() const { return text_; }
   const std::vector<std::u16string>& Items() const { return items_; }
+  // The window, for queries on its controls; null when it does not exist.
+  const plat::ui::Wnd* Window() const;
 
  private:
+  bool ItemShown(std::size_t i) const;
+  bool HasContent() const;
+  std::vector<std::u16string> ContentRows() const;
+  // Rebuilds the rows and shows the window by its content.
+  void Refresh();
+
   CSettingSession& session_;
   ReportLayout layout_;
   std::u16string title_;

@@ -1,11 +1,15 @@
 // The base of every plug-in's per-handle session: what the plug-in knows about one host handle,
-// and the host calls made on its behalf.
+// the host calls made on its behalf, and the common handlers of the setting verbs. A plug-in's
+// session class overrides only the hooks that hold its own work (loading and checking its tables,
+// its dialogs, which data it watches and transmits).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "fw/action_dialog.h"
 #include "fw/check_state.h"
 #include "fw/host_call.h"
 #include "plat/ui/msgbox.h"
@@ -13,6 +17,8 @@
 namespace fw {
 
 class CPluginApp;
+class CZelReport;
+struct MessageIds;
 
 class CSettingSession {
  public:
@@ -21,14 +27,44 @@ class CSettingSession {
   CSettingSession(const CSettingSession&) = delete;
   CSettingSession& operator=(const CSettingSession&) = delete;
 
-  // The session's RUN handler; the plug-in's session class gives the body.
+  // ---- Verb handlers (setting_verbs.cpp). Each takes the key the host sent. ----
+
+  // RUN: loads the configuration named by the run key, builds the report and checks.
   virtual void Run(const std::string& key);
+  // CLS: closes the setting of that run key; the session and a running action stay.
+  void Close(const std::string& key);
+  // SAV: shows the report and vetoes the save of a setting in error.
+  void Save(const std::string& key);
+  // VAL and the module's change notices: a datum changed in the document.
+  void ChangeNotice(const std::string& datum);
+  // DEB: begins the module's main edit action.
+  void BeginAction(const std::string& key);
+  // RST: ends or aborts the main action.
+  void AbortAction(const std::string& key);
+  // FEM / ERR: the transmission of a datum ended / failed.
+  void TransmissionDone(const std::string& datum);
+  void TransmissionError(const std::string& datum);
+  // CON / DEC: the machine was connected / disconnected; watched data are requested / released.
+  void Connected(const std::string& key);
+  void Disconnected(const std::string& key);
+  // TIM: a timer tick; nothing unless the plug-in runs a live procedure.
+  virtual void TimerTick(const std::string& key);
+
+  // The same flows for a given kind of action (plug-ins with several kinds of action).
+  void BeginActionOf(const ActionKind& kind, const std::string& key);
+  void AbortActionOf(const ActionKind& kind, const std::string& key);
+  void TransmissionDoneOf(const ActionKind& kind, const std::string& datum);
+  void TransmissionErrorOf(const ActionKind& kind, const std::string& datum);
+  // The step after a dialog's OK: transmission of what was written, with the machine reset
+  // question where one is needed; ends the action when nothing is transmitted.
+  void TransmitAfterEdit(const ActionKind& kind);
+
   // Destroys the session's modeless windows (its reports) before the session goes.
   virtual void DestroyWindows();
 
-  // Host access, one method per code and record form. "Boxed" methods show the host error box
-  // on failure (-1 for a missing or malformed answer) and return false with their output left
-  // as it was; "silent" ones only return false.
+  // ---- Host access, one method per code and record form (host_access.cpp). ----
+  // "Boxed" methods show the host error box on failure (-1 for a missing or malformed answer)
+  // and return false with their output left as it was; "silent" ones only return false.
 
   // Session and document (boxed unless noted).
   bool ReadHostLevel();                                   // into hostLevel
@@ -42,7 +78,9 @@ class CSettingSession {
   bool ReadEditRight(const std::string& actionKey, int32_t& right);
   bool ReadUserInt(const std::string& name, int32_t& value);  // silent
   int32_t GetActionId(const std::string& name);               // silent, 0 on failure
+  bool GetActionId(const std::string& name, int32_t& id);     // silent
   int32_t GetFunctionId(const std::string& name);             // silent, 0 on failure
+  bool GetFunctionId(const std::string& name, int32_t& id);   // silent
   bool ReadActionTarget(const std::string& actionKey, std::string& target);
   bool ReadItemText(const std::string& name, std::string& text);
   bool VetoSave();
@@ -56,6 +94,7 @@ class CSettingSession {
   bool ReadDataFlags(const std::string& name, int32_t& flags);
   // 1: its error mark is set and cleared; -1: present, mark left alone; 0: not a datum to mark.
   int32_t GetDataAccess(const std::string& name, bool strict);
+  // With onlyIfUsable nothing is sent (false) unless the lenient access of the datum is 1.
   bool SetDataError(const std::string& name, int32_t inError, bool onlyIfUsable = false);
   bool ReadDataListable(const std::string& name, int32_t& v);
   bool ReadDataAvailable(const std::string& name, int32_t& v);
@@ -89,7 +128,8 @@ class CSettingSession {
   // The answer as it came: the caller owns `rec.data` and frees it (fw::FreeRecord).
   bool ReadRawData(const std::string& name, ValueRec& rec);
   bool WriteDataInt(const std::string& name, int32_t value);
-  bool WriteWordTable(const std::string& name, std::vector<uint16_t>& words);
+  // Sends a copy whose word 0 is the byte size sent (2 x the word count); `words` is not changed.
+  bool WriteWordTable(const std::string& name, const std::vector<uint16_t>& words);
   bool WriteText(const std::string& name, const std::string& text);
   bool ReadValueText(const std::string& name, int32_t row, int32_t column, int32_t value, std::u16string& text);
   bool ReadValueTextA(const std::string& name, int32_t row, int32_t column, int32_t value, std::string& text,
@@ -125,14 +165,83 @@ class CSettingSession {
   void EndAction(const std::string& key);
   void ShowHostError(int32_t result);
 
+  // ---- Messages (setting_session.cpp). ----
   // The text of a box: machine name (read again), a line break, the message.
   std::u16string BoxText(const std::u16string& message);
   // Shows a box with that text; returns the answer.
   int ShowBox(const std::u16string& message, plat::ui::Icon icon, plat::ui::Buttons buttons = plat::ui::Buttons::Ok);
+  // The same with a string resource.
+  int ShowMessage(int32_t id, plat::ui::Icon icon, plat::ui::Buttons buttons = plat::ui::Buttons::Ok);
+  // A window title: the string, a blank and the machine name.
+  std::u16string TitleWithMachine(int32_t titleId) const;
+  const MessageIds& Messages() const;
+
+  // While one exists, failed host calls show no box (formatter exports).
+  class QuietHostErrors {
+   public:
+    explicit QuietHostErrors(CSettingSession& s) : s_(s) { ++s_.quietDepth_; }
+    ~QuietHostErrors() { --s_.quietDepth_; }
+    QuietHostErrors(const QuietHostErrors&) = delete;
+    QuietHostErrors& operator=(const QuietHostErrors&) = delete;
+
+   private:
+    CSettingSession& s_;
+  };
 
   HostLink Host() const;
 
  protected:
+  // ---- Hooks of the verb protocol: what is each plug-in's own. ----
+
+  // RUN: the module's per-run fields go back to their start values.
+  virtual void ResetRunState() {}
+  // RUN: reads the descriptor named by the run key and the module's tables, setting checkState;
+  // false fails the RUN (the host error boxes of failed reads have been shown).
+  virtual bool LoadSetting(const std::string& runKey);
+  // The module's check: fills the report, sets checkState, sends the error marks, switches.
+  virtual void CheckSetting() {}
+  // Whether the check result refuses a save (and marks a closed setting as failed).
+  virtual bool InError() const;
+  // CLS: frees what the module frees when its setting is closed; deferred to the end of a
+  // running action, whose dialog may still use it.
+  virtual void ReleaseSetting() {}
+  // Reports: built at RUN, destroyed at RUN, CLS and unload, shown by content at SAV.
+  virtual void BuildReports();
+  virtual void DestroyReports();
+  virtual void ShowReportsByContent();
+  // SAV after a failed RUN: the report, built when none exists, with the major error text.
+  virtual void ShowFailedRunReport();
+  // The item names behind the report's headings (item and sectioned shapes).
+  virtual std::vector<std::string> ReportItemNames() const { return {}; }
+
+  // VAL: whether the datum is one of the module's, and reading it again.
+  virtual bool WatchesDatum(const std::string& name) const;
+  virtual bool ReloadDatum(const std::string& name);
+  // The bit set before the module writes the datum itself, so that the notice of that write is
+  // skipped; 0 for data the module never writes on its own.
+  virtual uint32_t EchoBit(const std::string& /*name*/) const { return 0; }
+  // CON / DEC: the data the module requests from a connected machine.
+  virtual std::vector<std::string> WatchedData() const;
+
+  // An action request while an action runs: the box, then the end of the new request unless it
+  // repeats the running action's own key.
+  virtual void RefuseBusyRequest(const std::string& key);
+  // DEB: resolves what the action edits; false ends the action (the failing read has boxed).
+  virtual bool ResolveActionTarget(const ActionKind& /*kind*/, const std::string& /*key*/) { return true; }
+  // DEB: the message id that refuses the edit in the current check state, or 0.
+  virtual int32_t EditRefusal(const ActionKind& kind) const;
+  // DEB: the action's dialog, built on a copy of what it edits; null when there is nothing to
+  // edit (the action then ends as on Cancel).
+  virtual std::unique_ptr<ActionDialog> MakeEditDialog(const ActionKind& /*kind*/) { return nullptr; }
+  // RST: ends every open dialog of the session with Cancel.
+  virtual void EndOpenDialogs();
+  // After OK: the data to transmit; FEM goes on once each of them has arrived.
+  virtual std::vector<std::string> DataToTransmit(const ActionKind& /*kind*/) const { return {tableName}; }
+
+  // Writes a datum of the module's own and skips the change notice it causes.
+  bool WriteDataIntEchoed(const std::string& name, int32_t value, uint32_t echoBit);
+  bool WriteWordTableEchoed(const std::string& name, const std::vector<uint16_t>& words, uint32_t echoBit);
+
   // The shapes every access method is made of.
   bool BoxedRead(int32_t code, const std::string& name, AnswerForm form, HostAnswer& out);
   bool BoxedReadInt(int32_t code, const std::string& name, int32_t& out);
@@ -141,8 +250,14 @@ class CSettingSession {
   bool BoxedNotice(int32_t code, const std::string& name);
   bool Failed(int32_t result);  // shows the box for a failure; true when it was one
 
- public:
+ private:
+  const ActionKind& MainKind() const;
+  bool ActionRuns(const ActionKind& kind) const { return (flags & kind.action) != 0; }
+  bool IsTransmitted(const std::string& datum, std::size_t& position) const;
 
+  int quietDepth_ = 0;
+
+ public:
   CPluginApp* app;
   int32_t index;
   int32_t hostLevel = -1;
@@ -152,10 +267,21 @@ class CSettingSession {
   std::string runKey;
   std::string actionKey;
   std::u16string machineName;
-  void* dialog = nullptr;  // the open modal dialog of the action
-  std::vector<uint16_t> table;
+  std::unique_ptr<ActionDialog> dialog;  // the open modal dialog of the action
+  std::unique_ptr<CZelReport> report;
+  std::vector<uint16_t> table;           // the module table as read, word 0 = byte size
   std::string tableName;
   int32_t tableId = -1;
+
+  // Set when the session's creation has just read the machine name, which RUN then need not
+  // read again.
+  bool machineNameFresh = false;
+  // CLS came while an action ran: ReleaseSetting waits for the end of the action.
+  bool releaseDeferred = false;
+  // What the running action has had transmitted, and which of them have arrived (bit i for
+  // transmitting[i]; data past the 32nd are never awaited).
+  std::vector<std::string> transmitting;
+  uint32_t transmitArrived = 0;
 };
 
 }  // namespace fw

@@ -1,0 +1,75 @@
+// Scenarios as JSON files: which plug-ins the development host loads, which document it serves,
+// and what happens step by step (handshakes, verbs, saves, transmissions answered, ticks, what the
+// person does in each dialog and box), with expectations. Playing one prints what a person would
+// have seen.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "devhost/files/document_file.h"
+#include "devhost/host.h"
+
+namespace devhost::files {
+
+struct PlayOptions {
+  std::string pluginDir;  // where the built plug-ins are
+  bool trace = false;     // every ACTIONDLL call with its records
+};
+
+class Player;
+
+// One step: what it does, and how it reads in the output.
+struct ScenarioStep {
+  std::string title;
+  std::function<void(Player&)> run;
+};
+
+struct Scenario {
+  std::string file;
+  std::string documentFile;
+  std::vector<std::string> plugins;
+  std::vector<ScenarioStep> steps;
+};
+
+// Reads and checks the whole scenario (and its document) before anything runs.
+Scenario ReadScenarioFile(const std::string& path);
+
+// What playing needs and keeps.
+class Player {
+ public:
+  Player(Host& host, std::ostream& out, const PlayOptions& options);
+
+  Host& host;
+  std::ostream& out;
+  const PlayOptions& options;
+  int32_t handle = 1;
+  std::vector<Plugin*> plugins;
+  std::string lastText;  // the last formatter answer
+  bool lastSaveVetoed = false;
+  std::vector<std::string> failures;  // expectations not met
+
+  Plugin& PluginFor(const std::string& exportName);
+  void Expect(bool ok, const std::string& what);
+  // The rows of the report windows on screen, in order.
+  std::vector<std::string> ShownReportRows() const;
+
+  // The player of the scenario being played (for steps run inside dialogs).
+  static Player* Current();
+};
+
+// A step that cannot go on (an export the loaded plug-ins do not have).
+struct PlayError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Plays a scenario file: 0 when every expectation held, 1 when one failed, 2 for a fault in the
+// scenario or document file (printed to `err` as one line naming the file, place and fault) or a
+// plug-in that does not load.
+int PlayScenarioFile(const std::string& path, const PlayOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace devhost::files

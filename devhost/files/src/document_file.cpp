@@ -1,0 +1,199 @@
+#include "devhost/files/document_file.h"
+
+namespace devhost::files {
+namespace {
+
+int32_t DatumKind(Fields& f) {
+  const Json* v = f.Any("kind");
+  if (!v) return 0;
+  if (v->is_string()) {
+    const std::string& k = v->get_ref<const std::string&>();
+    if (k == "variable") return 0;
+    if (k == "table") return 1;
+    if (k == "map") return 2;
+    f.Fail(f.PlaceOf("kind"), "expected \"variable\", \"table\" or \"map\", found \"" + k + "\"");
+  }
+  return IntValue(*v, f.PlaceOf("kind"), f.File());
+}
+
+Words ToWords(const std::vector<int32_t>& values, Fields& f, const char* key) {
+  Words out;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (values[i] < -0x8000 || values[i] > 0xFFFF)
+      f.Fail(f.PlaceOf(key) + "/" + std::to_string(i), "a table word must fit 16 bits");
+    out.push_back(uint16_t(values[i]));
+  }
+  return out;
+}
+
+// The value in one of its forms. "table" and "intTable" give the words after word 0, which is
+// then the byte size; "words" and "ints" give every word as it stands (to make malformed tables).
+void ReadValue(Fields& f, Datum& d) {
+  int forms = 0;
+  if (auto v = f.Int("int")) {
+    d.value = *v;
+    ++forms;
+  }
+  if (auto v = f.IntArray("table")) {
+    Words w = ToWords(*v, f, "table");
+    w.insert(w.begin(), uint16_t((w.size() + 1) * 2));
+    d.value = w;
+    ++forms;
+  }
+  if (auto v = f.IntArray("words")) {
+    d.value = ToWords(*v, f, "words");
+    ++forms;
+  }
+  if (auto v = f.IntArray("intTable")) {
+    Ints w = *v;
+    w.insert(w.begin(), int32_t((w.size() + 1) * 4));
+    d.value = w;
+    ++forms;
+  }
+  if (auto v = f.IntArray("ints")) {
+    d.value = *v;
+    ++forms;
+  }
+  if (auto v = f.Text("text")) {
+    d.value = *v;
+    ++forms;
+  }
+  if (auto v = f.TextArray("names")) {
+    d.value = *v;
+    ++forms;
+  }
+  if (forms > 1) f.Fail(f.Place(), "a datum has one value: int, table, words, intTable, ints, text or names");
+}
+
+std::map<int32_t, std::string> ReadTextMap(Fields& f, const char* key) {
+  std::map<int32_t, std::string> out;
+  const Json* m = f.Object(key);
+  if (!m) return out;
+  for (auto it = m->begin(); it != m->end(); ++it) {
+    std::string place = f.PlaceOf(key) + "/" + it.key();
+    if (!it->is_string()) f.Fail(place, "expected a text");
+    out[IntValue(Json(it.key()), place, f.File())] = it->get<std::string>();
+  }
+  return out;
+}
+
+Datum ReadDatum(const Json& json, const std::string& place, const std::string& file) {
+  Fields f(json, place, file);
+  Datum d;
+  d.name = f.RequiredText("name");
+  d.id = f.RequiredInt("id");
+  d.kind = DatumKind(f);
+  ReadValue(f, d);
+  d.flags = f.Int("flags", d.flags);
+  d.errorMark = f.Bool("errorMark", d.errorMark);
+  d.enabled = f.Int("enabled", d.enabled);
+  d.available = f.Int("available", d.available);
+  d.listable = f.Int("listable", d.listable);
+  d.category = f.Int("category", d.category);
+  if (auto r = f.IntArray("range")) {
+    if (r->size() != 2) f.Fail(f.PlaceOf("range"), "expected [min, max]");
+    d.rangeMin = (*r)[0];
+    d.rangeMax = (*r)[1];
+  }
+  d.label = f.Text("label", d.label);
+  d.comment = f.Text("comment", d.comment);
+  d.titles = f.TextArray("titles").value_or(d.titles);
+  d.helpTexts = f.TextArray("helpTexts").value_or(d.helpTexts);
+  d.changeCount = f.Int("changeCount", d.changeCount);
+  d.countsChanges = f.Bool("countsChanges", d.countsChanges);
+  d.watchA = f.Int("watchA", d.watchA);
+  d.watchB = f.Int("watchB", d.watchB);
+  d.status = f.Int("status", d.status);
+  d.verticalInput = f.Int("verticalInput", d.verticalInput);
+  d.horizontalInput = f.Int("horizontalInput", d.horizontalInput);
+  d.editState = f.Int("editState", d.editState);
+  if (auto w = f.IntArray("editData")) d.editData = ToWords(*w, f, "editData");
+  d.editVerticalInput = f.Int("editVerticalInput", d.editVerticalInput);
+  d.editHorizontalInput = f.Int("editHorizontalInput", d.editHorizontalInput);
+  d.cellPosition = f.Int("cellPosition", d.cellPosition);
+  d.attr27 = f.Int("attr27", d.attr27);
+  d.attr28 = f.Int("attr28", d.attr28);
+  d.itemText = f.Text("itemText", d.itemText);
+  d.valueTexts = ReadTextMap(f, "valueTexts");
+  d.valueFormat = f.Text("valueFormat", d.valueFormat);
+  d.cellTexts = ReadTextMap(f, "cellTexts");
+  d.errorCode = f.Int("errorCode", d.errorCode);
+  d.errorText = f.Text("errorText", d.errorText);
+  f.Done();
+  return d;
+}
+
+Delivery ReadDelivery(Fields& f, const char* key, Delivery fallback) {
+  auto v = f.Text(key);
+  if (!v) return fallback;
+  if (*v == "never") return Delivery::Never;
+  if (*v == "queued") return Delivery::Queued;
+  if (*v == "atOnce") return Delivery::AtOnce;
+  f.Fail(f.PlaceOf(key), "expected \"never\", \"queued\" or \"atOnce\", found \"" + *v + "\"");
+}
+
+void ReadHost(Fields& top, HostSettings& s) {
+  const Json* host = top.Object("host");
+  if (!host) return;
+  Fields f(*host, top.PlaceOf("host"), top.File());
+  s.version = f.Int("version", s.version);
+  s.language = f.Int("language", s.language);
+  s.accessLevel = f.Int("accessLevel", s.accessLevel);
+  s.changeNotices = ReadDelivery(f, "changeNotices", s.changeNotices);
+  if (const Json* users = f.Object("userValues")) {
+    for (auto it = users->begin(); it != users->end(); ++it)
+      s.userValues[it.key()] = IntValue(*it, f.PlaceOf("userValues") + "/" + it.key(), f.File());
+  }
+  if (const Json* functions = f.Object("functions")) {
+    for (auto it = functions->begin(); it != functions->end(); ++it) {
+      Fields fn(*it, f.PlaceOf("functions") + "/" + it.key(), f.File());
+      HostFunction& hf = s.functions[it.key()];
+      hf.id = fn.Int("id", hf.id);
+      hf.enabled = fn.Int("enabled", hf.enabled);
+      fn.Done();
+    }
+  }
+  if (const Json* actions = f.Object("actions")) {
+    for (auto it = actions->begin(); it != actions->end(); ++it) {
+      Fields a(*it, f.PlaceOf("actions") + "/" + it.key(), f.File());
+      HostAction& ha = s.actions[it.key()];
+      ha.id = a.Int("id", ha.id);
+      ha.enabled = a.Int("enabled", ha.enabled);
+      ha.target = a.Text("target", ha.target);
+      ha.editRight = a.Int("editRight", ha.editRight);
+      a.Done();
+    }
+  }
+  f.Done();
+}
+
+}  // namespace
+
+DocumentFile ParseDocument(const Json& json, const std::string& file) {
+  Fields f(json, "", file);
+  DocumentFile out;
+  Document& doc = out.document;
+  out.handle = f.Int("handle", out.handle);
+  if (out.handle < 0 || out.handle > 1023) f.Fail(f.PlaceOf("handle"), "a document handle is 0 to 1023");
+  doc.machineName = f.Text("machine", doc.machineName);
+  doc.hostLevel = f.Int("hostLevel", doc.hostLevel);
+  doc.link = f.Int("link", doc.link);
+  doc.dataFolder = f.Text("dataFolder", doc.dataFolder);
+  doc.headerText = f.Text("headerText", doc.headerText);
+  doc.clockMs = f.Int("clock", doc.clockMs);
+  ReadHost(f, out.settings);
+  if (const Json* data = f.Array("data")) {
+    for (std::size_t i = 0; i < data->size(); ++i) {
+      std::string place = f.PlaceOf("data") + "/" + std::to_string(i);
+      Datum d = ReadDatum((*data)[i], place, file);
+      if (doc.Find(d.name)) throw FileError(file, place, "a second datum named \"" + d.name + "\"");
+      doc.Add(std::move(d));
+    }
+  }
+  f.Done();
+  return out;
+}
+
+DocumentFile ReadDocumentFile(const std::string& path) { return ParseDocument(ReadJsonFile(path), path); }
+
+}  // namespace devhost::files

@@ -1,0 +1,109 @@
+// Documents and scenarios read from JSON: what they give, and one clear message for each fault.
+#include <gtest/gtest.h>
+
+#include "devhost/files/document_file.h"
+#include "devhost/files/scenario.h"
+
+namespace {
+
+using devhost::files::FileError;
+using devhost::files::Json;
+using devhost::files::ParseDocument;
+
+TEST(DocumentFile, ReadsTheHandleSettingsAndEveryDatumForm) {
+  Json j = Json::parse(R"({
+    "machine": "ECU-7", "handle": 9, "hostLevel": 4, "link": 2, "clock": 1500,
+    "host": {"version": "0x50001", "language": 1036, "accessLevel": 5, "changeNotices": "queued",
+             "userValues": {"VALUSER_LSTSEL": "0x10"},
+             "functions": {"FNC_A": {"id": 3}}, "actions": {"ACT_B": {"id": 4, "target": "TAB_T"}}},
+    "data": [
+      {"name": "DESC", "id": "0x10001", "kind": "table", "intTable": [65538]},
+      {"name": "TAB_T", "id": 65538, "kind": "table", "table": [4, 7], "flags": "0x80000000", "label": "Table T"},
+      {"name": "RAW", "id": 3, "words": [9, 1]},
+      {"name": "V", "id": 4, "int": -5, "range": [-10, 10]},
+      {"name": "SCRIPT", "id": 5, "text": "CN0=1", "valueTexts": {"0x10002": "2 rpm"}},
+      {"name": "LIST", "id": 6, "names": ["A", "", "B"]}
+    ]})");
+  auto f = ParseDocument(j, "doc.json");
+  EXPECT_EQ(f.handle, 9);
+  EXPECT_EQ(f.document.machineName, "ECU-7");
+  EXPECT_EQ(f.document.hostLevel, 4);
+  EXPECT_EQ(f.document.link, 2);
+  EXPECT_EQ(f.document.clockMs, 1500);
+  EXPECT_EQ(f.settings.version, 0x50001);
+  EXPECT_EQ(f.settings.language, 1036);
+  EXPECT_EQ(f.settings.userValues.at("VALUSER_LSTSEL"), 0x10);
+  EXPECT_EQ(f.settings.actions.at("ACT_B").target, "TAB_T");
+  EXPECT_EQ(f.settings.changeNotices, devhost::Delivery::Queued);
+  ASSERT_EQ(f.document.data.size(), 6u);
+  // Sized forms get word 0 = the byte size; raw forms stay as written.
+  EXPECT_EQ(std::get<devhost::Ints>(f.document.Find("DESC")->value), (devhost::Ints{8, 65538}));
+  EXPECT_EQ(std::get<devhost::Words>(f.document.Find("TAB_T")->value), (devhost::Words{6, 4, 7}));
+  EXPECT_EQ(f.document.Find("TAB_T")->flags, int32_t(0x80000000u));
+  EXPECT_EQ(std::get<devhost::Words>(f.document.Find("RAW")->value), (devhost::Words{9, 1}));
+  EXPECT_EQ(std::get<int32_t>(f.document.Find("V")->value), -5);
+  EXPECT_EQ(f.document.Find("V")->rangeMin, -10);
+  EXPECT_EQ(std::get<std::string>(f.document.Find("SCRIPT")->value), "CN0=1");
+  EXPECT_EQ(f.document.Find("SCRIPT")->valueTexts.at(0x10002), "2 rpm");
+  EXPECT_EQ(std::get<devhost::Names>(f.document.Find("LIST")->value), (devhost::Names{"A", "", "B"}));
+}
+
+struct BadDocument {
+  const char* json;
+  const char* place;
+  const char* fault;
+};
+
+class DocumentFileFaults : public ::testing::TestWithParam<BadDocument> {};
+
+TEST_P(DocumentFileFaults, NameThePlaceAndTheFault) {
+  const auto& c = GetParam();
+  try {
+    ParseDocument(Json::parse(c.json), "doc.json");
+    FAIL() << "accepted " << c.json;
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.file, "doc.json");
+    EXPECT_EQ(e.place, c.place);
+    EXPECT_NE(e.fault.find(c.fault), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocumentFileFaults,
+    ::testing::Values(
+        BadDocument{R"({"machin": "x"})", "/machin", "unknown field"},
+        BadDocument{R"({"handle": "eight"})", "/handle", "expected an integer"},
+        BadDocument{R"({"handle": 1024})", "/handle", "0 to 1023"},
+        BadDocument{R"({"data": [{"id": 1}]})", "/data/0", "\"name\" is missing"},
+        BadDocument{R"({"data": [{"name": "A", "id": 1, "table": [70000]}]})", "/data/0/table/0", "16 bits"},
+        BadDocument{R"({"data": [{"name": "A", "id": 1, "int": 1, "text": "x"}]})", "/data/0", "one value"},
+        BadDocument{R"({"data": [{"name": "A", "id": 1, "kind": "cube"}]})", "/data/0/kind", "\"table\""},
+        BadDocument{R"({"data": [{"name": "A", "id": 1}, {"name": "A", "id": 2}]})", "/data/1", "a second datum"},
+        BadDocument{R"({"data": [{"name": "A", "id": "12abc"}]})", "/data/0/id", "expected an integer"},
+        BadDocument{R"({"data": [{"name": "A", "id": 5000000000}]})", "/data/0/id", "32 bits"},
+        BadDocument{R"({"host": {"changeNotices": "later"}})", "/host/changeNotices", "\"queued\""},
+        BadDocument{R"({"host": {"functions": {"F": {"idd": 1}}}})", "/host/functions/F/idd", "unknown field"},
+        BadDocument{R"([1, 2])", "/", "expected an object"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(ScenarioFile, AFaultyStepIsNamedBeforeAnythingRuns) {
+  try {
+    devhost::files::ReadScenarioFile(std::string(TQZ_TEST_DATA) + "/bad-step-scenario.json");
+    FAIL() << "accepted";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.place, "/steps/1/answer");
+    EXPECT_NE(e.fault.find("\"yes\""), std::string::npos) << e.what();
+  }
+}
+
+TEST(ScenarioFile, BadJsonGivesTheLineAndColumn) {
+  try {
+    devhost::files::ReadScenarioFile(std::string(TQZ_TEST_DATA) + "/not-json.json");
+    FAIL() << "accepted";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.place, "line 3 column 3");
+    EXPECT_EQ(e.fault, "not valid JSON");
+  }
+}
+
+}  // namespace

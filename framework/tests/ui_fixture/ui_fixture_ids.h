@@ -1,0 +1,18 @@
+// Ids of the dialog test plug-in TqzUiFix.
+#pragma once
+
+#define IDD_UIF_REPORT 1010
+#define IDC_UIF_REPORT_GROUP 1000
+#define IDC_UIF_REPORT_LIST 1001
+#define IDD_UIF_SETTINGS 1100
+#define IDC_UIF_PROMPT 1101
+#define IDC_UIF_VALUE 1102
+#define IDC_UIF_MORE 1103
+#define IDD_UIF_MORE 1104
+
+#define IDS_UIF_REPORT_TITLE 17300
+#define IDS_UIF_TITLE 19000
+#define IDS_UIF_PROMPT 19001
+#define IDS_UIF_FINDINGS 19002
+#define IDS_UIF_CLOSED 19003
+#define IDS_UIF_NOT_INTEGER 61712

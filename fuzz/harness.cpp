@@ -1,0 +1,120 @@
+#include "harness.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "plat/mem.h"
+#include "plat/ui/test.h"
+
+namespace fuzz {
+
+uint8_t Input::Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+
+uint16_t Input::Word() {
+  uint16_t lo = Byte();
+  return uint16_t(lo | (uint16_t(Byte()) << 8));
+}
+
+int32_t Input::Int() {
+  uint32_t lo = Word();
+  return int32_t(lo | (uint32_t(Word()) << 16));
+}
+
+std::size_t Input::Count(std::size_t max) { return max == 0 ? 0 : Word() % (max + 1); }
+
+std::vector<uint16_t> Input::Words(std::size_t n) {
+  std::vector<uint16_t> out(n);
+  for (auto& w : out) w = Word();
+  return out;
+}
+
+std::string Input::Text(std::size_t maxLength) {
+  std::size_t n = Count(maxLength);
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) out.push_back(char(Byte() | 1));  // no NUL inside
+  return out;
+}
+
+std::vector<uint16_t> SizedTable(Input& in, std::vector<uint16_t> body) {
+  body.insert(body.begin(), 0);
+  // One time in eight the size word lies; the plug-in must refuse such a table, not trust it.
+  body[0] = (in.Byte() & 7) == 0 ? in.Word() : uint16_t(body.size() * 2);
+  return body;
+}
+
+std::string PluginDir() {
+  if (const char* dir = std::getenv("TQZ_PLUGIN_DIR")) return dir;
+#ifdef TQZ_PLUGIN_DIR
+  return TQZ_PLUGIN_DIR;
+#else
+  return "plugins";
+#endif
+}
+
+namespace {
+
+[[noreturn]] void Abort(const std::vector<std::string>& problems) {
+  for (const auto& p : problems) std::fprintf(stderr, "fuzz: %s\n", p.c_str());
+  std::abort();
+}
+
+}  // namespace
+
+namespace {
+
+// libFuzzer keeps the coverage counters of every instrumented library it saw, so a plug-in is
+// loaded once and never unloaded; each input gets a fresh document instead, and the verbs of one
+// input leave the session closed for the next.
+devhost::Host& TheHost() {
+  static auto* host = new devhost::Host;
+  return *host;
+}
+
+devhost::Plugin& TheTarget(const Target& target) {
+  static devhost::Plugin* plugin = nullptr;
+  if (plugin) return *plugin;
+  plugin = TheHost().Load(PluginDir() + "/" + target.library + ".so");
+  if (!plugin) Abort({"cannot load " + target.library + ": " + TheHost().LoadError()});
+  plugin->Handshake(target.handshake);
+  return *plugin;
+}
+
+}  // namespace
+
+void Play(const Target& target, Input& in,
+          const std::function<void(devhost::Host&, devhost::Document&, Input&)>& build,
+          const std::vector<Notice>& notices,
+          const std::function<void(devhost::Document&, const Notice&, Input&)>& change) {
+  auto& script = plat::ui::test::Script::Instance();
+  script.Reset();
+  script.AllowBoxes(true);
+  plat::ui::test::Journal::Instance().Clear();
+  devhost::Host& host = TheHost();
+  devhost::Plugin& plugin = TheTarget(target);
+  host.ClearLog();
+  host.ClearFaults();
+  // Handles below 8 never have a machine; from 8 on the link decides.
+  uint32_t handle = in.Bool() ? 8 : 1;
+  devhost::Document& doc = host.Doc(int32_t(handle));
+  doc = devhost::Document{};
+  doc.link = in.Bool() ? 1 : -1;
+  build(host, doc, in);
+  plugin.Verb("RUN" + target.object, handle, target.runKey);
+  for (const auto& notice : notices) {
+    if (change) change(doc, notice, in);
+    plugin.Verb(notice.verb, handle, notice.datum);
+  }
+  plugin.Save("SAV" + target.object, handle, target.runKey);
+  plugin.Verb("CLS" + target.object, handle, target.runKey);
+  plugin.Save("SAV" + target.object, handle, target.runKey);
+  plugin.Verb("RUN" + target.object, handle, target.runKey);
+  plugin.Verb("CLS" + target.object, handle, target.runKey);
+  host.CheckAccounting("end of input");
+  if (!host.Problems().empty()) Abort(host.Problems());
+  if (!script.Failures().empty()) Abort(script.Failures());
+  plat::ui::test::Journal::Instance().Clear();
+}
+
+}  // namespace fuzz

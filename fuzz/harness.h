@@ -1,0 +1,64 @@
+// The shared fuzzing harness: turns the fuzzer's bytes into the tables of a document and plays a
+// plug-in's verbs on it in the development host. Any leak, misuse of a block or broken host
+// rule aborts, so libFuzzer keeps the input that caused it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "devhost/host.h"
+
+namespace fuzz {
+
+// Reads the input front to back; past its end every read gives zeros.
+class Input {
+ public:
+  Input(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  uint8_t Byte();
+  uint16_t Word();
+  int32_t Int();
+  bool Bool() { return Byte() & 1; }
+  // A count from 0 to max.
+  std::size_t Count(std::size_t max);
+  std::vector<uint16_t> Words(std::size_t n);
+  std::string Text(std::size_t maxLength);
+  bool Empty() const { return pos_ >= size_; }
+
+ private:
+  const uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+// A table whose word 0 is usually its byte size but now and then lies about it.
+std::vector<uint16_t> SizedTable(Input& in, std::vector<uint16_t> body);
+
+// The plug-in under test, loaded once per process.
+struct Target {
+  std::string library;    // "TqzCmd"
+  std::string handshake;  // "TQZCMD100"
+  std::string object;     // "SETCMD": the verbs are RUN + object, CLS + object, ...
+  std::string runKey;     // the name of the configuration descriptor the builder makes
+};
+
+// A change notice: the verb export and the name of the changed datum.
+struct Notice {
+  std::string verb;
+  std::string datum;
+};
+
+// One run: a fresh document on a fresh host, built by `build`, then RUN, the notices (each after
+// the input has had its say on the datum's new value, through `change`), SAV, CLS, SAV and RUN
+// again, with every box answered. Aborts on any problem the host found.
+void Play(const Target& target, Input& in,
+          const std::function<void(devhost::Host&, devhost::Document&, Input&)>& build,
+          const std::vector<Notice>& notices = {},
+          const std::function<void(devhost::Document&, const Notice&, Input&)>& change = {});
+
+// The folder the built plug-ins are in (beside the fuzz executable, or TQZ_PLUGIN_DIR).
+std::string PluginDir();
+
+}  // namespace fuzz

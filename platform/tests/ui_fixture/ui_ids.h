@@ -1,0 +1,45 @@
+// Ids of the window model's test dialogs.
+#pragma once
+
+#define IDD_CONTROLS 100
+#define IDD_OUTER 101
+#define IDD_INNER 102
+#define IDD_PAGE_ONE 110
+#define IDD_PAGE_TWO 111
+#define IDD_PAGE_HOST 112
+#define IDD_SCROLL 120
+#define IDD_MODELESS 130
+#define IDD_NO_OK 131
+
+#define IDC_EDIT 1001
+#define IDC_NUMBER 1002
+#define IDC_READONLY 1003
+#define IDC_COMBO 1004
+#define IDC_AUTOCHECK 1005
+#define IDC_RADIO_A 1006
+#define IDC_RADIO_B 1007
+#define IDC_RADIO_C 1008
+#define IDC_LIST 1009
+#define IDC_TABS 1010
+#define IDC_SPIN 1011
+#define IDC_TRACK 1012
+#define IDC_PROGRESS 1013
+#define IDC_NOTE 1014
+#define IDC_PUSH 1015
+#define IDC_DISABLED 1016
+#define IDC_HIDDEN 1017
+#define IDC_CHECK 1018
+#define IDC_RADIO_D 1019
+#define IDC_LABEL 1020
+
+#define IDC_OPEN_INNER 1101
+#define IDC_INNER_EDIT 1102
+
+#define IDC_PLACE 1201
+#define IDC_PAGE_EDIT 1202
+#define IDC_PAGE_CHECK 1203
+#define IDC_PAGE_TEXT 1204
+
+#define IDC_BOTTOM 1301
+
+#define IDS_GREETING 2000
