@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The main job: the development host plays the examples through the built plug-ins.
+# The main job: the development host plays every example scenario through the built plug-ins
+# and prints what a person would have seen.
 set -euo pipefail
 build=${1:-build}
 host="$build/bin/devhost"
-plugins="$build/plugins"
-
-echo "== handshake of the framework's test plug-in, English host"
-"$host" handshake "$plugins/TqzFix.so"
-echo "== the same, French host (the satellite supplies the resources)"
-"$host" handshake "$plugins/TqzFix.so" --language 1036
+status=0
+for scenario in examples/*-scenario.json; do
+  echo "================ $scenario"
+  "$host" run "$scenario" --plugins "$build/plugins" || status=$?
+done
+exit $status

@@ -19,6 +19,9 @@ void ExpectClean(Host& host) {
   auto& script = plat::ui::test::Script::Instance();
   for (const auto& f : script.Failures()) ADD_FAILURE() << "user: " << f;
   for (const auto& u : script.Unmet()) ADD_FAILURE() << "user: " << u;
+  // Once the plug-ins are unloaded, none of their windows may be left.
+  if (!host.Loaded() && plat::ui::test::Desktop::LiveWindows() != 0)
+    ADD_FAILURE() << "windows left after unloading: " << plat::ui::test::Desktop::LiveWindows();
   host.ClearProblems();
   script.Reset();
 }

@@ -45,7 +45,9 @@ void PrintEvent(std::ostream& out, const ut::Event& e) {
   } else if (e.kind == "dialog-open") {
     out << "  dialog \"" << ToUtf8(e.text) << "\" opens\n";
   } else if (e.kind == "dialog-close") {
-    out << "  dialog \"" << ToUtf8(e.text) << "\" closes with " << AnswerName(e.answer) << "\n";
+    out << "  dialog \"" << ToUtf8(e.text) << "\" closes";
+    if (e.answer) out << " with " << AnswerName(e.answer);
+    out << "\n";
   } else if (e.kind == "title") {
     out << "  title \"" << ToUtf8(e.text) << "\"\n";
   } else if (e.kind == "help-popup") {
@@ -191,6 +193,9 @@ int PlayScenarioFile(const std::string& path, const PlayOptions& options, std::o
     std::size_t callsBefore = host.Calls().size();
     try {
       step.run(player);
+      // Between two steps the host's message loop is idle: invalid windows are painted and the
+      // scripts of shown modeless windows run.
+      ut::Idle();
     } catch (const PlayError& e) {
       out << "  cannot play: " << e.what() << "\n";
       player.failures.push_back(e.what());

@@ -1,5 +1,5 @@
 # Runs `devhost run SCENARIO` and checks its exit status and that its output names EXPECT_TEXT.
-execute_process(COMMAND ${DEVHOST} run ${SCENARIO} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND ${DEVHOST} run ${SCENARIO} ${EXTRA} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL ${EXPECT_CODE})
   message(FATAL_ERROR "devhost run exited ${code}, expected ${EXPECT_CODE}\n${out}\n${err}")
 endif()

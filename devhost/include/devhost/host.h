@@ -131,6 +131,7 @@ class Host {
   Plugin* Load(const std::string& path);
   const std::string& LoadError() const { return loadError_; }
   void UnloadAll();
+  bool Loaded() const { return !plugins_.empty(); }
 
   HostSettings settings;
   Document& Doc(int32_t handle) { return documents_[handle]; }
