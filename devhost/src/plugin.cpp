@@ -83,59 +83,40 @@ bool Plugin::Save(const std::string& exportName, uint32_t handle, const std::str
   return host_.VetoCount() > before;
 }
 
-std::string Plugin::CallText(const std::string& exportName, uint32_t handle, const std::string& text) {
-  auto fn = reinterpret_cast<TextCallFn>(Symbol(exportName));
+// Calls an export that answers a new text from the shared allocator: the text is copied and freed
+// as the host does, inside the export's bracket so that its block is accounted for.
+template <class Fn, class Invoke>
+std::string Plugin::TextExport(const std::string& exportName, int64_t handle, const std::string& key,
+                               Invoke&& invoke) {
+  auto fn = reinterpret_cast<Fn>(Symbol(exportName));
   if (!fn) {
     host_.Problem("no export " + exportName + " in " + name_);
     return "";
   }
-  host_.EnterExport(*this, exportName, handle, text);
-  char* answer = fn(handle, text.c_str());
-  std::string out = answer ? answer : "";
-  if (!answer) host_.Problem(exportName + " returned no text");
+  host_.EnterExport(*this, exportName, handle, key);
+  char* text = invoke(fn);
+  std::string out = text ? text : "";
+  if (!text) host_.Problem(exportName + " returned no text");
   {
     plat::ModuleScope hostScope(host_.HostModule());
-    plat::mem::SharedFree(answer, plat::mem::Form::Array);
+    plat::mem::SharedFree(text, plat::mem::Form::Array);
   }
   host_.LeaveExport();
   return out;
+}
+
+std::string Plugin::CallText(const std::string& exportName, uint32_t handle, const std::string& text) {
+  return TextExport<TextCallFn>(exportName, handle, text, [&](TextCallFn fn) { return fn(handle, text.c_str()); });
 }
 
 std::string Plugin::Format(const std::string& exportName, uint32_t index, int32_t datumId, int32_t raw,
                            int32_t relative) {
-  auto fn = reinterpret_cast<FormatterFn>(Symbol(exportName));
-  if (!fn) {
-    host_.Problem("no export " + exportName + " in " + name_);
-    return "";
-  }
-  host_.EnterExport(*this, exportName, index, "");
-  char* text = fn(index, datumId, raw, relative);
-  std::string out = text ? text : "";
-  if (!text) host_.Problem(exportName + " returned no text");
-  {
-    plat::ModuleScope hostScope(host_.HostModule());
-    plat::mem::SharedFree(text, plat::mem::Form::Array);
-  }
-  host_.LeaveExport();
-  return out;
+  return TextExport<FormatterFn>(exportName, index, "",
+                                 [&](FormatterFn fn) { return fn(index, datumId, raw, relative); });
 }
 
 std::string Plugin::FormatState(const std::string& exportName, int32_t raw, int32_t relative) {
-  auto fn = reinterpret_cast<StateFormatterFn>(Symbol(exportName));
-  if (!fn) {
-    host_.Problem("no export " + exportName + " in " + name_);
-    return "";
-  }
-  host_.EnterExport(*this, exportName, 0, "");
-  char* text = fn(raw, relative);
-  std::string out = text ? text : "";
-  if (!text) host_.Problem(exportName + " returned no text");
-  {
-    plat::ModuleScope hostScope(host_.HostModule());
-    plat::mem::SharedFree(text, plat::mem::Form::Array);
-  }
-  host_.LeaveExport();
-  return out;
+  return TextExport<StateFormatterFn>(exportName, 0, "", [&](StateFormatterFn fn) { return fn(raw, relative); });
 }
 
 }  // namespace devhost

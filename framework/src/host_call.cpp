@@ -125,19 +125,8 @@ int32_t HostLink::Call(int32_t code, const char* name, ValueRec* rec) const {
 }
 
 int32_t HostLink::Read(int32_t code, const std::string& name, AnswerForm form, HostAnswer& out) const {
-  ValueRec rec{KIND_NONE, nullptr};
-  int32_t result = Call(code, name.c_str(), &rec);
-  if (result != HOST_OK) {
-    // The host leaves nothing on a failed read; a block returned anyway is still ours to free.
-    FreeRecord(rec);
-    return result;
-  }
-  HostAnswer answer;
-  bool good = DecodeAnswer(rec, form, answer);
-  FreeRecord(rec);
-  if (!good) return HOST_INTERNAL_ERROR;
-  out = std::move(answer);
-  return HOST_OK;
+  // A read is a query that sends no value: the same answer checks and freeing rules.
+  return Query(code, name, ValueRec{KIND_NONE, nullptr}, form, out);
 }
 
 int32_t HostLink::Write(int32_t code, const std::string& name, ValueRec value) const {
@@ -152,6 +141,7 @@ int32_t HostLink::Query(int32_t code, const std::string& name, ValueRec input, A
   ValueRec rec = input;
   int32_t result = Call(code, name.c_str(), &rec);
   if (result != HOST_OK) {
+    // The host leaves the input (or, on a failed read, nothing); a block there is ours to free.
     FreeRecord(rec);
     return result;
   }

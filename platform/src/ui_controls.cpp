@@ -17,6 +17,17 @@ int32_t ListHeaderHeight(const Wnd& w) {
   return (w.Style() & LVS_NOCOLUMNHEADER) ? 0 : CurrentMetrics().listHeaderHeight;
 }
 
+// Combo entries and tabs: the item goes, and the selection follows the items after it.
+bool DeleteItem(Wnd& w, int32_t index) {
+  ControlState& s = w.State();
+  if (!InRange(index, s.items.size())) return false;
+  s.items.erase(s.items.begin() + index);
+  if (s.curSel == index) s.curSel = -1;
+  else if (s.curSel > index) --s.curSel;
+  w.Invalidate(true);
+  return true;
+}
+
 }  // namespace
 
 // ---- button, edit -----------------------------------------------------------------------------
@@ -51,15 +62,7 @@ int32_t Combo::Insert(int32_t pos, const std::u16string& text) {
   return at;
 }
 
-bool Combo::Delete(int32_t index) {
-  ControlState& s = w_->State();
-  if (!InRange(index, s.items.size())) return false;
-  s.items.erase(s.items.begin() + index);
-  if (s.curSel == index) s.curSel = -1;
-  else if (s.curSel > index) --s.curSel;
-  w_->Invalidate(true);
-  return true;
-}
+bool Combo::Delete(int32_t index) { return DeleteItem(*w_, index); }
 
 int32_t Combo::Count() const { return int32_t(w_->State().items.size()); }
 
@@ -250,15 +253,7 @@ int32_t Tab::Insert(int32_t index, const std::u16string& text) {
   return at;
 }
 
-bool Tab::Delete(int32_t index) {
-  ControlState& s = w_->State();
-  if (!InRange(index, s.items.size())) return false;
-  s.items.erase(s.items.begin() + index);
-  if (s.curSel == index) s.curSel = -1;
-  else if (s.curSel > index) --s.curSel;
-  w_->Invalidate(true);
-  return true;
-}
+bool Tab::Delete(int32_t index) { return DeleteItem(*w_, index); }
 
 void Tab::DeleteAll() {
   w_->State().items.clear();

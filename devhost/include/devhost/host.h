@@ -111,6 +111,9 @@ class Plugin {
   std::string FormatState(const std::string& exportName, int32_t raw, int32_t relative);
 
  private:
+  template <class Fn, class Invoke>
+  std::string TextExport(const std::string& exportName, int64_t handle, const std::string& key, Invoke&& invoke);
+
   Host& host_;
   std::string path_;
   std::string name_;

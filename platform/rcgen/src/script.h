@@ -10,28 +10,12 @@
 #include <vector>
 
 #include "diagnostic.h"
+#include "plat/res.h"
 
 namespace tqzrc {
 
-// The same kinds, in the same spelling, as plat::res::ControlKind.
-enum class ControlKind {
-  Static,
-  GroupBox,
-  PushButton,
-  DefPushButton,
-  CheckBox,
-  AutoCheckBox,
-  Radio,
-  AutoRadio,
-  Edit,
-  DropDownList,
-  ListView,
-  TabControl,
-  UpDown,
-  TrackBar,
-  Progress,
-  Custom
-};
+// The control kinds of the generated tables themselves.
+using ControlKind = plat::res::ControlKind;
 
 struct StringDef {
   int32_t id = 0;
