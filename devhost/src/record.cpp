@@ -81,6 +81,15 @@ std::string RecordCopy::Describe() const {
     os << "\"}";
     return os.str();
   }
+  // A table whose word 0 is its size reads best as its words.
+  std::vector<uint16_t> words = Words();
+  if (kind >= 2 && kind % 2 == 0 && !words.empty() && words[0] == kind) {
+    os << ", words";
+    for (std::size_t i = 0; i < words.size() && i < 48; ++i) os << " " << words[i];
+    if (words.size() > 48) os << " ...";
+    os << "}";
+    return os.str();
+  }
   os << ", bytes";
   for (std::size_t i = 0; i < bytes.size() && i < 64; ++i) {
     static const char* hex = "0123456789ABCDEF";

@@ -46,7 +46,7 @@ void PrintEvent(std::ostream& out, const ut::Event& e) {
     out << "  dialog \"" << ToUtf8(e.text) << "\" opens\n";
   } else if (e.kind == "dialog-close") {
     out << "  dialog \"" << ToUtf8(e.text) << "\" closes";
-    if (e.answer) out << " with " << AnswerName(e.answer);
+    if (e.answer == plat::ui::IDOK || e.answer == plat::ui::IDCANCEL) out << " with " << AnswerName(e.answer);
     out << "\n";
   } else if (e.kind == "title") {
     out << "  title \"" << ToUtf8(e.text) << "\"\n";

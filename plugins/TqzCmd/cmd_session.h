@@ -1,0 +1,135 @@
+// One document's auxiliary outputs: what RUN loaded of the command descriptor and of every
+// output's configuration, the limits read from the host, the tables of other plug-ins it reads,
+// and the results of the last check.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cmd_capability.h"
+#include "cmd_config.h"
+#include "cmd_descriptor.h"
+#include "cmd_types.h"
+#include "fw/condition_script.h"
+#include "fw/name_list.h"
+#include "fw/setting_session.h"
+
+namespace tqzcmd {
+
+// Bits of the session's flag word of this plug-in's own: the notice of its own write to the
+// phase map of the main (auxiliary) fuel pump is skipped.
+inline constexpr uint32_t SES_MPC_ECHO = 0x40;
+inline constexpr uint32_t SES_MPD_ECHO = 0x80;
+
+// Configured special numbers the value formatters and the map defaults depend on.
+struct PresenceFlags {
+  int32_t bothThrottleBanks = 0;              // 10248 and 10249
+  int32_t throttle1Async = 0;                 // 10252
+  int32_t throttle2Async = 0;                 // 10253
+  int32_t motor1Async = 0;                    // 10254
+  int32_t motor2Async = 0;                    // 10255
+  std::array<int32_t, 4> camshaftDelaying{};  // 8209 to 8212
+};
+
+class CCmdSession : public fw::CSettingSession {
+ public:
+  CCmdSession(int32_t index, fw::CPluginApp& app);
+  ~CCmdSession() override;
+
+  // ---- Verb bodies. ----
+  void Close(const std::string& key);
+  void SaveQuery(const std::string& key);
+  void DatumChanged(const std::string& key);
+  void EngineChanged(const std::string& key);  // the key is not read
+
+  // ---- Loading (RUN). ----
+  // The host values of the session: access, the list masks (false unless the six the scale
+  // dialogs need are non-zero) and the limits.
+  bool ReadLimits();
+  // The descriptor named by the key, every output's names, record and configuration; false
+  // leaves nothing loaded.
+  bool LoadCommandTable(const std::string& key);
+  // TAB_CNFVLM into engineTable, and the synchronous limits from the user values and it.
+  void ReadEngineTable();
+  bool ReloadSensorTable();
+
+  // ---- Checks. ----
+  // Every output, then the set; writes the command list table. True when nothing was found.
+  bool CheckAll();
+  bool CheckCommand(std::size_t i);
+  bool CheckHomogeneity();
+  // A fresh check; false while an output or the set is in error.
+  bool IsConfigurationValid();
+
+  // ---- What other parts of the plug-in read. ----
+  int32_t GetCommandState(int64_t i) const;
+  std::size_t OutputCount() const { return configNames.size(); }
+  int32_t CommandAttribute(int32_t attribute, uint32_t number) const;
+  void RecordPassedNumber(std::size_t i);
+  bool NumberUseAllowed(uint32_t number) const;
+  int32_t FindConfigIndex(const std::string& name) const { return fw::FindNameIndex(configNames, name); }
+  int32_t FindPilotMapIndex(const std::string& name) const { return fw::FindNameIndex(pilotMapNames, name); }
+  int32_t FindSecondMapIndex(const std::string& name) const {
+    return fw::FindNameIndex(secondMapNames, name);
+  }
+  int32_t FindTextIndex(const std::string& name) const { return fw::FindNameIndex(textNames, name); }
+  int32_t FindPilotVarIndex(int32_t id) const;
+
+ protected:
+  bool LoadSetting(const std::string& runKey) override;
+  void CheckSetting() override { CheckAll(); }
+  bool InError() const override;
+  void ReleaseSetting() override;
+  std::vector<std::string> ReportItemNames() const override { return configNames; }
+
+ private:
+  void ClearLoadedData();
+  bool LoadDescriptor(const CommandDescriptor& descriptor);
+  bool LoadRecord(std::size_t k, const CommandRecord& record, std::size_t outputCount);
+  // A map or variable id of a record: its name and id, or "" and -1 when absent or ignored.
+  bool LoadOptionalName(int32_t id, std::string& name, std::vector<int32_t>& ids);
+  // Every data structure of output i exists (a box may have let the host close the document).
+  bool HasOutput(std::size_t i) const;
+
+ public:
+  int32_t fullAccess = 0;
+  int32_t editAccess = 0;
+  int32_t requestPending = 0;
+  // Category masks of the data lists, from the user values VALUSER_LST*.
+  uint32_t lstSel = 0, lstSxc = 0, lstSyc = 0, lstSzc = 0, lstPil = 0;
+  uint32_t lstPid = 0, lstRme = 0, lstRxc = 0, lstRyc = 0, lstRzc = 0;
+  CommandLimits limits;
+  // The synchronous limits as the user values give them, before the flywheel lowers them.
+  uint32_t userMinCmdSrel = 1;
+  uint32_t userMaxCmdSrel = 8;
+  PeakHoldBounds peakHoldBounds;
+  int32_t editTarget = -1;
+  uint32_t sentMask = 0;
+  int32_t mpcIndex = -1;
+  int32_t mpdIndex = -1;
+  PresenceFlags presence;
+  // Which camshaft double managements the last complete check found incomplete.
+  std::array<bool, 4> doubleManagement{};
+
+  std::string listTableName;
+  std::string sensorTableName;
+  std::string mpcName = "MAP_PHASE_MPC";
+  std::string mpdName = "MAP_PHASE_MPD";
+
+  // Per output, in descriptor order.
+  std::vector<int32_t> pilotMapIds, secondMapIds, pilotVarIds, secondVarIds;  // -1: none
+  std::vector<int32_t> commandStates;                                         // CheckState values
+  std::vector<CommandCapability> capabilities;
+  fw::SessionTableList configs;
+  std::vector<int32_t> configIds;
+  fw::SessionNameList configNames, pilotMapNames, secondMapNames, pilotVarNames, secondVarNames, textNames;
+
+  std::vector<uint16_t> engineTable;  // empty unless a usable TAB_CNFVLM was read
+  PassedNumbers passedNumbers;
+  std::vector<uint16_t> sensorTable;
+  fw::ConditionRecordList conditions;
+};
+
+}  // namespace tqzcmd

@@ -1,0 +1,99 @@
+// The measurement inputs plug-in on whatever inputs descriptor, inputs configuration, channel
+// tables, conversion maps and average configurations the input makes: RUN, every notice, SAV and
+// CLS must never crash, read past a table, leak or break an ownership rule.
+#include "../tests/sen_document.h"
+#include "harness.h"
+
+namespace {
+
+using namespace sentest;
+
+MapDraft FuzzMap(fuzz::Input& in) {
+  MapDraft map;
+  map.lines = uint16_t(1 + in.Count(3));
+  map.columns = uint16_t(1 + in.Count(4));
+  map.hysteresis = in.Bool();
+  for (std::size_t k = 0; k < std::size_t(map.lines) * map.columns; ++k) map.cells.push_back(uint16_t(in.Count(3)));
+  return map;
+}
+
+// Now and then a table made of the input's words (a size word that may lie) instead of the good one.
+devhost::Words MaybeWords(fuzz::Input& in, devhost::Words good) {
+  if ((in.Byte() & 7) != 0) return good;
+  return fuzz::SizedTable(in, in.Words(in.Count(good.size() + 2)));
+}
+
+devhost::Ints MaybeInts(fuzz::Input& in, devhost::Ints good) {
+  if ((in.Byte() & 7) != 0) return good;
+  for (std::size_t k = 1 + in.Count(good.size()); k < good.size(); k += 1 + in.Count(4)) good[k] = in.Int();
+  if (in.Bool()) good.resize(in.Count(good.size() + 2) + 1, 0);
+  good[0] = int32_t(good.size() * 4);
+  return good;
+}
+
+void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
+  SenDocument draft(1 + in.Count(3));
+  for (auto& input : draft.inputs) {
+    if (in.Bool()) input.channelCode = in.Word();
+    input.options = in.Word();
+    if ((in.Byte() & 7) == 0) input.allowedKinds = in.Int();
+    input.inputFlags = int32_t(in.Word() & 0x7103);
+    if (in.Bool()) input.inputFlags |= 0x10000;
+    if (in.Bool()) {
+      input.conversionMap = FuzzMap(in);
+    } else if (in.Bool()) {
+      input.conversionMap.reset();
+    }
+    if (in.Bool()) input.averageConfig = in.Bool() ? std::vector<uint16_t>{} : fuzz::SizedTable(in, in.Words(in.Count(5)));
+    input.valueDatum = in.Bool();
+    input.channelValue = in.Word();
+  }
+  if (in.Bool()) draft.connectionScript = in.Bool() ? "CN0=" + std::to_string(MeasurementId(0)) + " CN1=4 DAT=" + Measurement(0) + " " : in.Text(24);
+  if (in.Bool()) draft.mapInputScript = in.Text(16);
+  draft.pressureSum = in.Bool();
+  for (auto& [name, value] : draft.userValues)
+    if ((in.Byte() & 31) == 0) value = 0;
+  host.settings.accessLevel = int32_t(in.Count(7));
+  draft.Fill(host.settings, doc);
+
+  WordsOf(doc, kInputsConfig) = MaybeWords(in, draft.InputsConfig());
+  WordsOf(doc, kChannelAssign) = MaybeWords(in, draft.ChannelAssign());
+  IntsOf(doc, kRunKey) = MaybeInts(in, draft.Descriptor());
+  IntsOf(doc, kChannelList) = MaybeInts(in, draft.ChannelList());
+  if (devhost::Datum* map = doc.Find(ConversionMap(0))) {
+    map->value = MaybeWords(in, std::get<devhost::Words>(map->value));
+    map->flags = in.Bool() ? devhost::kFlagsMarked : devhost::kFlagsPresent;
+  }
+}
+
+void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in) {
+  devhost::Datum* d = doc.Find(notice.datum);
+  if (!d) return;
+  d->changeCount = in.Count(1) ? 1 : 0;
+  if (notice.verb == "MAPEDISEN") {
+    d->editState = in.Bool() ? 1 : 0;
+    d->editData = d->editState ? FuzzMap(in).Words() : devhost::Words{};
+  } else if (auto* words = std::get_if<devhost::Words>(&d->value)) {
+    *words = MaybeWords(in, *words);
+    if (notice.verb == "MAPSETSEN" && in.Bool()) *words = FuzzMap(in).Words();
+  } else if (auto* value = std::get_if<int32_t>(&d->value)) {
+    *value = in.Int();
+  }
+  d->status = in.Int();
+  d->watchA = in.Bool();
+  d->watchB = in.Bool();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Input in(data, size);
+  const std::vector<fuzz::Notice> notices{
+      {"TABSETSEN", kInputsConfig},     {"VERSETSEN", kChannelAssign},  {"MODSETSEN", AverageConfig(0)},
+      {"MAPEDISEN", ConversionMap(0)},  {"MAPSETSEN", ConversionMap(0)}, {"MAPEDISEN", ConversionMap(0)},
+      {"MAPSETSEN", ConversionMap(1)},  {"PATSETSEN", kAtmospheric},    {"PEXSETSEN", kExhaust},
+      {"STASETSEN", Measurement(0)},    {"CONSETSEN", ""},              {"DECSETSEN", kChannelAssign},
+      {"TITSETSEN", Measurement(0)},    {"RSTMODSEN", ""},              {"FEMSETSEN", kChannelAssign}};
+  fuzz::Play({"TqzSen", "TQZSEN100", "SETSEN", kRunKey}, in, Build, notices, Change);
+  return 0;
+}

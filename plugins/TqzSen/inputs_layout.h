@@ -1,0 +1,107 @@
+// The layouts of the tables the measurement inputs plug-in reads from the document: the inputs
+// descriptor named by the run key, the channel list, the inputs configuration table's records and
+// the average configuration table; and the channel kinds of the ECU's channel codes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tqzsen {
+
+// ---- Inputs descriptor (int32): seven header words, then eleven words per input. ----
+inline constexpr std::size_t kDescriptorHeaderWords = 7;
+inline constexpr std::size_t kDescriptorInputWords = 11;
+
+enum DescriptorWord : std::size_t {
+  kConnectionScriptWord = 1,
+  kMapInputScriptWord = 2,
+  kInputsConfigWord = 3,
+  kSensorConfigWord = 4,
+  kChannelListWord = 5,
+  kChannelAssignWord = 6,
+};
+
+enum InputWord : std::size_t {
+  kMeasurementWord = 0,
+  kExtraDatumWord = 1,
+  kChannelVariableWord = 2,
+  kConversionMapWord = 3,
+  kAverageConfigWord = 4,
+  kAverageMapWord = 5,
+  kValueDatumWord = 6,
+  kDescriptionWord = 7,
+  kMainMeasureWord = 8,
+  kAllowedKindsWord = 9,
+  kInputFlagsWord = 10,
+};
+
+// The number of inputs of a descriptor of `words` words: at least one, and the words past the
+// header a whole number of input records; nothing otherwise.
+std::optional<std::size_t> DescriptorInputCount(std::size_t words);
+
+// An optional datum id whose low half is 0 names no datum.
+inline bool IsAbsentId(int32_t id) { return (uint32_t(id) & 0xFFFF) == 0; }
+
+// The channel kinds an input may use: some, and none but these.
+inline constexpr uint32_t kAllowedKindsBits = 0xF7FC;
+bool AllowedKindsValid(int32_t kinds);
+
+// Flag bits of an input.
+inline constexpr uint32_t INPUT_STRATEGY = 0x0001;        // the error strategy may be configured
+inline constexpr uint32_t INPUT_SEVERAL_LINES = 0x0002;   // also: the map may have several lines
+inline constexpr uint32_t INPUT_LINES_SCALE = 0x0100;     // uses a lines scale variable
+inline constexpr uint32_t INPUT_MAIN_MEASURE = 0x1000;
+inline constexpr uint32_t INPUT_FOLLOWS_MAIN = 0x2000;
+inline constexpr uint32_t INPUT_GEAR_POSITION = 0x4000;
+inline constexpr uint32_t INPUT_MAY_BE_FORCED = 0x10000;
+inline constexpr uint32_t kInputFlagsBits = 0x17103;
+bool InputFlagsValid(int32_t flags);
+
+// ---- Channels ----
+inline constexpr uint32_t KIND_SPEED = 0x00C0;             // speed (teeth) channels
+inline constexpr uint32_t KIND_PWM = 0x0200;
+inline constexpr uint32_t CHAN_AUTOMATIC = 0x1000;         // code 0xFFFC
+inline constexpr uint32_t CHAN_CALCULATION = 0x2000;       // code 0xFFFD
+inline constexpr uint32_t CHAN_COMMUNICATION = 0x4000;     // code 0xFFFE
+inline constexpr uint32_t CHAN_NOT_CONNECTED = 0x8000;     // code 0xFFFF
+inline constexpr uint32_t KIND_NOT_PHYSICAL = CHAN_CALCULATION | CHAN_COMMUNICATION | CHAN_NOT_CONNECTED;
+
+// The kind mask of a channel code, as the sensor kind bits give it; 0 for a code no channel may
+// have (below 0x100, 0xC00 to 0xFFFB, above 0xFFFF).
+uint32_t ChannelKindOf(int32_t code);
+
+// A channel list of `words` words holds (code, datum id) pairs after its size word.
+bool ChannelListShapeValid(std::size_t words);
+
+// ---- Inputs configuration table (uint16): offsets, then twelve words per input. ----
+inline constexpr std::size_t kConfigRecordWords = 12;
+
+enum ConfigWord : std::size_t {
+  kConfigMeasurementLow = 0,
+  kConfigMeasurementHigh = 1,
+  kConfigChannelCode = 2,
+  kConfigOptions = 3,
+  kConfigScaleLow = 4,
+  kConfigScaleHigh = 5,
+};
+
+inline std::size_t ConfigRecordBase(std::size_t inputs) { return 4 * inputs + 2; }
+
+// Input i's record in the table as it now stands; nothing when the table is too short for it.
+std::optional<std::span<const uint16_t>> ConfigRecordAt(const std::vector<uint16_t>& table, std::size_t base,
+                                                         std::size_t i);
+
+// A host id kept in two words, low word first.
+inline int32_t IdOfWords(uint16_t low, uint16_t high) { return int32_t((uint32_t(high) << 16) | low); }
+
+// ---- Average configuration table: [10, 1, 2, variable low, variable high]. ----
+inline constexpr std::size_t kAverageConfigWords = 5;
+bool AverageConfigShapeValid(std::span<const uint16_t> table);
+// The vertical input an average configuration names: the variable's id, or -1 for "no variable"
+// (low word 0, high word 0xFFFF).
+int32_t AverageVerticalInput(std::span<const uint16_t> table);
+
+}  // namespace tqzsen

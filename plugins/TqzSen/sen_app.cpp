@@ -1,0 +1,89 @@
+// The measurement inputs plug-in: its application object, its module and its exports.
+#include "fw/module_def.h"
+#include "fw/verb_exports.h"
+#include "sen_flags.h"
+#include "sen_messages.h"
+#include "sen_reports.h"
+#include "sen_session.h"
+
+namespace tqzsen {
+namespace {
+
+fw::PluginTraits SenTraits() {
+  fw::PluginTraits t;
+  t.registrationName = "TQZSEN";
+  t.defaultMachineName = u"";
+  t.messages.formatUnknown = IDS_FORMAT_UNKNOWN;
+  t.messages.notReceived = IDS_NOT_RECEIVED;
+  t.messages.resetFailed = IDS_RESET_FAILED;
+  t.messages.resetQuestion = IDS_RESET_QUESTION;
+  t.messages.switchOff = IDS_SWITCH_OFF;
+  t.report = CZelRepCnf::Layout();
+  t.action = kInputsAction;
+  t.busyMask = SEN_BUSY_MASK;
+  t.labelAsQuery = true;
+  t.dataStatusAsBool = true;
+  return t;
+}
+
+class CTqzSenApp : public fw::CPluginApp {
+ public:
+  CTqzSenApp() : CPluginApp(SenTraits()) {}
+
+ protected:
+  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override {
+    return std::make_unique<CSenSession>(index, *this);
+  }
+};
+
+CTqzSenApp theApp;
+plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzSen", &theApp);
+fw::AppLifetime lifetime(moduleState);
+
+template <auto Handler>
+void Verb(uint32_t handle, const char* key) {
+  fw::VerbExport<Handler>(moduleState, handle, key);
+}
+
+}  // namespace
+}  // namespace tqzsen
+
+using tqzsen::CSenSession;
+using tqzsen::Verb;
+
+extern "C" {
+
+PLAT_EXPORT void HOSTAPI TQZSEN100(ValueRec* io) { fw::HandshakeExport(tqzsen::moduleState, io); }
+
+PLAT_EXPORT void HOSTAPI RUNSETSEN(uint32_t h, const char* k) { fw::RunExport(tqzsen::moduleState, h, k); }
+PLAT_EXPORT void HOSTAPI CLSSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::Close>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::Save>(h, k); }
+
+PLAT_EXPORT void HOSTAPI TABSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::ConfigChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI TITSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::SourceTitleChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI VERSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::ChannelAssignChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI STASETSEN(uint32_t h, const char* k) { Verb<&CSenSession::StatusChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI MODSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::AverageConfigChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI MAPSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::ConversionMapChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI MAPEDISEN(uint32_t h, const char* k) { Verb<&CSenSession::MapEditChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI PATSETSEN(uint32_t h, const char* k) {
+  Verb<&CSenSession::AtmosphericPressureChanged>(h, k);
+}
+PLAT_EXPORT void HOSTAPI PEXSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::ExhaustPressureChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI CONSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::ConnectionNotice>(h, k); }
+PLAT_EXPORT void HOSTAPI DECSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::DisconnectionNotice>(h, k); }
+PLAT_EXPORT void HOSTAPI TIMSETSEN(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzsen::moduleState); }
+
+PLAT_EXPORT void HOSTAPI RSTSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::AbortInputsAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTINVSEN(uint32_t h, const char* k) { Verb<&CSenSession::AbortScaleAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTMODSEN(uint32_t h, const char* k) { Verb<&CSenSession::AbortAverageAction>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::InputsTransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMINVSEN(uint32_t h, const char* k) { Verb<&CSenSession::ScaleTransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMMODSEN(uint32_t h, const char* k) { Verb<&CSenSession::AverageTransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::InputsTransmissionError>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRINVSEN(uint32_t h, const char* k) { Verb<&CSenSession::ScaleTransmissionError>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRMODSEN(uint32_t h, const char* k) {
+  Verb<&CSenSession::AverageTransmissionError>(h, k);
+}
+
+}  // extern "C"

@@ -1,0 +1,123 @@
+// The notices with which the host tells a loaded setting that one of its data changed. A box of a
+// failed host call lets the host re-enter, even close the setting: each step looks the input up
+// again after such a call.
+#include "fw/messages.h"
+#include "inputs_layout.h"
+#include "sen_flags.h"
+#include "sen_messages.h"
+#include "sen_session.h"
+
+namespace tqzsen {
+
+void CSenSession::ConfigChanged(const std::string& datum) {
+  if (!(flags & fw::SES_LOADED) || datum.empty() || datum != inputsConfigName) return;
+  if (flags & SEN_CONFIG_ECHO) {
+    flags &= ~SEN_CONFIG_ECHO;  // the notice of the plug-in's own write
+    return;
+  }
+  if (!ChangedInDocument(datum) || !(flags & fw::SES_LOADED)) return;
+  if (!ReadWordTable(datum, inputsConfig) || !(flags & fw::SES_LOADED)) return;
+  if (editOpen) {
+    flags |= fw::SES_RECHECK_PENDING;
+  } else {
+    CheckInputs();
+  }
+}
+
+void CSenSession::SourceTitleChanged(const std::string& variable) {
+  if (!(flags & fw::SES_LOADED)) return;
+  auto source = commSourceMap.find(variable);
+  if (source == commSourceMap.end() || source->second < 0 || std::size_t(source->second) >= inputs.size()) return;
+  const std::size_t i = std::size_t(source->second);
+  const uint32_t kind = ChosenChannelKind(i) & uint32_t(inputs[i].allowedKinds);
+  int32_t comment = 0;
+  if (kind & CHAN_CALCULATION) {
+    comment = IDS_FROM_CALCULATION;
+  } else if (kind & CHAN_COMMUNICATION) {
+    comment = IDS_FROM_EXTERNAL_SENSOR;
+  } else {
+    return;
+  }
+  const std::string description = inputs[i].descriptionName;
+  WriteCommentText(description, fw::LoadResStringA(comment));
+  std::string label;
+  if (ReadLabelText(variable, label)) WriteText(description, label);
+}
+
+void CSenSession::StatusChanged(const std::string& measurement) {
+  if (!(flags & fw::SES_LOADED)) return;
+  const int32_t i = InputOfMeasurement(measurement);
+  if (i < 0) return;
+  const std::string variable = inputs[std::size_t(i)].channelVariableName;
+  int32_t status = 0;
+  if (GetDataStatus(measurement, status)) SetDataStatus(variable, status);
+}
+
+void CSenSession::AverageConfigChanged(const std::string& datum) {
+  if (!(flags & fw::SES_LOADED) || InputOfAverageConfig(datum) < 0) return;
+  if (!ChangedInDocument(datum)) return;
+  std::vector<uint16_t> table;
+  if (!ReadWordTable(datum, table)) return;
+  const int32_t i = (flags & fw::SES_LOADED) ? InputOfAverageConfig(datum) : -1;
+  if (i < 0) return;
+  inputs[std::size_t(i)].averageConfig = std::move(table);
+  if (i == averageEditInput) {
+    flags |= SEN_AVERAGE_RECHECK;  // the open average dialog's RST checks it
+  } else {
+    CheckAverageConfig(std::size_t(i));
+  }
+}
+
+void CSenSession::ConversionMapChanged(const std::string& map) {
+  if (!(flags & fw::SES_LOADED) || InputOfConversionMap(map) < 0) return;
+  if (!ChangedInDocument(map)) return;
+  int32_t i = (flags & fw::SES_LOADED) ? InputOfConversionMap(map) : -1;
+  // While the host edits the map its buffer is the map; the document's copy waits.
+  if (i < 0 || inputs[std::size_t(i)].convEditing != 0) return;
+  std::vector<uint16_t> table;
+  if (!ReadWordTable(map, table)) return;
+  i = (flags & fw::SES_LOADED) ? InputOfConversionMap(map) : -1;
+  if (i < 0) return;
+  inputs[std::size_t(i)].conversionMap = std::move(table);
+  CheckConversionMap(std::size_t(i));
+}
+
+void CSenSession::MapEditChanged(const std::string& map) {
+  if (!(flags & fw::SES_LOADED) || InputOfConversionMap(map) < 0) return;
+  int32_t editing = 0;
+  std::vector<uint16_t> table;
+  if (ReadMapEditState(map, editing) && editing != 0) {
+    if (!ReadEditData(map, table)) return;
+    const int32_t i = (flags & fw::SES_LOADED) ? InputOfConversionMap(map) : -1;
+    if (i < 0) return;
+    inputs[std::size_t(i)].conversionMap = std::move(table);
+    inputs[std::size_t(i)].convEditing = 1;
+    return;
+  }
+  int32_t i = (flags & fw::SES_LOADED) ? InputOfConversionMap(map) : -1;
+  if (i < 0 || inputs[std::size_t(i)].convEditing == 0) return;
+  inputs[std::size_t(i)].convEditing = 0;
+  if (!ReadWordTable(map, table)) return;
+  i = (flags & fw::SES_LOADED) ? InputOfConversionMap(map) : -1;
+  if (i < 0) return;
+  inputs[std::size_t(i)].conversionMap = std::move(table);
+  CheckConversionMap(std::size_t(i));
+}
+
+void CSenSession::AtmosphericPressureChanged(const std::string& datum) {
+  if (!(flags & fw::SES_LOADED) || !ChangedInDocument(datum)) return;
+  int32_t value = 0;
+  if (!ReadDataInt(datum, value) || !(flags & fw::SES_LOADED)) return;
+  atmosphericPressure = value;
+  WritePressureSum();
+}
+
+void CSenSession::ExhaustPressureChanged(const std::string& datum) {
+  if (!(flags & fw::SES_LOADED) || !ChangedInDocument(datum)) return;
+  int32_t value = 0;
+  if (!ReadDataInt(datum, value) || !(flags & fw::SES_LOADED)) return;
+  exhaustPressure = value;
+  WritePressureSum();
+}
+
+}  // namespace tqzsen

@@ -1,0 +1,89 @@
+#include "sen_fixture.h"
+
+#include "plat/text.h"
+#include "plat/ui/controls.h"
+#include "plat/ui/wnd.h"
+
+namespace sentest {
+namespace {
+
+constexpr int32_t kReportList = 1081;
+
+plat::ui::Wnd* Report(const std::string& title) {
+  return plat::ui::test::Desktop::FindByTitle(title + " " + kMachine);
+}
+
+}  // namespace
+
+void SenTest::SetUp() {
+  HostTest::SetUp();
+  plugin = &LoadPlugin("TqzSen");
+  plugin->Handshake("TQZSEN100");
+  host.ClearLog();
+}
+
+devhost::Document& SenTest::Write(const SenDocument& document, uint32_t h) {
+  devhost::Document& doc = document.WriteTo(host, int32_t(h));
+  host.ClearLog();
+  return doc;
+}
+
+void SenTest::Verb(const std::string& verb, uint32_t h, const std::string& key) {
+  plugin->Verb(verb + "SETSEN", h, key);
+}
+
+void SenTest::Loaded(uint32_t h) {
+  Run(h);
+  host.ClearLog();
+  plat::ui::test::Journal::Instance().Clear();
+}
+
+bool SenTest::Save(uint32_t h) { return plugin->Save("SAVSETSEN", h, kRunKey); }
+
+std::vector<std::string> SenTest::BoxTexts() {
+  std::vector<std::string> out;
+  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
+  return out;
+}
+
+void SenTest::ExpectBox(const std::string& text, int answer, std::function<void()> whileUp) {
+  plat::ui::test::Script::Instance().Box(text, answer, std::move(whileUp));
+}
+
+std::vector<std::string> SenTest::EndKeys() {
+  std::vector<std::string> keys;
+  for (const auto& e : host.EndActions()) keys.push_back(e.key);
+  return keys;
+}
+
+bool SenTest::ReportExists(const std::string& title) { return Report(title) != nullptr; }
+
+bool SenTest::ReportShown(const std::string& title) {
+  plat::ui::Wnd* w = Report(title);
+  return w && w->IsVisible() && w->IsEnabled();
+}
+
+std::vector<std::string> SenTest::ReportRows(const std::string& title) {
+  std::vector<std::string> rows;
+  plat::ui::Wnd* w = Report(title);
+  plat::ui::Wnd* list = w ? w->Child(kReportList) : nullptr;
+  if (!list) return rows;
+  for (const auto& r : plat::ui::ListView(*list).Rows()) rows.push_back(plat::text::ToUtf8(r));
+  return rows;
+}
+
+std::vector<int32_t> SenTest::SentInts(int32_t code, const std::string& name) {
+  std::vector<int32_t> values;
+  for (const auto& c : host.CallsOf(code))
+    if (c.name == name) values.push_back(c.sent.Int());
+  return values;
+}
+
+std::size_t SenTest::CallCount(int32_t code, const std::string& name) {
+  std::size_t n = 0;
+  for (const auto& c : host.CallsOf(code))
+    if (name.empty() || c.name == name) ++n;
+  return n;
+}
+
+}  // namespace sentest

@@ -1,0 +1,90 @@
+// The scene of the measurement inputs tests: the plug-in loaded and greeted, a document built by
+// SenDocument on a handle, and short ways to send its verbs and see what a person would see.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host_fixture.h"
+#include "plat/ui/test.h"
+#include "sen_document.h"
+
+namespace sentest {
+
+inline constexpr const char* kMachine = "ECU-1";
+inline constexpr uint32_t kLive = 8;     // a handle with a machine
+inline constexpr uint32_t kOffline = 3;  // a handle that never has one
+
+// A box's text about the handle: the machine name, a line break, the message.
+inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
+
+inline constexpr const char* kMajorError =
+    "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nHomogeneity control of measurement "
+    "inputs management aborted\nContact Velqor";
+inline constexpr const char* kInternalError = "Action canceled\nTolmira internal error";
+inline constexpr const char* kDataError = "Action canceled\nDll data error";
+inline constexpr const char* kMapFormatUnknown = "Conversion map format unknown : You have to reload this map";
+inline constexpr const char* kNotOnOff =
+    "Map datas are not only ON-OFF : on this hyteresis map, all the non zero values are considered as ON and zero "
+    "values as OFF";
+inline constexpr const char* kLinesStrategy =
+    "Map with more than one line : Error strategies are not allowed directly on this map, you have to define them "
+    "in the input configuration";
+inline constexpr const char* kLinesSpeed =
+    "Map with more than one line : Speed conversion strategies with lines scale variable are not allowed on this "
+    "configuration";
+inline constexpr const char* kAverageUnknown =
+    "Unknown average configuration structure : you have to configure the average map vertical scale variable";
+inline constexpr const char* kAverageVariableUnknown =
+    "Unknown average map vertical scale variable : you have to configure the average map vertical scale variable";
+
+// The three report windows by their titles.
+inline constexpr const char* kInputsReport = "Inputs configuration errors";
+inline constexpr const char* kConversionReport = "Sensors maps conversion errors";
+inline constexpr const char* kAverageReport = "Inputs average maps configuration errors";
+
+// A host call of `code` (on the datum `name`, when given) that fails with `result`.
+inline devhost::Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1) {
+  devhost::Fault f;
+  f.code = code;
+  if (!name.empty()) f.name = name;
+  f.result = result;
+  f.once = once;
+  return f;
+}
+
+class SenTest : public devhost::HostTest {
+ protected:
+  void SetUp() override;
+
+  // Writes the document on handle h and empties the log.
+  devhost::Document& Write(const SenDocument& document, uint32_t h = kLive);
+
+  // "RUN" -> RUNSETSEN; "MAP" -> MAPSETSEN ...: the verb of the SET object with the key.
+  void Verb(const std::string& verb, uint32_t h, const std::string& key);
+  void Run(uint32_t h = kLive) { Verb("RUN", h, kRunKey); }
+  // RUN, then the log and the journal emptied.
+  void Loaded(uint32_t h = kLive);
+  bool Save(uint32_t h = kLive);
+  void Close(uint32_t h = kLive) { Verb("CLS", h, kRunKey); }
+
+  // What the person saw and answered.
+  std::vector<std::string> BoxTexts();
+  void ExpectBox(const std::string& text, int answer = plat::ui::IDOK, std::function<void()> whileUp = {});
+  std::vector<std::string> EndKeys();
+
+  // A report window ("<title> ECU-1"): whether it exists and is shown, and its rows.
+  bool ReportExists(const std::string& title);
+  bool ReportShown(const std::string& title);
+  std::vector<std::string> ReportRows(const std::string& title);
+
+  // Calls of a code with a name, and the int values they sent.
+  std::vector<int32_t> SentInts(int32_t code, const std::string& name);
+  std::size_t CallCount(int32_t code, const std::string& name = "");
+
+  devhost::Plugin* plugin = nullptr;
+};
+
+}  // namespace sentest
