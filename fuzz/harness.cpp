@@ -1,7 +1,5 @@
 #include "harness.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
 
