@@ -1,10 +1,14 @@
 // The measurement inputs plug-in: its application object, its module and its exports.
+#include <utility>
+
+#include "fw/messages.h"
 #include "fw/module_def.h"
 #include "fw/verb_exports.h"
 #include "sen_flags.h"
 #include "sen_messages.h"
 #include "sen_reports.h"
 #include "sen_session.h"
+#include "value_text.h"
 
 namespace tqzsen {
 namespace {
@@ -40,6 +44,11 @@ CTqzSenApp theApp;
 plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzSen", &theApp);
 fw::AppLifetime lifetime(moduleState);
 
+template <class Fn>
+char* Format(uint32_t index, Fn&& format) {
+  return fw::FormatExport<CSenSession>(moduleState, index, std::forward<Fn>(format));
+}
+
 template <auto Handler>
 void Verb(uint32_t handle, const char* key) {
   fw::VerbExport<Handler>(moduleState, handle, key);
@@ -49,6 +58,7 @@ void Verb(uint32_t handle, const char* key) {
 }  // namespace tqzsen
 
 using tqzsen::CSenSession;
+using tqzsen::Format;
 using tqzsen::Verb;
 
 extern "C" {
@@ -84,6 +94,35 @@ PLAT_EXPORT void HOSTAPI ERRSETSEN(uint32_t h, const char* k) { Verb<&CSenSessio
 PLAT_EXPORT void HOSTAPI ERRINVSEN(uint32_t h, const char* k) { Verb<&CSenSession::ScaleTransmissionError>(h, k); }
 PLAT_EXPORT void HOSTAPI ERRMODSEN(uint32_t h, const char* k) {
   Verb<&CSenSession::AverageTransmissionError>(h, k);
+}
+
+
+// Formatters: the raw value as 16 bits, as the host's values are.
+PLAT_EXPORT char* HOSTAPI VALADCSEN(uint32_t index, int32_t datumId, int32_t raw, int32_t relative) {
+  return Format(index, [&](CSenSession& s) { return s.FormatRawInput(datumId, uint16_t(raw), relative); });
+}
+PLAT_EXPORT char* HOSTAPI VALAUXSEN(uint32_t index, int32_t datumId, int32_t raw, int32_t relative) {
+  return Format(index, [&](CSenSession& s) { return s.FormatMeasurement(datumId, uint16_t(raw), relative, false); });
+}
+PLAT_EXPORT char* HOSTAPI VALSPESEN(uint32_t index, int32_t datumId, int32_t raw, int32_t relative) {
+  return Format(index, [&](CSenSession& s) { return s.FormatMeasurement(datumId, uint16_t(raw), relative, true); });
+}
+PLAT_EXPORT char* HOSTAPI MAPAUXSEN(uint32_t index, int32_t datumId, int32_t raw, int32_t relative) {
+  return Format(index, [&](CSenSession& s) { return s.FormatMapCell(datumId, uint16_t(raw), relative, false); });
+}
+PLAT_EXPORT char* HOSTAPI MAPSPESEN(uint32_t index, int32_t datumId, int32_t raw, int32_t relative) {
+  return Format(index, [&](CSenSession& s) { return s.FormatMapCell(datumId, uint16_t(raw), relative, true); });
+}
+PLAT_EXPORT char* HOSTAPI VALMPCUNS(uint32_t index, int32_t /*datumId*/, int32_t raw, int32_t relative) {
+  return Format(index, [&](CSenSession&) { return tqzsen::PlainText(uint16_t(raw), relative != 0); });
+}
+PLAT_EXPORT char* HOSTAPI VALMPCSIG(uint32_t index, int32_t /*datumId*/, int32_t raw, int32_t /*relative*/) {
+  return Format(index, [&](CSenSession&) { return tqzsen::SignedText(uint16_t(raw)); });
+}
+PLAT_EXPORT char* HOSTAPI VALMPCREF(uint32_t index, int32_t /*datumId*/, int32_t raw, int32_t relative) {
+  return Format(index, [&](CSenSession&) {
+    return uint16_t(raw) == 0 ? fw::LoadResStringA(tqzsen::IDS_NOT_USED) : tqzsen::PlainText(uint16_t(raw), relative != 0);
+  });
 }
 
 }  // extern "C"

@@ -27,21 +27,26 @@ void CSenSession::ConfigChanged(const std::string& datum) {
 void CSenSession::SourceTitleChanged(const std::string& variable) {
   if (!(flags & fw::SES_LOADED)) return;
   auto source = commSourceMap.find(variable);
-  if (source == commSourceMap.end() || source->second < 0 || std::size_t(source->second) >= inputs.size()) return;
-  const std::size_t i = std::size_t(source->second);
-  const uint32_t kind = ChosenChannelKind(i) & uint32_t(inputs[i].allowedKinds);
-  int32_t comment = 0;
-  if (kind & CHAN_CALCULATION) {
-    comment = IDS_FROM_CALCULATION;
-  } else if (kind & CHAN_COMMUNICATION) {
-    comment = IDS_FROM_EXTERNAL_SENSOR;
-  } else {
-    return;
+  if (source == commSourceMap.end()) return;
+  // A copy: a box of a failed write may let the host re-enter and check the inputs again.
+  const std::vector<int32_t> sourced = source->second;
+  for (const int32_t input : sourced) {
+    if (input < 0 || std::size_t(input) >= inputs.size()) continue;
+    const std::size_t i = std::size_t(input);
+    const uint32_t kind = ChosenChannelKind(i) & uint32_t(inputs[i].allowedKinds);
+    int32_t comment = 0;
+    if (kind & CHAN_CALCULATION) {
+      comment = IDS_FROM_CALCULATION;
+    } else if (kind & CHAN_COMMUNICATION) {
+      comment = IDS_FROM_EXTERNAL_SENSOR;
+    } else {
+      continue;
+    }
+    const std::string description = inputs[i].descriptionName;
+    WriteCommentText(description, fw::LoadResStringA(comment));
+    std::string label;
+    if (ReadLabelText(variable, label)) WriteText(description, label);
   }
-  const std::string description = inputs[i].descriptionName;
-  WriteCommentText(description, fw::LoadResStringA(comment));
-  std::string label;
-  if (ReadLabelText(variable, label)) WriteText(description, label);
 }
 
 void CSenSession::StatusChanged(const std::string& measurement) {

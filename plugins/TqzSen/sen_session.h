@@ -54,6 +54,18 @@ class CSenSession : public fw::CSettingSession {
   bool CheckAllConversionMaps();
   bool CheckAverageConfig(std::size_t i);
   bool CheckAllAverageMaps();
+  // The first main measure is on the automatic channel.
+  bool MainMeasureAutomatic() const;
+  // Steps of the inputs check.
+  void RepairOfflineConfig();
+  void SetErrorTextLists();
+  void ApplyConnectionScript();
+  void ApplyMapInputScript();
+  // ---- Formatters (sen_formatters.cpp); never a box. ----
+  std::string FormatRawInput(int32_t datumId, uint16_t raw, int32_t relative);          // VALADCSEN
+  std::string FormatMeasurement(int32_t datumId, uint16_t raw, int32_t relative, bool speed);  // VALAUXSEN, VALSPESEN
+  std::string FormatMapCell(int32_t datumId, uint16_t raw, int32_t relative, bool speed);      // MAPAUXSEN, MAPSPESEN
+
   // No check state refuses the save.
   bool ConfigurationValid() const;
 
@@ -64,6 +76,7 @@ class CSenSession : public fw::CSettingSession {
   int32_t InputOfMeasurement(const std::string& name) const;
   int32_t InputOfMeasurementId(int32_t id) const;
   int32_t InputOfValueDatum(int32_t id) const;
+  int32_t InputOfConversionMapId(int32_t id) const;
   int32_t ChannelOfCode(int32_t code) const;
   uint32_t ChannelKind(int32_t channel) const;  // 0 when out of range
   int32_t InputFlags(int32_t input) const;      // 0 when out of range
@@ -106,7 +119,8 @@ class CSenSession : public fw::CSettingSession {
   fw::ConditionRecordList mapInputRecords;    // second condition text
   std::vector<std::u16string> errorStateTextsSpeed;
   std::vector<std::u16string> errorStateTextsSensor;
-  std::map<std::string, int32_t> commSourceMap;  // communication or calculation variable -> input
+  // Communication or calculation variable -> the inputs measured from it, in input order.
+  std::map<std::string, std::vector<int32_t>> commSourceMap;
 
   std::unique_ptr<CZelRepCnf> reportCnf;
   std::unique_ptr<CZelRepCnv> reportCnv;
@@ -149,6 +163,17 @@ class CSenSession : public fw::CSettingSession {
   // Notices and checks.
   void SyncChannelAssign();
   void ConnectionStep();
+  struct InputsCheckRun;
+  bool InputsConfigStructureValid() const;
+  // Judges input i's record; true when the input is in error. Adds its sensor table record.
+  bool CheckInput(std::size_t i, const SenInput& input, std::span<const uint16_t> record, InputsCheckRun& run,
+                  std::vector<std::u16string>& findings);
+  // The message of a PWM or SENT channel whose pins a used channel already takes; 0 for none.
+  int32_t PinShareConflict(uint16_t code, const std::vector<int32_t>& usedChannels) const;
+  // The id names a datum whose category shares a bit with `lists`.
+  bool VariableInLists(int32_t id, int32_t lists, std::string* name = nullptr);
+  // The name of the scale input of the map cell shown, when the cell is on one of the map's scales.
+  std::optional<std::string> ScaleInputOfCell(int32_t datumId, bool mustExist);
   bool RecordActive(const fw::ConditionRecord& record) const;
   bool TermHolds(int32_t measurementId, int32_t kindMask) const;
   int32_t LinesScaleVariable(std::size_t i);

@@ -47,6 +47,10 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
     if (in.Bool()) input.averageConfig = in.Bool() ? std::vector<uint16_t>{} : fuzz::SizedTable(in, in.Words(in.Count(5)));
     input.valueDatum = in.Bool();
     input.channelValue = in.Word();
+    // Record words 4 to 11 name variables (the document's ids now and then) and limits.
+    if (in.Bool())
+      for (auto& w : input.recordTail) w = in.Bool() ? uint16_t(kAverageVariableId >> (in.Bool() ? 16 : 0)) : in.Word();
+    if ((in.Byte() & 3) == 0) input.mainMeasure = int32_t(in.Count(4)) - 1;
   }
   if (in.Bool()) draft.connectionScript = in.Bool() ? "CN0=" + std::to_string(MeasurementId(0)) + " CN1=4 DAT=" + Measurement(0) + " " : in.Text(24);
   if (in.Bool()) draft.mapInputScript = in.Text(16);

@@ -50,7 +50,7 @@ TEST_F(SenTest, ADocumentWithoutThePressureSumGetsNoWrite) {
   draft.pressureSum = false;
   Write(draft);
   Run();
-  EXPECT_EQ(CallCount(fw::ACT_WRITE_DATA), 0u);
+  EXPECT_EQ(CallCount(fw::ACT_WRITE_DATA, kPressureSum), 0u);
 }
 
 // The channel assignment table with one word too many.
@@ -206,6 +206,7 @@ TEST_F(SenTest, AWatchFlagThatCannotBeReadCountsAsSet) {
 TEST_F(SenTest, AConnectionBeforeTheInputsAreValidRequestsNothing) {
   SenDocument draft(1);
   draft.connectionScript = "CN0=0 DAT=" + Measurement(0) + " ";
+  draft.inputs[0].channelCode = 0x1FF;  // a channel the list lacks
   devhost::Document& doc = Write(draft);
   Loaded();
   doc.At(Measurement(0)).watchA = 0;

@@ -51,9 +51,9 @@ TEST_F(SenTest, AHysteresisMapOfOnlyOnAndOffIsValid) {
   // Without a lines scale variable the map has no vertical input.
   EXPECT_EQ(doc.At(ConversionMap(0)).verticalInput, -1);
   EXPECT_FALSE(ReportShown(kConversionReport));
-  // Its measurement is redrawn.
-  EXPECT_EQ(CallCount(fw::ACT_REFRESH_DATA, Measurement(0)), 1u);
-  EXPECT_EQ(CallCount(fw::ACT_REFRESH_DISPLAY, Measurement(0)), 1u);
+  // Its measurement is redrawn at each check: the inputs check's and RUN's own.
+  EXPECT_EQ(CallCount(fw::ACT_REFRESH_DATA, Measurement(0)), 2u);
+  EXPECT_EQ(CallCount(fw::ACT_REFRESH_DISPLAY, Measurement(0)), 2u);
 }
 
 TEST_F(SenTest, AMapClaimingMoreCellsThanItsTableHoldsHasAnUnknownFormat) {
@@ -106,6 +106,7 @@ struct LinesCase {
   int32_t inputFlags;
   const char* finding;  // null: valid
   bool setsVerticalInput;
+  bool onSpeedChannel = false;  // else on an analog channel, which speed inputs do not allow
 };
 
 void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.what; }
@@ -117,6 +118,12 @@ TEST_P(ConversionLinesTest, OneLineUnlessTheInputAllowsMore) {
   draft.inputs[0].allowedKinds = GetParam().allowedKinds;
   draft.inputs[0].inputFlags = GetParam().inputFlags;
   draft.inputs[0].conversionMap = MapDraft{GetParam().lines, 2, false, {}};
+  if (GetParam().onSpeedChannel) {
+    draft.channels.push_back({0x800, "Crank speed", "Crank sensor"});
+    draft.inputs[0].channelCode = 0x800;
+    draft.inputs[0].options = uint16_t(0x80 | (60 << 8));  // inductive, 60 teeth
+  }
+  const bool inputsInError = (uint32_t(GetParam().allowedKinds) & 0xC0) != 0 && !GetParam().onSpeedChannel;
   devhost::Document& doc = Write(draft);
   Run();
   if (GetParam().finding) {
@@ -125,9 +132,10 @@ TEST_P(ConversionLinesTest, OneLineUnlessTheInputAllowsMore) {
     EXPECT_TRUE(Save());
   } else {
     EXPECT_TRUE(ReportRows(kConversionReport).empty());
-    EXPECT_FALSE(Save());
+    EXPECT_EQ(Save(), inputsInError);
   }
-  EXPECT_EQ(SentInts(fw::ACT_SET_MAP_VINPUT, ConversionMap(0)).size(), GetParam().setsVerticalInput ? 1u : 0u);
+  // The inputs check checks the maps, and RUN again after it.
+  EXPECT_EQ(SentInts(fw::ACT_SET_MAP_VINPUT, ConversionMap(0)).size(), GetParam().setsVerticalInput ? 2u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,9 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LinesCase{"sensor, two lines", 2, 0x4, 0, kLinesStrategy, true},
                       // The lines hold the error strategy: the map keeps its own vertical input.
                       LinesCase{"sensor keeping its strategy in the lines", 3, 0x4, 0x2, nullptr, false},
-                      LinesCase{"speed input, two lines", 2, 0xC0, 0, kLinesSpeed, true},
-                      LinesCase{"speed input, one line", 1, 0x80, 0, nullptr, true},
-                      // Judged only against a valid inputs configuration.
+                      LinesCase{"speed input, two lines", 2, 0xC0, 0, kLinesSpeed, true, true},
+                      LinesCase{"speed input, one line", 1, 0x80, 0, nullptr, true, true},
+                      // Judged only against a valid inputs configuration: here its channel is refused.
                       LinesCase{"speed input with a lines scale variable", 2, 0x40, 0x100, nullptr, true}),
     [](const auto& info) {
       std::string name;

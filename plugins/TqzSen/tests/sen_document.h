@@ -6,6 +6,7 @@
 // Kept in one header so that the fuzz target, which is one file, builds its documents the same way.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -109,6 +110,9 @@ struct MapDraft {
 struct InputDraft {
   uint16_t channelCode = 0x100;  // the channel the inputs configuration chooses
   uint16_t options = 0;
+  // Record words 4 to 11: scale or source variable, replacement, activation variable, limits.
+  std::array<uint16_t, 8> recordTail{};
+  int32_t mainMeasure = -1;  // the input whose measurement must be connected first; -1: none
   int32_t allowedKinds = 0x0004 | 0x8000;
   int32_t inputFlags = 0;
   std::optional<MapDraft> conversionMap = MapDraft{};
@@ -159,7 +163,8 @@ class SenDocument {
       const InputDraft& in = inputs[i];
       d.insert(d.end(), {MeasurementId(i), 0, ChannelVariableId(i), in.conversionMap ? ConversionMapId(i) : 0,
                          in.averageConfig.empty() ? 0 : AverageConfigId(i), in.averageConfig.empty() ? 0 : AverageMapId(i),
-                         in.valueDatum ? ValueDatumId(i) : 0, DescriptionId(i), 0, in.allowedKinds, in.inputFlags});
+                         in.valueDatum ? ValueDatumId(i) : 0, DescriptionId(i),
+                         in.mainMeasure >= 0 ? MeasurementId(std::size_t(in.mainMeasure)) : 0, in.allowedKinds, in.inputFlags});
     }
     d[0] = int32_t(d.size() * 4);
     return d;
@@ -175,7 +180,8 @@ class SenDocument {
     for (std::size_t i = 0; i < n; ++i) {
       const InputDraft& in = inputs[i];
       const uint32_t id = uint32_t(MeasurementId(i));
-      w.insert(w.end(), {uint16_t(id & 0xFFFF), uint16_t(id >> 16), in.channelCode, in.options, 0, 0, 0, 0, 0, 0, 0, 0});
+      w.insert(w.end(), {uint16_t(id & 0xFFFF), uint16_t(id >> 16), in.channelCode, in.options});
+      w.insert(w.end(), in.recordTail.begin(), in.recordTail.end());
     }
     return w;
   }
