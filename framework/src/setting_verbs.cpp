@@ -296,8 +296,12 @@ void CSettingSession::TransmissionErrorOf(const ActionKind& kind, const std::str
   if (code == 0) return;  // not an error: the transmission goes on
   std::u16string message = LoadResString(Messages().transmissionErrorFirst);
   std::u16string text;
-  if (ReadErrorText(datum, text)) message += u"\n" + text;
-  message += u"\n" + LoadResString(Messages().transmissionErrorLast);
+  if (ReadErrorText(datum, text)) {
+    message += u'\n';
+    message += text;
+  }
+  message += u'\n';
+  message += LoadResString(Messages().transmissionErrorLast);
   transmitting.clear();
   ShowBox(message, Icon::Error);
   EndAction();

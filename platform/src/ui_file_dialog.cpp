@@ -53,7 +53,10 @@ Answer Choose(const FileDialog& d) {
     }
     fs::path p = PathOf(step.path);
     if (p.is_relative() && !d.initialDir.empty()) p = PathOf(d.initialDir) / p;
-    if (!p.has_extension() && !d.defExt.empty()) p += "." + text::ToUtf8(d.defExt);
+    if (!p.has_extension() && !d.defExt.empty()) {
+      p += ".";
+      p += text::ToUtf8(d.defExt);
+    }
     std::error_code ec;
     if (!d.open && d.overwritePrompt && fs::exists(p, ec) && !AskOverwrite(p)) continue;
     return {true, p};

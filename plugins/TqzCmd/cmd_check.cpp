@@ -14,13 +14,18 @@ namespace {
 // A finding per line.
 std::u16string FindingText(const std::vector<int32_t>& messages) {
   std::u16string text;
-  for (int32_t id : messages) text += u"\n" + fw::LoadResString(id);
+  for (int32_t id : messages) {
+    text += u'\n';
+    text += fw::LoadResString(id);
+  }
   return text.empty() ? text : text.substr(1);
 }
 
 }  // namespace
 
 bool CCmdSession::CheckAll() {
+  // Each check mirrors the phase maps of the pump outputs it finds, whatever the previous one did.
+  mpcIndex = mpdIndex = -1;
   // Word 0 is set to the byte size when written.
   std::vector<uint16_t> list{0};
   bool allPassed = true;
@@ -40,7 +45,24 @@ bool CCmdSession::CheckAll() {
   // A failed write has shown its box; the control goes on.
   WriteWordTable(listTableName, list);
   const bool setPassed = CheckHomogeneity();
+  SyncDocument();
   return allPassed && setPassed;
+}
+
+void CCmdSession::SyncDocument() {
+  UpdatePresenceFlags();
+  // A box below may have let the host close the document: every step re-reads the outputs.
+  for (std::size_t i = 0; i < OutputCount(); ++i) {
+    if (!(flags & fw::SES_LOADED)) return;
+    WriteDescription(i);
+    UpdateMapData(i);
+  }
+  if (!(flags & fw::SES_LOADED)) return;
+  ApplyConditions();
+  RefreshCamshaftData();
+  RefreshMotorData();
+  RefreshThrottleData();
+  if (requestPending && (flags & fw::SES_LOADED)) RequestConditionData();
 }
 
 bool CCmdSession::CheckCommand(std::size_t i) {

@@ -1,5 +1,7 @@
 // The plug-in's exports: each makes the module current and hands the verb to the session of the
 // handle (RUN creates it).
+#include "cmd_exports.h"
+
 #include "cmd_app.h"
 #include "cmd_session.h"
 #include "fw/module_def.h"
@@ -20,6 +22,8 @@ void Verb(uint32_t handle, const char* key) {
 
 }  // namespace
 
+plat::ModuleState& tqzcmd::ModuleState() { return moduleState; }
+
 extern "C" {
 
 PLAT_EXPORT void HOSTAPI TQZCMD100(ValueRec* io) { fw::HandshakeExport(moduleState, io); }
@@ -28,6 +32,12 @@ PLAT_EXPORT void HOSTAPI RUNSETCMD(uint32_t h, const char* k) { fw::RunExport(mo
 PLAT_EXPORT void HOSTAPI CLSSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::Close>(h, k); }
 PLAT_EXPORT void HOSTAPI SAVSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::SaveQuery>(h, k); }
 PLAT_EXPORT void HOSTAPI VALSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::DatumChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI SENSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::SensorsChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI CONSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::Connected>(h, k); }
+PLAT_EXPORT void HOSTAPI VALMPCCMD(uint32_t h, const char* k) { Verb<&CCmdSession::MpcChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI VALMPDCMD(uint32_t h, const char* k) { Verb<&CCmdSession::MpdChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI STAMPCCMD(uint32_t h, const char* k) { Verb<&CCmdSession::MpcStateChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI STAMPDCMD(uint32_t h, const char* k) { Verb<&CCmdSession::MpdStateChanged>(h, k); }
 PLAT_EXPORT void HOSTAPI MOTSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::EngineChanged>(h, k); }
 // The host answers every end of action with RST, also the one of a failed RUN.
 PLAT_EXPORT void HOSTAPI RSTSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::AbortAction>(h, k); }

@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,9 @@ struct PresenceFlags {
   std::array<int32_t, 4> camshaftDelaying{};  // 8209 to 8212
 };
 
+// A name of the display refresh lists.
+struct RefreshName;
+
 class CCmdSession : public fw::CSettingSession {
  public:
   CCmdSession(int32_t index, fw::CPluginApp& app);
@@ -43,6 +49,14 @@ class CCmdSession : public fw::CSettingSession {
   void SaveQuery(const std::string& key);
   void DatumChanged(const std::string& key);
   void EngineChanged(const std::string& key);  // the key is not read
+  void SensorsChanged(const std::string& key);
+  void Connected(const std::string& key);  // the key is not read
+  // The phase maps of the fuel pumps: the map the host shows and the pump output's second map
+  // are kept equal, and their states too.
+  void MpcChanged(const std::string& key);
+  void MpdChanged(const std::string& key);
+  void MpcStateChanged(const std::string& key);
+  void MpdStateChanged(const std::string& key);
 
   // ---- Loading (RUN). ----
   // The host values of the session: access, the list masks (false unless the six the scale
@@ -63,6 +77,18 @@ class CCmdSession : public fw::CSettingSession {
   // A fresh check; false while an output or the set is in error.
   bool IsConfigurationValid();
 
+  // ---- The document after a check. ----
+  void UpdatePresenceFlags();
+  void WriteDescription(std::size_t i);
+  void UpdateMapData(std::size_t i);
+  void ApplyConditions();
+  void RefreshCamshaftData();
+  void RefreshMotorData();
+  void RefreshThrottleData();
+  // Asks a live machine for the data the configuration needs; waits (requestPending) while an
+  // output is not checked or the sensor table cannot be used.
+  void RequestConditionData();
+
   // ---- What other parts of the plug-in read. ----
   int32_t GetCommandState(int64_t i) const;
   std::size_t OutputCount() const { return configNames.size(); }
@@ -76,6 +102,10 @@ class CCmdSession : public fw::CSettingSession {
   }
   int32_t FindTextIndex(const std::string& name) const { return fw::FindNameIndex(textNames, name); }
   int32_t FindPilotVarIndex(int32_t id) const;
+
+  // ---- Value formatters (silent; eight blanks for a datum of no output). ----
+  std::string FormatPilotMapCell(int32_t id, int32_t raw, int32_t relative);
+  std::string FormatDatumById(int32_t id, int32_t raw, int32_t relative);
 
  protected:
   bool LoadSetting(const std::string& runKey) override;
@@ -92,6 +122,26 @@ class CCmdSession : public fw::CSettingSession {
   bool LoadOptionalName(int32_t id, std::string& name, std::vector<int32_t>& ids);
   // Every data structure of output i exists (a box may have let the host close the document).
   bool HasOutput(std::size_t i) const;
+  // Output c's pilot value text, or eight blanks for c = -1.
+  std::string FormatOutputValue(int32_t c, int32_t raw, int32_t relative) const;
+  // The document brought in line with the check: descriptions, maps, conditions, refreshes and
+  // the requests that waited.
+  void SyncDocument();
+  std::string DescriptionText(std::size_t i) const;
+  void DisableMap(const std::string& map, const std::string& variable);
+  void UpdateOutputMap(const std::string& map, const std::string& variable, bool used, const CommandConfig& config,
+                       std::size_t verticalWord);
+  void SetPidMapInputs(uint32_t mapBits, const CommandConfig& config);
+  void MirrorPhaseMap(std::size_t i, int32_t& mirrorIndex, const std::string& phaseMap, uint32_t echoBit);
+  std::set<uint32_t> ConfiguredNumbers() const;
+  // Input host id -> kind bits of the sensor table; none when the table cannot be used.
+  std::optional<std::map<uint32_t, uint32_t>> SensorKindsOfTable();
+  void RefreshList(const RefreshName* names, std::size_t count);
+  // Requests a plain variable of class 3 or less that the host does not watch yet; `knownId`
+  // stands for the host's id answer.
+  void RequestWhenUnwatched(const std::string& name, std::optional<int32_t> knownId);
+  void PhaseMapChanged(const std::string& key, int32_t mirrorIndex, const std::string& phaseMap, uint32_t echoBit);
+  void PhaseMapStateChanged(const std::string& key, int32_t mirrorIndex, const std::string& phaseMap);
 
  public:
   int32_t fullAccess = 0;

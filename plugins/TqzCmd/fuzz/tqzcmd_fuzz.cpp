@@ -1,6 +1,7 @@
 // The auxiliary commands plug-in on whatever command descriptor, configurations and engine and
-// sensor tables the input makes: RUN, changed configurations (VAL), a changed flywheel (MOT), SAV
-// and CLS must never crash, leak or break an ownership rule.
+// sensor tables the input makes: RUN, changed configurations (VAL), a changed flywheel (MOT), a
+// changed sensor table (SEN), changed phase maps and their states (VALMPC, VALMPD, STAMPC), a
+// connection (CON), SAV and CLS must never crash, leak or break an ownership rule.
 #include <array>
 #include <string>
 
@@ -145,6 +146,9 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   if (notice.datum == "TAB_CNFVLM") {
     d->value = EngineTable(in);
     d->available = in.Byte() & 7 ? 1 : 0;
+  } else if (notice.datum == "TAB_SENSORCONFIG" || notice.datum.rfind("MAP_PHASE_", 0) == 0) {
+    d->value = fuzz::SizedTable(in, in.Words(in.Count(40)));
+    d->status = in.Int();
   } else {
     d->value = Configuration(in);
     d->flags = in.Byte() & 7 ? devhost::kFlagsMarked : devhost::kFlagsPlain;
@@ -159,6 +163,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
              {{"VALSETCMD", ConfigName(0)},
               {"VALSETCMD", ConfigName(1)},
               {"MOTSETCMD", "TAB_CNFVLM"},
+              {"SENSETCMD", "TAB_SENSORCONFIG"},
+              {"VALMPCCMD", "MAP_PHASE_MPC"},
+              {"VALMPDCMD", "MAP_PHASE_MPD"},
+              {"STAMPCCMD", "MAP_PHASE_MPC"},
+              {"CONSETCMD", ""},
               {"VALSETCMD", ConfigName(0)}},
              Change);
   return 0;

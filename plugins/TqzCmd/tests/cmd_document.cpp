@@ -23,6 +23,25 @@ OutputSetup Output(std::size_t i, devhost::Words config) {
   return o;
 }
 
+OutputSetup& WithMaps(OutputSetup& o, std::size_t i) {
+  const std::string n = std::to_string(i);
+  o.pilotMapId = int32_t(0x00030100 + i), o.pilotMapName = "MAP_PILOT_" + n;
+  o.secondMapId = int32_t(0x00030200 + i), o.secondMapName = "MAP_SECOND_" + n;
+  o.pilotVarId = int32_t(0x00020300 + i), o.pilotVarName = "VAR_PILOT_" + n;
+  o.secondVarId = int32_t(0x00020400 + i), o.secondVarName = "VAR_SECOND_" + n;
+  return o;
+}
+
+devhost::Words MapTable(uint16_t nx, uint16_t ny, uint16_t cell) {
+  devhost::Words w(9, 0);
+  w[1] = nx, w[2] = ny;
+  for (uint16_t x = 0; x < nx; ++x) w.push_back(uint16_t(100 * (x + 1)));
+  for (uint16_t y = 0; y < ny; ++y) w.push_back(uint16_t(10 * (y + 1)));
+  w.insert(w.end(), std::size_t(nx) * ny, cell);
+  w[0] = uint16_t(w.size() * 2);
+  return w;
+}
+
 CommandDocument ThreeOutputs() {
   CommandDocument d;
   d.outputs.push_back(Output(0, Config(4097)));
@@ -59,6 +78,10 @@ void CommandDocument::Install(devhost::Host& host, devhost::Document& doc) const
   for (const auto& o : outputs) {
     doc.Add({.name = o.configName, .id = o.configId, .kind = 1, .value = o.config, .label = o.label});
     doc.Add({.name = o.textName, .id = o.textId, .kind = 0, .value = std::string("")});
+    for (auto [name, id] : {std::pair{o.pilotMapName, o.pilotMapId}, std::pair{o.secondMapName, o.secondMapId}})
+      if (!name.empty()) doc.Add({.name = name, .id = id, .kind = 2, .value = MapTable(2, 2, 0x4000)});
+    for (auto [name, id] : {std::pair{o.pilotVarName, o.pilotVarId}, std::pair{o.secondVarName, o.secondVarId}})
+      if (!name.empty()) doc.Add({.name = name, .id = id, .kind = 0, .value = int32_t(0)});
   }
   for (const char* name : {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTSYC", "VALUSER_LSTSZC",
                            "VALUSER_LSTPIL", "VALUSER_LSTPID"})

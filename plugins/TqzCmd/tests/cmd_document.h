@@ -36,6 +36,8 @@ struct OutputSetup {
   std::string textName;
   int32_t textId = 0;
   int32_t pilotMapId = 0, secondMapId = 0, pilotVarId = 0, secondVarId = 0;
+  // The maps and variables installed for the ids above (none when empty).
+  std::string pilotMapName, secondMapName, pilotVarName, secondVarName;
 };
 
 struct CommandDocument {
@@ -58,6 +60,12 @@ struct CommandDocument {
 // Output i of a document: configuration "CFG_AUX_<i>" labelled "Auxiliary output <i+1>", with its
 // description text, allowed numbers and configuration as given.
 OutputSetup Output(std::size_t i, devhost::Words config);
+
+// Output i given its pilot and second maps "MAP_PILOT_<i>", "MAP_SECOND_<i>" (maps of 2 x 2
+// cells) and their variables "VAR_PILOT_<i>", "VAR_SECOND_<i>" (plain variables of class 2).
+OutputSetup& WithMaps(OutputSetup& o, std::size_t i);
+// A valid map table of nx x ny cells, all `cell`.
+devhost::Words MapTable(uint16_t nx, uint16_t ny, uint16_t cell);
 
 // Three outputs that pass every check: an On-Off programmable command (4097), a PWM command
 // (8192, 250 Hz) and an engine synchronous command (16384, 4 pulses per cycle).

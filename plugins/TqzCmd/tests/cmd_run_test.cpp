@@ -69,7 +69,10 @@ TEST_F(RunTest, ADocumentClosedWithoutFindingsMayBeSaved) {
   // After CLS the document loads again.
   host.ClearLog();
   Run();
-  EXPECT_EQ(host.CallsOf(fw::ACT_WRITE_DATA).size(), 1u);
+  // The check ran again: one command list table written (the descriptions are written too).
+  std::size_t listWrites = 0;
+  for (const auto& c : host.CallsOf(fw::ACT_WRITE_DATA)) listWrites += c.name == kListTable ? 1 : 0;
+  EXPECT_EQ(listWrites, 1u);
 }
 
 TEST_F(RunTest, ARunWhileLoadedDoesNothing) {

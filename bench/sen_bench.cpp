@@ -46,5 +46,3 @@ void SenRun(benchmark::State& state) {
 BENCHMARK(SenRun)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
