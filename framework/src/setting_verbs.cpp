@@ -110,8 +110,9 @@ void CSettingSession::TimerTick(const std::string& /*key*/) {}
 void CSettingSession::Run(const std::string& key) {
   if (flags & (SES_LOADED | SES_BUSY)) return;
   const uint32_t busyMask = app->traits.busyMask;
+  const uint32_t stateBits = app->traits.actionStateBits ? app->traits.actionStateBits : MainKind().rstClears;
   // An action that a CLS left running keeps its bits and its edit mark: only RST ends it.
-  const uint32_t kept = (flags & busyMask) ? flags & (busyMask | MainKind().rstClears) : 0;
+  const uint32_t kept = (flags & busyMask) ? flags & (busyMask | stateBits) : 0;
   flags = SES_BUSY | kept;
   runKey = key;
   releaseDeferred = false;  // the setting is open again: nothing waits to be freed

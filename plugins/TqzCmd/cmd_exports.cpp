@@ -39,6 +39,11 @@ PLAT_EXPORT void HOSTAPI VALMPDCMD(uint32_t h, const char* k) { Verb<&CCmdSessio
 PLAT_EXPORT void HOSTAPI STAMPCCMD(uint32_t h, const char* k) { Verb<&CCmdSession::MpcStateChanged>(h, k); }
 PLAT_EXPORT void HOSTAPI STAMPDCMD(uint32_t h, const char* k) { Verb<&CCmdSession::MpdStateChanged>(h, k); }
 PLAT_EXPORT void HOSTAPI MOTSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::EngineChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::BeginEdit>(h, k); }
+PLAT_EXPORT void HOSTAPI CTOSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::BeginRevCounterEdit>(h, k); }
+PLAT_EXPORT void HOSTAPI NORSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::NormalizePilotMap>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::TransmissionEnded>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::TransmissionError>(h, k); }
 // The host answers every end of action with RST, also the one of a failed RUN.
 PLAT_EXPORT void HOSTAPI RSTSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::AbortAction>(h, k); }
 

@@ -11,6 +11,31 @@ inline constexpr int32_t IDC_REPORT_GROUP = 1000;
 inline constexpr int32_t IDC_REPORT_LIST = 1001;
 inline constexpr int32_t IDS_REPORT_TITLE = 17300;
 
+// The edit actions and their dialogs.
+inline constexpr int32_t IDS_EDIT_FORMAT_UNKNOWN = 17015;
+inline constexpr int32_t IDS_EDIT_NOT_RECEIVED = 17016;
+inline constexpr int32_t IDS_CORRECT_BEFORE_MAP = 17017;
+inline constexpr int32_t IDS_OUTPUT_TITLE = 17100;
+inline constexpr int32_t IDS_REV_COUNTER_TITLE = 17500;
+inline constexpr int32_t IDS_TWIN_FORBIDS_REV_COUNTER = 17502;
+inline constexpr int32_t IDS_NO_REV_COUNTER_OUTPUT = 17503;
+inline constexpr int32_t IDS_PID_DERIVATIVE_TITLE = 17900;
+inline constexpr int32_t IDS_PID_INTEGRAL_TITLE = 17901;
+
+inline constexpr int32_t IDD_REV_COUNTER = 1011;
+inline constexpr int32_t IDC_REV_COUNTER_GROUP = 1068;
+inline constexpr int32_t IDC_PULSE_COMBO = 1069;
+inline constexpr int32_t IDC_PULSE_TEXT = 1070;
+inline constexpr int32_t IDC_NOTE_GROUP = 1071;
+inline constexpr int32_t IDC_NOTE_TEXT = 1072;
+
+inline constexpr int32_t IDD_MAP_SCALES = 1012;
+inline constexpr int32_t IDC_VERTICAL_SCALE = 1022;
+inline constexpr int32_t IDC_HORIZONTAL_SCALE = 1023;
+
+// The rev-counter command number.
+inline constexpr uint16_t kRevCounterNumber = 12289;
+
 // Findings of one output.
 enum OutputMessage : int32_t {
   IDS_CONFIG_NOT_KNOWN = 18000,

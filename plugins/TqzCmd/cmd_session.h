@@ -18,6 +18,7 @@
 #include "fw/condition_script.h"
 #include "fw/name_list.h"
 #include "fw/setting_session.h"
+#include "plat/ui/dialog.h"
 
 namespace tqzcmd {
 
@@ -57,6 +58,20 @@ class CCmdSession : public fw::CSettingSession {
   void MpdChanged(const std::string& key);
   void MpcStateChanged(const std::string& key);
   void MpdStateChanged(const std::string& key);
+
+  // ---- Edit actions (cmd_edit.cpp, cmd_normalize.cpp). ----
+  void BeginEdit(const std::string& key);            // DEB
+  void BeginRevCounterEdit(const std::string& key);  // CTO
+  void NormalizePilotMap(const std::string& key);    // NOR
+  void TransmissionEnded(const std::string& datum);  // FEM
+  void TransmissionError(const std::string& datum);  // ERR
+  // The OK of an edit dialog: `copies` hold, in increasing output order, one configuration for
+  // each set bit of `selection`; the changed ones are written.
+  void WriteEditedConfigs(const std::vector<CommandConfig>& copies, uint32_t selection);
+  // 0 when a transmission request failed, else 1.
+  int TransmitAfterEdit();
+  // sentMask once every output is sent or needs no transmission.
+  uint32_t FullMask() const;
 
   // ---- Loading (RUN). ----
   // The host values of the session: access, the list masks (false unless the six the scale
@@ -113,6 +128,7 @@ class CCmdSession : public fw::CSettingSession {
   bool InError() const override;
   void ReleaseSetting() override;
   std::vector<std::string> ReportItemNames() const override { return configNames; }
+  void EndOpenDialogs() override;
 
  private:
   void ClearLoadedData();
@@ -142,6 +158,26 @@ class CCmdSession : public fw::CSettingSession {
   void RequestWhenUnwatched(const std::string& name, std::optional<int32_t> knownId);
   void PhaseMapChanged(const std::string& key, int32_t mirrorIndex, const std::string& phaseMap, uint32_t echoBit);
   void PhaseMapStateChanged(const std::string& key, int32_t mirrorIndex, const std::string& phaseMap);
+  // The common start of DEB, CTO and NOR; false when the request was refused.
+  bool StartAction(const std::string& key);
+  // The box of an output that cannot be edited: its label line, then the message.
+  void RefuseOutput(std::size_t i, int32_t messageId);
+  // Every output received and of a known format; the refusal has ended the action otherwise.
+  bool PassesReceivedGate();
+  int RunRevCounterDialog();
+  int RunMapDialog(int32_t target);
+  int RunPidMapDialog();
+  // Runs a dialog held in `slot` while it is open; after OK the transmission of what it wrote.
+  int RunEditDialog(plat::ui::Dialog& dialog, plat::ui::Dialog*& slot);
+  // The output's label and the machine name (a dialog title).
+  std::u16string OutputTitle(int32_t i);
+  enum class EditDialog { None, Settings, PilotMap, SecondMap, PidMap };
+  struct EditTarget {
+    EditDialog dialog = EditDialog::None;
+    int32_t target = -1;
+  };
+  // What DEB edits for the datum name the host gives as the action's target.
+  EditTarget ResolveEditTarget(const std::string& name) const;
 
  public:
   int32_t fullAccess = 0;
@@ -160,6 +196,13 @@ class CCmdSession : public fw::CSettingSession {
   int32_t mpcIndex = -1;
   int32_t mpdIndex = -1;
   PresenceFlags presence;
+  // The open dialog of each kind (one at most is open at a time).
+  plat::ui::Dialog* settingsDialog = nullptr;
+  plat::ui::Dialog* mapDialog = nullptr;
+  plat::ui::Dialog* pidMapDialog = nullptr;
+  plat::ui::Dialog* revCounterDialog = nullptr;
+  // The running action's end has been sent by a failed write of the dialog's OK.
+  bool editEnded = false;
   // Which camshaft double managements the last complete check found incomplete.
   std::array<bool, 4> doubleManagement{};
 

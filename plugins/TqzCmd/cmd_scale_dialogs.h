@@ -1,0 +1,87 @@
+// The dialogs that choose the host variables driving the scales of an output's maps: the pilot or
+// second map (both scales), and a PID map of a motor, throttle or valve lift loop (its horizontal
+// scale; the vertical one is the loop's deviation). The choice is stored as variable ids in the
+// output's configuration.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cmd_config.h"
+#include "plat/ui/dialog.h"
+
+namespace tqzcmd {
+
+class CCmdSession;
+
+// What both scale dialogs share: one list per edited scale, a locked list when the user may not
+// change the current variable, and the OK that stores the chosen ids.
+class CZelCalScaleDialog : public plat::ui::Dialog {
+ public:
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+ protected:
+  struct Scale {
+    int32_t comboId = 0;
+    std::size_t lowWord = 0;  // the high word follows
+    std::string name;
+    int32_t id = -1;
+    int32_t row = -1;
+    bool locked = false;
+  };
+
+  CZelCalScaleDialog(const void* parent, CCmdSession& session, std::u16string title, int32_t target,
+                     std::size_t outputCount);
+  // The edited scales at their words, read from the configuration copy.
+  void AddScale(int32_t comboId, std::size_t lowWord);
+  virtual uint32_t AllowedMask() const = 0;
+  virtual uint32_t RestrictedMask() const = 0;
+  virtual uint32_t LockMask() const = 0;
+  virtual void InitFixedScales() {}
+
+  CCmdSession& session_;
+  std::u16string title_;
+  int32_t output_;
+  std::size_t outputCount_;
+  CommandConfig work_;
+  std::vector<std::string> candidates_;
+  std::vector<Scale> scales_;
+
+ private:
+  int32_t FillScaleCombo(Scale& scale);
+  void OnSelected(Scale& scale);
+  std::string NoDataText() const;
+};
+
+class CZelCalMapDialog : public CZelCalScaleDialog {
+ public:
+  // Bit 16 of `target`: the second map.
+  CZelCalMapDialog(const void* parent, CCmdSession& session, std::u16string title, int32_t target,
+                   std::size_t outputCount);
+
+ protected:
+  uint32_t AllowedMask() const override;
+  uint32_t RestrictedMask() const override;
+  uint32_t LockMask() const override;
+};
+
+class CZelCalMotDialog : public CZelCalScaleDialog {
+ public:
+  // Bit 16 of `target`: the integral map; bits 24-31: the loop family.
+  CZelCalMotDialog(const void* parent, CCmdSession& session, std::u16string title, int32_t target,
+                   std::size_t outputCount);
+
+ protected:
+  uint32_t AllowedMask() const override;
+  uint32_t RestrictedMask() const override;
+  uint32_t LockMask() const override;
+  void InitFixedScales() override;
+
+ private:
+  uint32_t family_;
+};
+
+}  // namespace tqzcmd
