@@ -99,6 +99,7 @@ inline int32_t IdOfWords(uint16_t low, uint16_t high) { return int32_t((uint32_t
 
 // ---- Average configuration table: [10, 1, 2, variable low, variable high]. ----
 inline constexpr std::size_t kAverageConfigWords = 5;
+inline constexpr std::size_t kAverageVariableWord = 3;  // its low word; the high word follows
 bool AverageConfigShapeValid(std::span<const uint16_t> table);
 // The vertical input an average configuration names: the variable's id, or -1 for "no variable"
 // (low word 0, high word 0xFFFF).

@@ -25,6 +25,8 @@ fw::PluginTraits SenTraits() {
   t.report = CZelRepCnf::Layout();
   t.action = kInputsAction;
   t.busyMask = SEN_BUSY_MASK;
+  // A RUN during an action of any kind keeps that kind's bits, not only the inputs kind's.
+  t.actionStateBits = kInputsAction.rstClears | kScaleAction.rstClears | kAverageAction.rstClears;
   t.labelAsQuery = true;
   t.dataStatusAsBool = true;
   return t;
@@ -84,6 +86,9 @@ PLAT_EXPORT void HOSTAPI CONSETSEN(uint32_t h, const char* k) { Verb<&CSenSessio
 PLAT_EXPORT void HOSTAPI DECSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::DisconnectionNotice>(h, k); }
 PLAT_EXPORT void HOSTAPI TIMSETSEN(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzsen::moduleState); }
 
+PLAT_EXPORT void HOSTAPI DEBSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::BeginInputsAction>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBINVSEN(uint32_t h, const char* k) { Verb<&CSenSession::BeginConversionScaleAction>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBMODSEN(uint32_t h, const char* k) { Verb<&CSenSession::BeginAverageScaleAction>(h, k); }
 PLAT_EXPORT void HOSTAPI RSTSETSEN(uint32_t h, const char* k) { Verb<&CSenSession::AbortInputsAction>(h, k); }
 PLAT_EXPORT void HOSTAPI RSTINVSEN(uint32_t h, const char* k) { Verb<&CSenSession::AbortScaleAction>(h, k); }
 PLAT_EXPORT void HOSTAPI RSTMODSEN(uint32_t h, const char* k) { Verb<&CSenSession::AbortAverageAction>(h, k); }

@@ -9,7 +9,10 @@ namespace tqzsen {
 inline constexpr int32_t IDS_RESET_FAILED = 17015;
 inline constexpr int32_t IDS_NOT_RECEIVED = 17016;
 inline constexpr int32_t IDS_FORMAT_UNKNOWN = 17017;
+inline constexpr int32_t IDS_CONFIG_HAS_ERRORS = 17018;
+inline constexpr int32_t IDS_NO_LINES_SCALE = 17019;
 inline constexpr int32_t IDS_RESET_QUESTION = 17020;
+inline constexpr int32_t IDS_NO_DATA = 17200;  // "no variable" in every scale list
 inline constexpr int32_t IDS_SWITCH_OFF = 17021;
 inline constexpr int32_t IDS_MAJOR_ERROR = 17014;
 

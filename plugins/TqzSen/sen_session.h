@@ -37,6 +37,15 @@ class CSenSession : public fw::CSettingSession {
   void ConnectionNotice(const std::string& key);        // CON
   void DisconnectionNotice(const std::string& key);     // DEC
 
+  // ---- The begins of the three kinds of action (sen_begin.cpp). ----
+  void BeginInputsAction(const std::string& key);            // DEBSETSEN
+  void BeginConversionScaleAction(const std::string& key);   // DEBINVSEN
+  void BeginAverageScaleAction(const std::string& key);      // DEBMODSEN
+  // The scale dialog's OK: writes the edited inputs configuration when it differs.
+  void ApplyConversionScale(const std::vector<uint16_t>& edited);
+  // The average scale dialog's OK: writes input i's edited average configuration when it differs.
+  void ApplyAverageScale(int32_t i, const std::vector<uint16_t>& edited);
+
   // ---- The ends of the three kinds of action (sen_actions.cpp). ----
   void AbortInputsAction(const std::string& key);   // RSTSETSEN
   void AbortScaleAction(const std::string& key);    // RSTINVSEN
@@ -137,6 +146,11 @@ class CSenSession : public fw::CSettingSession {
   void DestroyReports() override;
   void ShowReportsByContent() override;
   void ShowFailedRunReport() override;
+  // Edit actions (sen_begin.cpp).
+  bool ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) override;
+  int32_t EditRefusal(const fw::ActionKind& kind) const override;
+  std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
+  std::vector<std::string> DataToTransmit(const fw::ActionKind& kind) const override;
 
  private:
   // Loading steps.
@@ -154,6 +168,10 @@ class CSenSession : public fw::CSettingSession {
   bool IsPrefixCandidate(const std::string& name, int32_t& category);
   bool WritePrefix(const std::string& name, const std::string& prefix);
   void WritePressureSum();
+
+  // The datum an INV or MOD action edits: the host's target of the key, else the key behind its
+  // first "_"; false when neither exists.
+  bool FindActionItem(const std::string& key, std::string& item);
 
   // Host helpers.
   bool Resolve(int32_t id, std::string& name);  // silent

@@ -28,8 +28,8 @@ TEST(SenHandshakeTest, AnswersVersionOnePointTwoAndTheHostLanguageAndRegisters) 
 // Every verb of the plug-in, by export name.
 const char* const kVerbs[] = {
     "CLSSETSEN", "SAVSETSEN", "TABSETSEN", "TITSETSEN", "VERSETSEN", "STASETSEN", "MODSETSEN", "MAPSETSEN",
-    "MAPEDISEN", "PATSETSEN", "PEXSETSEN", "CONSETSEN", "DECSETSEN", "TIMSETSEN", "RSTSETSEN", "RSTINVSEN",
-    "RSTMODSEN", "FEMSETSEN", "FEMINVSEN", "FEMMODSEN", "ERRSETSEN", "ERRINVSEN", "ERRMODSEN"};
+    "MAPEDISEN", "PATSETSEN", "PEXSETSEN", "CONSETSEN", "DECSETSEN", "TIMSETSEN", "DEBSETSEN", "DEBINVSEN",
+    "DEBMODSEN", "RSTSETSEN", "RSTINVSEN", "RSTMODSEN", "FEMSETSEN", "FEMINVSEN", "FEMMODSEN", "ERRSETSEN", "ERRINVSEN", "ERRMODSEN"};
 
 class VerbWithoutSettingTest : public SenTest, public ::testing::WithParamInterface<const char*> {};
 

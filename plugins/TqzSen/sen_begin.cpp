@@ -1,0 +1,110 @@
+// The begin verbs of the three kinds of edit action: which item each edits, and what refuses it.
+// The common flow (loaded, busy, dialog, transmission) is the framework's.
+#include "fw/messages.h"
+#include "plat/text.h"
+#include "scale_dialog.h"
+#include "sen_flags.h"
+#include "sen_messages.h"
+#include "sen_session.h"
+
+namespace tqzsen {
+namespace {
+
+// Speed conversion with a lines scale variable needs one of these channel kinds.
+constexpr uint32_t kLinesScaleChannels = 0xC8;
+constexpr int32_t kLinesScaleFlag = 0x0100;
+
+}  // namespace
+
+void CSenSession::BeginInputsAction(const std::string& key) { BeginActionOf(kInputsAction, key); }
+void CSenSession::BeginConversionScaleAction(const std::string& key) { BeginActionOf(kScaleAction, key); }
+void CSenSession::BeginAverageScaleAction(const std::string& key) { BeginActionOf(kAverageAction, key); }
+
+bool CSenSession::FindActionItem(const std::string& key, std::string& item) {
+  // Probed silently: a host that knows no target for the key leaves the name in the key itself.
+  fw::HostAnswer a;
+  if (Host().Read(fw::ACT_ACTION_TARGET, key, fw::AnswerForm::Text, a) == fw::HOST_OK && DataExists(a.text)) {
+    item = a.text;
+    return true;
+  }
+  const auto cut = key.find('_');
+  if (cut == std::string::npos) return false;
+  item = key.substr(cut + 1);
+  return DataExists(item);
+}
+
+bool CSenSession::ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) {
+  if (kind.action == SEN_INPUTS_ACTION) return true;
+  // Only the inputs configuration defers the inputs check; an average edit defers its own map's.
+  if (kind.action == SEN_AVERAGE_ACTION) editOpen = 0;
+  std::string item;
+  if (!FindActionItem(key, item)) return false;
+  if (kind.action == SEN_SCALE_ACTION) {
+    scaleInput = InputOfConversionMap(item);
+    return scaleInput >= 0 && (InputFlags(scaleInput) & kLinesScaleFlag);
+  }
+  averageInput = InputOfAverageMap(item);
+  if (averageInput < 0) return false;
+  averageEditInput = averageInput;
+  const SenInput& input = inputs[std::size_t(averageInput)];
+  if (input.averageState != fw::CHECK_NOT_RECEIVED) return true;
+  std::u16string message;
+  std::string label;
+  if (ReadLabelText(input.averageConfigName, label)) message = plat::text::Widen1252(label) + u'\n';
+  message += fw::LoadResString(IDS_NOT_RECEIVED);
+  ShowBox(message, plat::ui::Icon::Error);
+  return false;
+}
+
+int32_t CSenSession::EditRefusal(const fw::ActionKind& kind) const {
+  if (int32_t common = CSettingSession::EditRefusal(kind); common || kind.action != SEN_SCALE_ACTION) {
+    return kind.action == SEN_AVERAGE_ACTION ? 0 : common;
+  }
+  if (checkState == fw::CHECK_ERRORS) return IDS_CONFIG_HAS_ERRORS;
+  if (!(ChosenChannelKind(std::size_t(scaleInput)) & kLinesScaleChannels)) return IDS_NO_LINES_SCALE;
+  return 0;
+}
+
+std::unique_ptr<fw::ActionDialog> CSenSession::MakeEditDialog(const fw::ActionKind& kind) {
+  if (kind.action == SEN_INPUTS_ACTION) return nullptr;
+  std::string label;
+  if (kind.action == SEN_AVERAGE_ACTION) {
+    ReadLabelText(inputs[std::size_t(averageInput)].averageConfigName, label);
+    return std::make_unique<CZelCalModDialog>(*this, plat::text::Widen1252(label) + u' ' + machineName, averageInput);
+  }
+  ReadLabelText(inputs[std::size_t(scaleInput)].conversionMapName, label);
+  return std::make_unique<CZelCalInvDialog>(*this, plat::text::Widen1252(label) + u' ' + machineName, inputsConfig,
+                                            scaleInput);
+}
+
+std::vector<std::string> CSenSession::DataToTransmit(const fw::ActionKind& kind) const {
+  if (kind.action == SEN_AVERAGE_ACTION) {
+    if (averageInput < 0) return {};
+    return {inputs[std::size_t(averageInput)].averageConfigName};
+  }
+  return {inputsConfigName};
+}
+
+void CSenSession::ApplyConversionScale(const std::vector<uint16_t>& edited) {
+  if (!(flags & SEN_SCALE_ACTION)) return;
+  if (edited != inputsConfig) {
+    // A failed write leaves the written bit clear: the step after the dialog then ends the
+    // action, once.
+    if (!WriteWordTable(inputsConfigName, edited)) return;
+    flags |= SEN_SCALE_WRITTEN;
+    lastWrittenConfig = edited;
+  }
+  editOpen = 0;
+}
+
+void CSenSession::ApplyAverageScale(int32_t i, const std::vector<uint16_t>& edited) {
+  if (!(flags & SEN_AVERAGE_ACTION) || i < 0 || std::size_t(i) >= inputs.size()) return;
+  const SenInput& input = inputs[std::size_t(i)];
+  if (edited != input.averageConfig) {
+    if (!WriteWordTable(input.averageConfigName, edited)) return;  // ended once after the dialog
+    flags |= SEN_AVERAGE_WRITTEN;
+  }
+  averageEditInput = -1;
+}
+
+}  // namespace tqzsen
