@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "plat/mem.h"
+#include "plat/text.h"
+#include "plat/ui/controls.h"
 #include "plat/ui/test.h"
 
 #ifndef TQZ_PLUGIN_DIR
@@ -12,6 +14,16 @@
 namespace devhost {
 
 std::string PluginPath(const std::string& name) { return std::string(TQZ_PLUGIN_DIR) + "/" + name + ".so"; }
+
+bool WindowShown(const plat::ui::Wnd* window) { return window && window->IsVisible() && window->IsEnabled(); }
+
+std::vector<std::string> ListRows(const plat::ui::Wnd* window, int32_t listId) {
+  std::vector<std::string> rows;
+  plat::ui::Wnd* list = window ? window->Child(listId) : nullptr;
+  if (!list) return rows;
+  for (const auto& r : plat::ui::ListView(*list).Rows()) rows.push_back(plat::text::ToUtf8(r));
+  return rows;
+}
 
 void ExpectClean(Host& host) {
   host.CheckAccounting("end of test");

@@ -5,14 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "devhost/host.h"
+#include "plat/ui/wnd.h"
 
 namespace devhost {
 
 // Absolute path of a built plug-in: PluginPath("TqzFix") -> ".../plugins/TqzFix.so".
 std::string PluginPath(const std::string& name);
+
+// What a person sees of a modeless window such as a report: shown and enabled, and the rows of
+// its list `listId` (none when the window or the list is not there).
+bool WindowShown(const plat::ui::Wnd* window);
+std::vector<std::string> ListRows(const plat::ui::Wnd* window, int32_t listId);
 
 // Reports every problem the host, the allocator and the scripted user recorded as a test failure,
 // then clears them.

@@ -86,18 +86,10 @@ plat::ui::Wnd* Report() {
 
 bool ProtocolTest::ReportExists() { return Report() != nullptr; }
 
-bool ProtocolTest::ReportShown() {
-  plat::ui::Wnd* w = Report();
-  return w && w->IsVisible() && w->IsEnabled();
-}
+bool ProtocolTest::ReportShown() { return devhost::WindowShown(Report()); }
 
 std::vector<std::string> ProtocolTest::ReportRows() {
-  std::vector<std::string> rows;
-  plat::ui::Wnd* w = Report();
-  plat::ui::Wnd* list = w ? w->Child(kReportList) : nullptr;
-  if (!list) return rows;
-  for (const auto& r : plat::ui::ListView(*list).Rows()) rows.push_back(plat::text::ToUtf8(r));
-  return rows;
+  return devhost::ListRows(Report(), kReportList);
 }
 
 void ProtocolTest::ExpectEdit(int answer, std::function<void()> whileUp) {

@@ -70,18 +70,10 @@ std::vector<uint16_t> CmdTest::ExpectedList(const CommandDocument& d, const std:
 
 bool CmdTest::ReportExists() { return Report() != nullptr; }
 
-bool CmdTest::ReportShown() {
-  plat::ui::Wnd* w = Report();
-  return w && w->IsVisible() && w->IsEnabled();
-}
+bool CmdTest::ReportShown() { return devhost::WindowShown(Report()); }
 
 std::vector<std::string> CmdTest::ReportRows() {
-  std::vector<std::string> rows;
-  plat::ui::Wnd* w = Report();
-  plat::ui::Wnd* list = w ? w->Child(kReportList) : nullptr;
-  if (!list) return rows;
-  for (const auto& r : plat::ui::ListView(*list).Rows()) rows.push_back(plat::text::ToUtf8(r));
-  return rows;
+  return devhost::ListRows(Report(), kReportList);
 }
 
 std::vector<std::string> ItemRows(const CommandDocument& d, std::size_t i,

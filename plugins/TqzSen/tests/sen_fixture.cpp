@@ -58,18 +58,10 @@ std::vector<std::string> SenTest::EndKeys() {
 
 bool SenTest::ReportExists(const std::string& title) { return Report(title) != nullptr; }
 
-bool SenTest::ReportShown(const std::string& title) {
-  plat::ui::Wnd* w = Report(title);
-  return w && w->IsVisible() && w->IsEnabled();
-}
+bool SenTest::ReportShown(const std::string& title) { return devhost::WindowShown(Report(title)); }
 
 std::vector<std::string> SenTest::ReportRows(const std::string& title) {
-  std::vector<std::string> rows;
-  plat::ui::Wnd* w = Report(title);
-  plat::ui::Wnd* list = w ? w->Child(kReportList) : nullptr;
-  if (!list) return rows;
-  for (const auto& r : plat::ui::ListView(*list).Rows()) rows.push_back(plat::text::ToUtf8(r));
-  return rows;
+  return devhost::ListRows(Report(title), kReportList);
 }
 
 std::vector<int32_t> SenTest::SentInts(int32_t code, const std::string& name) {
