@@ -58,4 +58,17 @@ Plugin& HostTest::LoadPlugin(const std::string& name) {
   return *p;
 }
 
+std::vector<std::string> HostTest::EndKeys() const {
+  std::vector<std::string> keys;
+  for (const auto& e : host.EndActions()) keys.push_back(e.key);
+  return keys;
+}
+
+std::vector<std::string> HostTest::TransmittedNames(int32_t mode) const {
+  std::vector<std::string> names;
+  for (const auto& t : host.Transmissions())
+    if (t.mode == mode) names.push_back(t.name);
+  return names;
+}
+
 }  // namespace devhost

@@ -33,6 +33,10 @@ class HostTest : public ::testing::Test {
 
   // Loads a plug-in or fails the test.
   Plugin& LoadPlugin(const std::string& name);
+  // The keys of the ends of action sent so far, in order.
+  std::vector<std::string> EndKeys() const;
+  // The data transmitted so far in `mode` (-1: the final transmissions of edit actions), in order.
+  std::vector<std::string> TransmittedNames(int32_t mode = -1) const;
 
   Host host;
 };

@@ -61,12 +61,6 @@ std::vector<plat::ui::Icon> ProtocolTest::BoxIcons() {
   return out;
 }
 
-std::vector<std::string> ProtocolTest::EndKeys() {
-  std::vector<std::string> keys;
-  for (const auto& e : host.EndActions()) keys.push_back(e.key);
-  return keys;
-}
-
 std::vector<int32_t> ProtocolTest::Transmitted(int32_t mode) {
   std::vector<int32_t> handles;
   for (const auto& t : host.Transmissions())

@@ -59,7 +59,6 @@ class ProtocolTest : public devhost::HostTest {
   // Every box so far: its text (UTF-8) and icon.
   std::vector<std::string> BoxTexts();
   std::vector<plat::ui::Icon> BoxIcons();
-  std::vector<std::string> EndKeys();  // the keys of every end of action, in order
   std::vector<int32_t> Transmitted(int32_t mode);  // handles of the transmissions of that mode
   // The fixture's report window ("Fixture configuration errors ECU-1"): whether it exists, is
   // shown, and its rows.

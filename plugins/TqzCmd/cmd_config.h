@@ -45,6 +45,22 @@ struct PeakHoldBounds {
   uint32_t step = 0;           // words 18 (low 15 bits) and 19 are multiples of it; 0: no step rule
 };
 
+// A Peak and Hold current brought within [lowest, highest] on a multiple of `step`: the bounds
+// move inwards to the nearest multiples (the lower one up, the upper one down), so that the
+// result is one the check accepts. A step of 0 is no step rule; when no multiple lies within the
+// bounds, the plain bounds hold.
+inline uint32_t ClampCurrentToStep(uint32_t value, uint32_t lowest, uint32_t highest, uint32_t step) {
+  if (step != 0) {
+    const uint64_t low = (uint64_t(lowest) / step + (lowest % step != 0)) * step;
+    const uint64_t high = uint64_t(highest) / step * step;
+    if (low <= high) {
+      const uint64_t v = value < low ? low : value > high ? high : value;
+      return uint32_t(v / step * step);
+    }
+  }
+  return value > highest ? highest : value < lowest ? lowest : value;
+}
+
 // The configuration's command number; 1 for a configuration too short to hold one.
 inline uint16_t NumberOf(const CommandConfig& config) {
   return config.size() > cfg::kNumber ? config[cfg::kNumber] : uint16_t(1);

@@ -6,6 +6,7 @@
 #include "cmd_ids.h"
 #include "cmd_revcounter_dialog.h"
 #include "cmd_scale_dialogs.h"
+#include "cmd_settings_dialog.h"
 #include "cmd_session.h"
 #include "fw/messages.h"
 #include "fw/plugin_app.h"
@@ -91,9 +92,10 @@ void CCmdSession::BeginEdit(const std::string& key) {
     case EditDialog::PidMap:
       RunPidMapDialog();
       break;
-    default:
-      // The settings dialog of an output is not built yet: the action ends as on Cancel.
-      EndAction();
+    case EditDialog::Settings:
+      RunSettingsDialog();
+      break;
+    case EditDialog::None:
       break;
   }
 }
@@ -143,6 +145,12 @@ std::u16string CCmdSession::OutputTitle(int32_t i) {
   const std::u16string text = ReadLabelText(fw::GetNameAt(configNames, i), label) ? plat::text::Widen1252(label)
                                                                                  : fw::LoadResString(IDS_OUTPUT_TITLE);
   return text + u" " + machineName;
+}
+
+int CCmdSession::RunSettingsDialog() {
+  auto dialog = std::make_unique<CZelCalAffDialog>(plat::App::MainWindow(), *this, OutputTitle(editTarget),
+                                                   editTarget, configs.size());
+  return RunEditDialog(*dialog, settingsDialog);
 }
 
 int CCmdSession::RunMapDialog(int32_t target) {

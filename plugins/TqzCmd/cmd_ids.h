@@ -33,6 +33,56 @@ inline constexpr int32_t IDD_MAP_SCALES = 1012;
 inline constexpr int32_t IDC_VERTICAL_SCALE = 1022;
 inline constexpr int32_t IDC_HORIZONTAL_SCALE = 1023;
 
+// The command settings dialog.
+inline constexpr int32_t IDD_SETTINGS = 1013;
+inline constexpr int32_t IDC_PWM_COMBO = 1024;
+inline constexpr int32_t IDC_ON_OFF_COMBO = 1025;
+inline constexpr int32_t IDC_ANGULAR_COMBO = 1075;
+inline constexpr int32_t IDC_SYNCHRONOUS_COMBO = 1077;
+inline constexpr int32_t IDC_PWM_LABEL = 1034;
+inline constexpr int32_t IDC_ON_OFF_LABEL = 1036;
+inline constexpr int32_t IDC_ANGULAR_LABEL = 1076;
+inline constexpr int32_t IDC_SYNCHRONOUS_LABEL = 1078;
+inline constexpr int32_t IDC_PARAMETER = 1028;
+inline constexpr int32_t IDC_PARAMETER_LABEL = 1037;
+inline constexpr int32_t IDC_INVERSION = 1082;
+inline constexpr int32_t IDC_PEAK_HOLD = 1081;
+inline constexpr int32_t IDC_PUSH_PULL = 1086;
+inline constexpr int32_t IDC_PEAK_HOLD_TUNING = 1083;
+inline constexpr int32_t IDC_PEAK_HOLD_TUNING_TEXT = 1084;
+inline constexpr int32_t IDC_USAGE_NOTE = 1080;
+inline constexpr int32_t IDS_PEAK_HOLD_TITLE = 17200;
+inline constexpr int32_t IDS_VALUE_EDITION_ERROR = 17800;
+inline constexpr int32_t IDS_CANCEL_AND_CORRECT_TWIN = 17801;
+inline constexpr int32_t IDS_TUNE_POSITIVE_TWIN_FIRST = 17802;
+inline constexpr int32_t IDS_POSITIVE_TWIN_LOCKED = 17803;
+inline constexpr int32_t IDS_OUTPUT_TO_GROUND = 18300;
+inline constexpr int32_t IDS_OUTPUT_INVERTED = 18301;
+inline constexpr int32_t IDS_PWM_FREQUENCY = 18302;
+inline constexpr int32_t IDS_PULSES_PER_CYCLE = 18303;
+inline constexpr int32_t IDS_HELP_NUMBER = 19000;
+inline constexpr int32_t IDS_HELP_PARAMETER = 19001;
+inline constexpr int32_t IDS_HELP_PEAK_HOLD = 19002;
+inline constexpr int32_t IDS_HELP_PUSH_PULL = 19003;
+inline constexpr int32_t IDS_HELP_INVERSION = 19004;
+inline constexpr int32_t IDS_HELP_FIXED_STATE = 19005;
+
+// The Peak and Hold dialog.
+inline constexpr int32_t IDD_PEAK_HOLD = 1014;
+inline constexpr int32_t IDC_PEAK_REGULATED = 1102;
+inline constexpr int32_t IDC_PEAK_SWITCHES = 1103;
+inline constexpr int32_t IDC_DURATION_BY_100 = 1090;
+inline constexpr int32_t IDC_DURATION_BY_10 = 1094;
+inline constexpr int32_t IDC_DURATION_BY_1 = 1099;
+inline constexpr int32_t IDC_DURATION_TEXT = 1087;
+inline constexpr int32_t IDC_PEAK_SPIN = 1095;
+inline constexpr int32_t IDC_PEAK_TEXT = 1092;
+inline constexpr int32_t IDC_HOLD_SPIN = 1100;
+inline constexpr int32_t IDC_HOLD_TEXT = 1097;
+inline constexpr int32_t IDS_NO_PEAK = 17201;
+inline constexpr int32_t IDS_NO_PEAK_REGULATION = 17202;
+inline constexpr int32_t IDS_NO_HOLD_REGULATION = 17203;
+
 // The rev-counter command number.
 inline constexpr uint16_t kRevCounterNumber = 12289;
 

@@ -165,6 +165,7 @@ class CCmdSession : public fw::CSettingSession {
   // Every output received and of a known format; the refusal has ended the action otherwise.
   bool PassesReceivedGate();
   int RunRevCounterDialog();
+  int RunSettingsDialog();
   int RunMapDialog(int32_t target);
   int RunPidMapDialog();
   // Runs a dialog held in `slot` while it is open; after OK the transmission of what it wrote.

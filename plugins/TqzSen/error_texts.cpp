@@ -9,8 +9,6 @@
 namespace tqzsen {
 namespace {
 
-constexpr uint32_t KIND_CONNECTABLE = 0x77FC;
-constexpr uint16_t OPT_ACTIVATION = 0x02;
 constexpr std::size_t kActivationLow = 8;
 
 std::vector<std::string> Narrowed(const std::vector<std::u16string>& texts) {

@@ -38,29 +38,17 @@ constexpr int32_t IDS_REPLACEMENT_USED = 18035;
 constexpr int32_t IDS_NOT_WHEN_MANUAL = 18036;
 constexpr int32_t IDS_ONLY_WHEN_AUTOMATIC = 18037;
 constexpr int32_t IDS_BANK_ONE_MISSING = 18038;
-constexpr int32_t IDS_GEAR_MISSING = 18039;
 constexpr int32_t IDS_PWM_CONFIG = 18040;
 constexpr int32_t IDS_NOT_ANALOGIC = 18045;
 constexpr int32_t IDS_CONFIG_ERROR = 18400;
-constexpr int32_t IDS_INDUCTIVE = 17300;
-constexpr int32_t IDS_HALL = 17301;
 constexpr int32_t IDS_TOOTH = 17302;
 constexpr int32_t IDS_TEETH_UNIT = 17303;
 constexpr int32_t IDS_FORCED_RESISTIVE = 17500;
 constexpr int32_t IDS_FORCED_ANALOGIC = 17501;
 
 // Channel kinds the checks group.
-constexpr uint32_t KIND_CONNECTABLE = 0x77FC;  // all but 0x800 and not connected
-constexpr uint32_t KIND_PHYSICAL = 0x07FC;
-constexpr uint32_t KIND_RESISTIVE_OR_ANALOG = 0x08 | 0x10;
 
 // Option bits of a configuration record.
-constexpr uint16_t OPT_REPLACEMENT = 0x01;
-constexpr uint16_t OPT_ACTIVATION = 0x02;
-constexpr uint16_t OPT_HALL = 0x40;         // speed: Hall effect; PWM: frequency
-constexpr uint16_t OPT_INDUCTIVE = 0x80;    // speed: inductive; PWM: duty cycle; else forced to analogic
-constexpr uint16_t OPT_SENSOR_TYPE = OPT_HALL | OPT_INDUCTIVE;
-constexpr uint16_t OPT_EDGES = 0x30;
 
 enum RecordWord : std::size_t { kReplacementLow = 6, kReplacementHigh = 7, kActivationLow = 8, kActivationHigh = 9 };
 

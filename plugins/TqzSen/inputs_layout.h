@@ -61,6 +61,9 @@ inline constexpr uint32_t kInputFlagsBits = 0x17103;
 bool InputFlagsValid(int32_t flags);
 
 // ---- Channels ----
+inline constexpr uint32_t KIND_RESISTIVE_OR_ANALOG = 0x0018;  // both: the input may be forced to analogic
+inline constexpr uint32_t KIND_HALL = 0x0040;
+inline constexpr uint32_t KIND_INDUCTIVE = 0x0080;
 inline constexpr uint32_t KIND_SPEED = 0x00C0;             // speed (teeth) channels
 inline constexpr uint32_t KIND_PWM = 0x0200;
 inline constexpr uint32_t CHAN_AUTOMATIC = 0x1000;         // code 0xFFFC
@@ -68,6 +71,10 @@ inline constexpr uint32_t CHAN_CALCULATION = 0x2000;       // code 0xFFFD
 inline constexpr uint32_t CHAN_COMMUNICATION = 0x4000;     // code 0xFFFE
 inline constexpr uint32_t CHAN_NOT_CONNECTED = 0x8000;     // code 0xFFFF
 inline constexpr uint32_t KIND_NOT_PHYSICAL = CHAN_CALCULATION | CHAN_COMMUNICATION | CHAN_NOT_CONNECTED;
+// Channels that one input at a time may use.
+inline constexpr uint32_t KIND_PHYSICAL = 0x07FC;
+// Every channel but not connected (0x800 is no channel kind).
+inline constexpr uint32_t KIND_CONNECTABLE = 0x77FC;
 
 // The kind mask of a channel code, as the sensor kind bits give it; 0 for a code no channel may
 // have (below 0x100, 0xC00 to 0xFFFB, above 0xFFFF).
@@ -87,6 +94,14 @@ enum ConfigWord : std::size_t {
   kConfigScaleLow = 4,
   kConfigScaleHigh = 5,
 };
+
+// Option bits of a record (word 3); the high byte is the number of teeth of a speed input.
+inline constexpr uint16_t OPT_REPLACEMENT = 0x01;  // a replacement on error is defined
+inline constexpr uint16_t OPT_ACTIVATION = 0x02;   // an error activation variable is set
+inline constexpr uint16_t OPT_EDGES = 0x30;        // PWM: falling 0x10, rising 0x20
+inline constexpr uint16_t OPT_HALL = 0x40;         // speed: Hall sensor; PWM: frequency signal
+inline constexpr uint16_t OPT_INDUCTIVE = 0x80;    // speed: inductive; PWM: RCO signal; else forced to analogic
+inline constexpr uint16_t OPT_SENSOR_TYPE = OPT_HALL | OPT_INDUCTIVE;
 
 inline std::size_t ConfigRecordBase(std::size_t inputs) { return 4 * inputs + 2; }
 

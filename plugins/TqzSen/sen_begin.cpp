@@ -1,6 +1,7 @@
 // The begin verbs of the three kinds of edit action: which item each edits, and what refuses it.
 // The common flow (loaded, busy, dialog, transmission) is the framework's.
 #include "fw/messages.h"
+#include "inputs_dialog.h"
 #include "plat/text.h"
 #include "scale_dialog.h"
 #include "sen_flags.h"
@@ -66,7 +67,8 @@ int32_t CSenSession::EditRefusal(const fw::ActionKind& kind) const {
 }
 
 std::unique_ptr<fw::ActionDialog> CSenSession::MakeEditDialog(const fw::ActionKind& kind) {
-  if (kind.action == SEN_INPUTS_ACTION) return nullptr;
+  if (kind.action == SEN_INPUTS_ACTION)
+    return std::make_unique<CZelCalSenDialog>(*this, TitleWithMachine(IDS_TITLE_INPUTS_DIALOG), inputsConfig);
   std::string label;
   if (kind.action == SEN_AVERAGE_ACTION) {
     ReadLabelText(inputs[std::size_t(averageInput)].averageConfigName, label);
@@ -85,16 +87,25 @@ std::vector<std::string> CSenSession::DataToTransmit(const fw::ActionKind& kind)
   return {inputsConfigName};
 }
 
-void CSenSession::ApplyConversionScale(const std::vector<uint16_t>& edited) {
-  if (!(flags & SEN_SCALE_ACTION)) return;
+bool CSenSession::WriteEditedInputsConfig(const fw::ActionKind& kind, const std::vector<uint16_t>& edited) {
+  if (!(flags & kind.action)) return false;
   if (edited != inputsConfig) {
     // A failed write leaves the written bit clear: the step after the dialog then ends the
-    // action, once.
-    if (!WriteWordTable(inputsConfigName, edited)) return;
-    flags |= SEN_SCALE_WRITTEN;
+    // action, once, and transmits nothing.
+    if (!WriteWordTable(inputsConfigName, edited)) return false;
+    flags |= kind.tableWritten;
     lastWrittenConfig = edited;
   }
   editOpen = 0;
+  return true;
+}
+
+bool CSenSession::ApplyInputsConfiguration(const std::vector<uint16_t>& edited) {
+  return WriteEditedInputsConfig(kInputsAction, edited);
+}
+
+void CSenSession::ApplyConversionScale(const std::vector<uint16_t>& edited) {
+  WriteEditedInputsConfig(kScaleAction, edited);
 }
 
 void CSenSession::ApplyAverageScale(int32_t i, const std::vector<uint16_t>& edited) {

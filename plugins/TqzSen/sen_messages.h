@@ -16,10 +16,26 @@ inline constexpr int32_t IDS_NO_DATA = 17200;  // "no variable" in every scale l
 inline constexpr int32_t IDS_SWITCH_OFF = 17021;
 inline constexpr int32_t IDS_MAJOR_ERROR = 17014;
 
+// Channel uses, and the entries of the lists that choose them.
+inline constexpr int32_t IDS_NO_AVAILABLE_DATA = 17201;
+inline constexpr int32_t IDS_LINES_NO_DATA = 17202;  // "no variable" as lines scale input
+inline constexpr int32_t IDS_INDUCTIVE = 17300;
+inline constexpr int32_t IDS_HALL = 17301;
+inline constexpr int32_t IDS_RCO_RISING = 17304;
+inline constexpr int32_t IDS_RCO_FALLING = 17305;
+inline constexpr int32_t IDS_FREQUENCY_RISING = 17306;
+inline constexpr int32_t IDS_FREQUENCY_FALLING = 17307;
+inline constexpr int32_t IDS_RESISTIVE = 17308;
+inline constexpr int32_t IDS_ANALOGIC = 17309;
+inline constexpr int32_t IDS_DIRECT = 18403;
+// Main measurement missing, when the main measurement is a gear position.
+inline constexpr int32_t IDS_GEAR_MISSING = 18039;
+
 // Report titles.
 inline constexpr int32_t IDS_TITLE_CONVERSION_MAPS = 18100;
 inline constexpr int32_t IDS_TITLE_INPUTS = 18101;
 inline constexpr int32_t IDS_TITLE_AVERAGE_MAPS = 18102;
+inline constexpr int32_t IDS_TITLE_INPUTS_DIALOG = 18300;
 
 // Findings of the map checks.
 inline constexpr int32_t IDS_MAP_FORMAT_UNKNOWN = 18000;

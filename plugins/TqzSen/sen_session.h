@@ -43,6 +43,9 @@ class CSenSession : public fw::CSettingSession {
   void BeginAverageScaleAction(const std::string& key);      // DEBMODSEN
   // The scale dialog's OK: writes the edited inputs configuration when it differs.
   void ApplyConversionScale(const std::vector<uint16_t>& edited);
+  // The inputs dialog's OK: writes the edited inputs configuration when it differs; false when
+  // the write failed (or no inputs action runs).
+  bool ApplyInputsConfiguration(const std::vector<uint16_t>& edited);
   // The average scale dialog's OK: writes input i's edited average configuration when it differs.
   void ApplyAverageScale(int32_t i, const std::vector<uint16_t>& edited);
 
@@ -198,6 +201,9 @@ class CSenSession : public fw::CSettingSession {
   void ConversionMapTail(std::size_t i, const SenInput& input, const std::vector<std::u16string>& findings,
                          int32_t state, int32_t scaleVariable);
   void AbortKind(const fw::ActionKind& kind, const std::string& key);
+  // Writes the inputs configuration an action of `kind` edited, when it differs from the
+  // document's, and marks it written; false when the write failed or no such action runs.
+  bool WriteEditedInputsConfig(const fw::ActionKind& kind, const std::vector<uint16_t>& edited);
 };
 
 }  // namespace tqzsen

@@ -1,11 +1,17 @@
 // The auxiliary commands plug-in on whatever command descriptor, configurations and engine and
 // sensor tables the input makes: RUN, changed configurations (VAL), a changed flywheel (MOT), a
 // changed sensor table (SEN), changed phase maps and their states (VALMPC, VALMPD, STAMPC), a
-// connection (CON), SAV and CLS must never crash, leak or break an ownership rule.
+// connection (CON), the edit actions (DEB, CTO, NOR with their dialogs played by a scripted person,
+// FEM, ERR, RST), SAV and CLS must never crash, leak or break an ownership rule.
 #include <array>
 #include <string>
 
+#include "dialog_steps.h"
 #include "harness.h"
+#include "plat/text.h"
+#include "plat/ui/controls.h"
+#include "plat/ui/test.h"
+#include "plat/ui/wnd.h"
 
 namespace {
 
@@ -23,12 +29,86 @@ constexpr std::size_t kInputs = 3;
 // Numbers of every kind the checks tell apart, so that most inputs reach the deeper rules.
 constexpr uint16_t kNumbers[] = {1,     4096,  4097,  4099,  6144,  8192,  8193,  8194,  8195,
                                  8198,  8199,  8200,  8202,  8205,  8209,  8213,  8216,  8217,
-                                 10240, 10241, 10243, 10244, 10248, 10249, 10252, 10253, 10256,
+                                 10240, 10241, 10243, 10244, 10248, 10249, 10250, 10252, 10253, 10254, 10256,
                                  12288, 12289, 14336, 16384, 16385, 16386, 18432};
 constexpr uint16_t kModes[] = {0, 1, 0x8000, 0x0800, 0x4000, 0x4001, 0x0400, 0x4800, 0x8001};
 constexpr std::array<uint32_t, 8> kHighestMasks{0xF, 0x1, 0x3FFFFFF, 0x3FFFFFFF, 0x3, 0x1, 0x7, 0x1};
 
 std::string ConfigName(std::size_t i) { return "CFG_AUX_" + std::to_string(i); }
+
+constexpr std::size_t kEditKeys = 3;
+std::string EditKey(std::size_t k) { return "EDIT_" + std::to_string(k); }
+
+namespace ui = plat::ui;
+namespace step = plat::ui::test;
+
+std::vector<step::Step> SettingsSteps(fuzz::Input& in) {
+  static constexpr int32_t kCombos[] = {1025, 1024, 1075, 1077};
+  static constexpr int32_t kChecks[] = {1082, 1081, 1086};
+  static constexpr int32_t kHelp[] = {1024, 1028, 1081, 1082, 1083, 1086, 1080};
+  std::vector<step::Step> steps;
+  bool tuned = false;
+  for (std::size_t n = in.Count(6); n > 0; --n) {
+    switch (in.Byte() % 5) {
+      case 0: steps.push_back(fuzz::PickReachable(kCombos[in.Count(3)], int32_t(in.Count(8)))); break;
+      case 1: {
+        const int32_t id = kChecks[in.Count(2)];
+        steps.push_back(fuzz::OnReachable(id, step::Click(id)));
+        break;
+      }
+      case 2: {
+        const std::string text = in.Bool() ? std::to_string(in.Count(12000)) : in.Text(6);
+        steps.push_back(fuzz::OnReachable(1028, step::SetText(1028, text)));
+        break;
+      }
+      case 3:
+        // One nested Peak and Hold dialog per settings dialog: its script is queued once.
+        if (!tuned) steps.push_back(fuzz::OnReachable(1083, step::Click(1083)));
+        tuned = true;
+        break;
+      default: {
+        const int32_t id = kHelp[in.Count(std::size(kHelp) - 1)];
+        steps.push_back(fuzz::OnReachable(id, step::Help(id)));
+        break;
+      }
+    }
+  }
+  fuzz::Close(steps, in);
+  return steps;
+}
+
+std::vector<step::Step> PeakHoldSteps(fuzz::Input& in) {
+  static constexpr int32_t kSpins[] = {1090, 1094, 1099, 1095, 1100};
+  std::vector<step::Step> steps;
+  for (std::size_t n = in.Count(8); n > 0; --n) {
+    if ((in.Byte() & 7) == 0) {
+      const int32_t id = in.Bool() ? 1102 : 1103;
+      steps.push_back(fuzz::OnReachable(id, step::Click(id)));
+      continue;
+    }
+    const int32_t id = kSpins[in.Count(std::size(kSpins) - 1)];
+    steps.push_back(fuzz::OnReachable(id, step::Spin(id, in.Bool() ? step::SpinDirection::Up : step::SpinDirection::Down)));
+  }
+  fuzz::Close(steps, in);
+  return steps;
+}
+
+std::vector<step::Step> ListSteps(fuzz::Input& in, std::initializer_list<int32_t> combos) {
+  std::vector<step::Step> steps;
+  for (int32_t id : combos)
+    if (in.Bool()) steps.push_back(fuzz::PickReachable(id, int32_t(in.Count(6))));
+  fuzz::Close(steps, in);
+  return steps;
+}
+
+// Whatever dialog the next edit verb opens finds the person ready for it.
+void ScriptDialogs(fuzz::Input& in) {
+  auto& script = step::Script::Instance();
+  script.OnDialog(step::DialogMatch::Template(1013), SettingsSteps(in));
+  script.OnDialog(step::DialogMatch::Template(1014), PeakHoldSteps(in));
+  script.OnDialog(step::DialogMatch::Template(1012), ListSteps(in, {1022, 1023}));
+  script.OnDialog(step::DialogMatch::Template(1011), ListSteps(in, {1069}));
+}
 
 int32_t SomeId(fuzz::Input& in) {
   switch (in.Byte() & 7) {
@@ -69,9 +149,9 @@ void Records(fuzz::Input& in, std::size_t n, devhost::Ints& d) {
     d.push_back((in.Byte() & 3) ? int32_t(in.Word() & 0xCC00) : in.Int());
     for (uint32_t highest : kHighestMasks)
       d.push_back((in.Byte() & 7) ? int32_t(uint32_t(in.Int()) & highest) : in.Int());
-    // Mostly no twin; else the neighbour, which names this one back unless the input says not.
+    // Half the outputs have no twin, the others their neighbour.
     const uint8_t twin = in.Byte();
-    if ((twin & 3) != 0) {
+    if ((twin & 1) != 0) {
       d.push_back(0xFFFF);
     } else {
       d.push_back(int32_t(k ^ 1));
@@ -96,6 +176,17 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   if (in.Bool()) host.settings.userValues["MAX_CMDSREL"] = int32_t(in.Count(10));
   if (in.Bool()) host.settings.userValues["MAX_CMDPREL"] = in.Int();
   doc.accessLevel = int32_t(4 + in.Count(2));
+  // The edit actions aim at an output's description, one of its maps, or a loop's map by name.
+  for (std::size_t k = 0; k < kEditKeys; ++k) {
+    static constexpr const char* kLoopMaps[] = {"MAP_ELMOT_CONS_0", "MAP_ELMOT_DERI_0", "MAP_ELTHR_INTC_0",
+                                                "MAP_VVLFT_DERI_1", "MAP_PHASE_MPC", "MAP_PHASE_MPD"};
+    const uint8_t how = in.Byte();
+    std::string target = "TXT_AUX_" + std::to_string(in.Count(3));
+    if ((how & 3) == 1) target = kLoopMaps[in.Count(std::size(kLoopMaps) - 1)];
+    if ((how & 3) == 2) target = "INPUT_" + std::to_string(in.Count(kInputs - 1));
+    host.settings.actions[EditKey(k)].target = target;
+  }
+  if (in.Bool()) host.settings.changeNotices = in.Bool() ? devhost::Delivery::Queued : devhost::Delivery::AtOnce;
 
   // Mostly a handful of outputs; now and then more than a 32-bit mask holds.
   const std::size_t n = (in.Byte() & 7) ? 1 + in.Count(5) : 1 + in.Count(40);
@@ -141,6 +232,19 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
 }
 
 void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in) {
+  const std::string verb = notice.verb.substr(0, 3);
+  if (verb == "DEB" || verb == "CTO") {
+    ScriptDialogs(in);
+    return;
+  }
+  if (verb == "ERR") {
+    if (devhost::Datum* d = doc.Find(notice.datum)) {
+      d->errorCode = in.Bool() ? 0 : int32_t(in.Count(6));
+      d->errorText = in.Text(12);
+    }
+    return;
+  }
+  if (verb == "FEM" || verb == "RST" || verb == "NOR") return;
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
   if (notice.datum == "TAB_CNFVLM") {
@@ -168,7 +272,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               {"VALMPDCMD", "MAP_PHASE_MPD"},
               {"STAMPCCMD", "MAP_PHASE_MPC"},
               {"CONSETCMD", ""},
-              {"VALSETCMD", ConfigName(0)}},
+              {"VALSETCMD", ConfigName(0)},
+              {"DEBSETCMD", EditKey(0)},
+              {"FEMSETCMD", ConfigName(0)},
+              {"FEMSETCMD", ConfigName(1)},
+              {"VALSETCMD", ConfigName(1)},
+              {"RSTSETCMD", EditKey(0)},
+              {"DEBSETCMD", EditKey(1)},
+              {"ERRSETCMD", ConfigName(1)},
+              {"RSTSETCMD", EditKey(1)},
+              {"CTOSETCMD", "CTO_" + ConfigName(0)},
+              {"FEMSETCMD", ConfigName(0)},
+              {"RSTSETCMD", "CTO_" + ConfigName(0)},
+              {"NORSETCMD", EditKey(2)},
+              {"RSTSETCMD", EditKey(2)},
+              {"DEBSETCMD", EditKey(2)},
+              {"RSTSETCMD", EditKey(2)}},
              Change);
   return 0;
 }

@@ -61,17 +61,6 @@ class EditTest : public CmdTest {
     for (const auto& c : host.CallsOf(fw::ACT_WRITE_DATA)) names.push_back(c.name);
     return names;
   }
-  std::vector<std::string> Sent() {
-    std::vector<std::string> names;
-    for (const auto& t : host.Transmissions())
-      if (t.mode == -1) names.push_back(t.name);
-    return names;
-  }
-  std::vector<std::string> Ended() {
-    std::vector<std::string> keys;
-    for (const auto& e : host.EndActions()) keys.push_back(e.key);
-    return keys;
-  }
   void PickPulses(const std::string& text) {
     Script::Instance().OnDialog(DialogMatch::Template(kRevCounterDialog),
                                 {step::Pick(kPulseCombo, text), step::PressOK()});
@@ -106,7 +95,7 @@ TEST_P(GateTest, AnOutputNotReceivedOrOfUnknownFormatRefusesBeforeAnyDialog) {
   plat::ui::test::Journal::Instance().Clear();
   ExpectBox(Boxed(std::string("Auxiliary output 2\n") + (GetParam().unknownFormat ? kFormatUnknown : kNotReceived)));
   Verb(GetParam().verb, GetParam().key, kLive);
-  EXPECT_EQ(Ended(), std::vector<std::string>{GetParam().key});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{GetParam().key});
   EXPECT_TRUE(Written().empty());
 }
 
@@ -134,7 +123,7 @@ TEST_F(EditTest, TheComboOffersTheDefaultPulseRangeAndTheOutputsLabel) {
   EXPECT_EQ(group, u"Auxiliary output 3");
   EXPECT_TRUE(note.starts_with(u"This command is used to manage the rev-counter")) << plat::text::ToUtf8(note);
   EXPECT_TRUE(Written().empty());
-  EXPECT_EQ(Ended(), std::vector<std::string>{kCtoKey});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kCtoKey});
 }
 
 TEST_F(EditTest, OkWritesTheRevCounterAndEndsAfterItsTransmission) {
@@ -150,10 +139,10 @@ TEST_F(EditTest, OkWritesTheRevCounterAndEndsAfterItsTransmission) {
   EXPECT_EQ((devhost::Words{w[8], w[9], w[14], w[15]}), (devhost::Words{0, 0xFFFF, 0, 0xFFFF}));
   EXPECT_EQ((devhost::Words{w[17], w[18], w[19]}), (devhost::Words{0, 0, 0}));
   EXPECT_EQ(Written(), std::vector<std::string>{"CFG_AUX_2"});
-  EXPECT_EQ(Sent(), std::vector<std::string>{"CFG_AUX_2"});
-  EXPECT_TRUE(Ended().empty());
+  EXPECT_EQ(TransmittedNames(), std::vector<std::string>{"CFG_AUX_2"});
+  EXPECT_TRUE(EndKeys().empty());
   ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Done()));
-  EXPECT_EQ(Ended(), std::vector<std::string>{kCtoKey});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kCtoKey});
 }
 
 TEST_F(EditTest, AnImposedPeakAndHoldKeepsItsWords) {
@@ -200,8 +189,8 @@ TEST_F(EditTest, AnOfflineHandleWritesAndEndsAtOnce) {
   PickPulses("02");
   Verb("CTO", kCtoKey);
   EXPECT_EQ(Written(), std::vector<std::string>{"CFG_AUX_2"});
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(Ended(), std::vector<std::string>{kCtoKey});
+  EXPECT_TRUE(TransmittedNames().empty());
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kCtoKey});
 }
 
 TEST_F(EditTest, AnUnchangedConfigurationIsNeitherWrittenNorSent) {
@@ -216,8 +205,8 @@ TEST_F(EditTest, AnUnchangedConfigurationIsNeitherWrittenNorSent) {
   PickPulses("04");
   Verb("CTO", kCtoKey, kLive);
   EXPECT_TRUE(Written().empty());
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(Ended(), std::vector<std::string>{kCtoKey});
+  EXPECT_TRUE(TransmittedNames().empty());
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kCtoKey});
 }
 
 TEST_F(EditTest, AStrayFemDuringTheNextDialogDoesNotEndIt) {
@@ -231,11 +220,11 @@ TEST_F(EditTest, AStrayFemDuringTheNextDialogDoesNotEndIt) {
   Script::Instance().OnDialog(DialogMatch::Template(kRevCounterDialog),
                               {step::Host([&] {
                                  Verb("FEM", "CFG_AUX_0", kLive);
-                                 EXPECT_TRUE(Ended().empty());
+                                 EXPECT_TRUE(EndKeys().empty());
                                }),
                                step::PressCancel()});
   Verb("CTO", kCtoKey, kLive);
-  EXPECT_EQ(Ended(), std::vector<std::string>{kCtoKey});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kCtoKey});
 }
 
 TEST_F(EditTest, AFailedWriteEndsTheActionOnceAndSendsNothing) {
@@ -248,8 +237,8 @@ TEST_F(EditTest, AFailedWriteEndsTheActionOnceAndSendsNothing) {
   Script::Instance().AllowBoxes();
   PickPulses("03");
   Verb("CTO", kCtoKey, kLive);
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(Ended(), std::vector<std::string>{kCtoKey});
+  EXPECT_TRUE(TransmittedNames().empty());
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kCtoKey});
 }
 
 struct RefusedKeyCase {
@@ -263,7 +252,7 @@ TEST_P(RefusedKeyTest, AKeyNamingNoConfigurationIsRefused) {
   Live(Document());
   ExpectBox(Boxed(kNoRevCounter));
   Verb("CTO", GetParam().key, kLive);
-  EXPECT_EQ(Ended(), std::vector<std::string>{GetParam().key});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{GetParam().key});
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, RefusedKeyTest,
@@ -294,7 +283,7 @@ TEST_F(EditTest, ACheckedTwinOnATwinNumberForbidsTheRevCounter) {
   ExpectBox(std::string(kRevTitle) + "\n" + kTwinForbids);
   Verb("CTO", kCtoKey, kLive);
   EXPECT_TRUE(Written().empty());
-  EXPECT_EQ(Ended(), std::vector<std::string>{kCtoKey});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kCtoKey});
 }
 
 // ---- Transmission errors, requests while the dialog is open, RST. ----
@@ -305,7 +294,7 @@ TEST_F(EditTest, AnErrBoxesAndEndsTheAction) {
   Verb("CTO", kCtoKey, kLive);
   ExpectBox(Boxed("Final transmission error\nTimeout\nAction aborted"));
   ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Error(5, "Timeout")));
-  EXPECT_EQ(Ended(), std::vector<std::string>{kCtoKey});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kCtoKey});
 }
 
 TEST_F(EditTest, FemOfAnotherDatumDoesNotEndTheAction) {
@@ -314,7 +303,7 @@ TEST_F(EditTest, FemOfAnotherDatumDoesNotEndTheAction) {
   Verb("CTO", kCtoKey, kLive);
   Verb("FEM", "CFG_AUX_0", kLive);  // not sent: already counted as needing nothing
   Verb("FEM", "TXT_AUX_2", kLive);
-  EXPECT_TRUE(Ended().empty());
+  EXPECT_TRUE(EndKeys().empty());
 }
 
 struct BusyCase {
@@ -331,7 +320,7 @@ TEST_P(BusyTest, ARequestDuringTheDialogIsRefused) {
                               {step::Host([&] {
                                  ExpectBox(Boxed(kBusy));
                                  Verb("DEB", GetParam().key, kLive);
-                                 EXPECT_EQ(Ended(), GetParam().ended);
+                                 EXPECT_EQ(EndKeys(), GetParam().ended);
                                }),
                                step::PressCancel()});
   Verb("CTO", kCtoKey, kLive);
@@ -358,8 +347,8 @@ TEST_F(EditTest, RstDuringTheDialogCancelsItAndRunsTheDeferredCheckOnce) {
   EXPECT_EQ(std::count(written.begin(), written.end(), kListTable), 1);
   EXPECT_EQ(std::count_if(written.begin(), written.end(), [](const std::string& n) { return n.starts_with("CFG_"); }),
             0);
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(Ended(), std::vector<std::string>{kCtoKey});
+  EXPECT_TRUE(TransmittedNames().empty());
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kCtoKey});
   // The action's bits are gone: a new action starts.
   host.ClearLog();
   PickPulses("03");
@@ -393,14 +382,14 @@ TEST_P(NormalizeTest, ClampsThePilotMapToWhatItsFamilyCarries) {
   Verb("NOR", "NOR_MAP", kLive);
   if (c.expected.empty()) {
     EXPECT_TRUE(Written().empty());
-    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(TransmittedNames().empty());
   } else {
     const devhost::Words written = Words(map);
     EXPECT_EQ(devhost::Words(written.end() - 4, written.end()), c.expected);
     EXPECT_EQ(Written(), std::vector<std::string>{map});
-    EXPECT_EQ(Sent(), std::vector<std::string>{map});
+    EXPECT_EQ(TransmittedNames(), std::vector<std::string>{map});
   }
-  EXPECT_EQ(Ended(), std::vector<std::string>{"NOR_MAP"});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{"NOR_MAP"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -420,7 +409,7 @@ TEST_F(EditTest, NorOnAnOutputWithFindingsIsRefused) {
   ExpectBox(Boxed(std::string("Auxiliary output 2\n") + kCorrectFirst));
   Verb("NOR", "NOR_MAP", kLive);
   EXPECT_TRUE(Written().empty());
-  EXPECT_EQ(Ended(), std::vector<std::string>{"NOR_MAP"});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{"NOR_MAP"});
 }
 
 TEST_F(EditTest, NorLeavesAMapThatClaimsMoreCellsThanItHolds) {
@@ -433,7 +422,7 @@ TEST_F(EditTest, NorLeavesAMapThatClaimsMoreCellsThanItHolds) {
   Doc(kLive).At("MAP_PILOT_1").value = table;
   Verb("NOR", "NOR_MAP", kLive);
   EXPECT_TRUE(Written().empty());
-  EXPECT_EQ(Ended(), std::vector<std::string>{"NOR_MAP"});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{"NOR_MAP"});
 }
 
 TEST_F(EditTest, NorOnAMapOfNoOutputJustEnds) {
@@ -441,7 +430,7 @@ TEST_F(EditTest, NorOnAMapOfNoOutputJustEnds) {
   Live(Document());
   Verb("NOR", "NOR_MAP", kLive);
   EXPECT_TRUE(Written().empty());
-  EXPECT_EQ(Ended(), std::vector<std::string>{"NOR_MAP"});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{"NOR_MAP"});
 }
 
 }  // namespace

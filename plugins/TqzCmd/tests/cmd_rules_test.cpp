@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "cmd_capability.h"
+#include "cmd_config.h"
 #include "cmd_descriptor.h"
 #include "cmd_engine_table.h"
 #include "cmd_homogeneity.h"
@@ -320,6 +321,29 @@ TEST(SetRuleStateTest, AnIncompleteDoubleManagementIsReportedFromTheSecondCheckW
   in.passed.clear();
   HomogeneityResult partial = CheckSetOfOutputs(in);
   EXPECT_EQ(partial.doubleManagement, first.doubleManagement);
+}
+
+// ---- Peak and Hold currents on the step. ----
+
+struct StepClampCase {
+  uint32_t value, lowest, highest, step, expected;
+};
+
+TEST(PeakHoldCurrentTest, StaysOnAMultipleOfTheStepWithinTheBounds) {
+  const StepClampCase cases[] = {
+      {8100, 500, 8000, 250, 8000},  // above: the top, already a multiple
+      {3999, 500, 4000, 250, 3750},  // inside: rounded down
+      {4200, 500, 4000, 300, 3900},  // above a top that is no multiple: the multiple below it
+      {100, 500, 4000, 300, 600},    // below a bottom that is no multiple: the multiple above it
+      {777, 500, 4000, 0, 777},      // no step rule
+      {9000, 500, 4000, 0, 4000},
+      {10, 500, 4000, 0, 500},
+      {700, 510, 590, 100, 590},     // no multiple within the bounds: the plain bounds
+      {0xFFFFFFFF, 0xFFFFFFF0, 0xFFFFFFFF, 7, 0xFFFFFFFC},  // no wrap near the top of the range
+  };
+  for (const StepClampCase& c : cases)
+    EXPECT_EQ(ClampCurrentToStep(c.value, c.lowest, c.highest, c.step), c.expected)
+        << c.value << " in [" << c.lowest << ", " << c.highest << "] step " << c.step;
 }
 
 }  // namespace

@@ -66,11 +66,6 @@ class ScaleTest : public CmdTest {
     for (const auto& c : host.CallsOf(code)) n += c.name == name;
     return n;
   }
-  std::vector<std::string> Ended() {
-    std::vector<std::string> keys;
-    for (const auto& e : host.EndActions()) keys.push_back(e.key);
-    return keys;
-  }
 };
 
 TEST_F(ScaleTest, TheSecondMapsChoiceIsStoredWrittenAndTransmitted) {
@@ -86,9 +81,9 @@ TEST_F(ScaleTest, TheSecondMapsChoiceIsStoredWrittenAndTransmitted) {
   EXPECT_EQ(host.CallsOf(fw::ACT_WRITE_DATA).size(), 1u);
   ASSERT_EQ(host.Transmissions().size(), 1u);
   EXPECT_EQ(host.Transmissions()[0].name, "CFG_AUX_1");
-  EXPECT_TRUE(Ended().empty());
+  EXPECT_TRUE(EndKeys().empty());
   ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Done()));
-  EXPECT_EQ(Ended(), std::vector<std::string>{"DEB_MAP"});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{"DEB_MAP"});
 }
 
 TEST_F(ScaleTest, ThePilotMapEditsWordsEightToEleven) {
@@ -185,7 +180,7 @@ TEST_F(ScaleTest, ALoopMapWithoutItsOutputJustEnds) {
   host.settings.actions["DEB_PID"].target = "MAP_ELTHR_INTC_0";
   Start(Document());
   Verb("DEB", "DEB_PID", kLive);
-  EXPECT_EQ(Ended(), std::vector<std::string>{"DEB_PID"});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{"DEB_PID"});
   EXPECT_TRUE(host.CallsOf(fw::ACT_WRITE_DATA).empty());
 }
 

@@ -1,12 +1,68 @@
 // The measurement inputs plug-in on whatever inputs descriptor, inputs configuration, channel
-// tables, conversion maps and average configurations the input makes: RUN, every notice, SAV and
-// CLS must never crash, read past a table, leak or break an ownership rule.
+// tables, conversion maps and average configurations the input makes: RUN, every notice, the three
+// edit actions with a person doing what the input says in their dialogs, SAV and CLS must never
+// crash, read past a table, leak or break an ownership rule.
 #include "../tests/sen_document.h"
+#include "dialog_steps.h"
 #include "harness.h"
+#include "plat/ui/controls.h"
+#include "plat/ui/test.h"
+#include "plat/ui/wnd.h"
 
 namespace {
 
 using namespace sentest;
+namespace ui = plat::ui;
+namespace step = plat::ui::test;
+
+constexpr const char* kSetKey = "ACT_SETSEN";
+constexpr int32_t kInputsDialog = 1013;
+constexpr int32_t kScaleDialog = 1012;
+
+// The person in the inputs dialog: cells clicked, entries chosen in the in-place list and the
+// error strategy lists, sliders and spins moved, help asked for.
+std::vector<step::Step> InputsSteps(fuzz::Input& in) {
+  static constexpr int32_t kSliders[] = {1118, 1101, 1107};
+  static constexpr int32_t kSpins[] = {1119, 1102, 1108};
+  static constexpr int32_t kHelp[] = {1089, 1090, 1097, 1118, 1104, 1};
+  std::vector<step::Step> steps;
+  for (std::size_t n = in.Count(12); n > 0; --n) {
+    switch (in.Byte() % 6) {
+      case 0:
+        steps.push_back(fuzz::CellReachable(in.Bool() ? 1089 : 1090, int32_t(in.Count(3)), int32_t(in.Count(5))));
+        break;
+      case 1: steps.push_back(fuzz::PickReachable(1091, int32_t(in.Count(8)))); break;
+      case 2: steps.push_back(fuzz::PickReachable(in.Bool() ? 1097 : 1099, int32_t(in.Count(4)))); break;
+      case 3: {
+        const int32_t id = kSpins[in.Count(2)];
+        steps.push_back(fuzz::OnReachable(id, step::Spin(id, in.Bool() ? step::SpinDirection::Up : step::SpinDirection::Down)));
+        break;
+      }
+      case 4: {
+        const int32_t id = kSliders[in.Count(2)];
+        steps.push_back(fuzz::OnReachable(id, step::MoveTrack(id, int32_t(in.Word()))));
+        break;
+      }
+      default: {
+        const int32_t id = kHelp[in.Count(std::size(kHelp) - 1)];
+        steps.push_back(fuzz::OnReachable(id, step::Help(id)));
+        break;
+      }
+    }
+  }
+  fuzz::Close(steps, in);
+  return steps;
+}
+
+// Whatever dialog the next begin verb opens finds the person ready for it.
+void ScriptDialogs(fuzz::Input& in) {
+  auto& script = step::Script::Instance();
+  script.OnDialog(step::DialogMatch::Template(kInputsDialog), InputsSteps(in));
+  std::vector<step::Step> scale;
+  if (in.Bool()) scale.push_back(fuzz::PickReachable(1083, int32_t(in.Count(3))));
+  fuzz::Close(scale, in);
+  script.OnDialog(step::DialogMatch::Template(kScaleDialog), scale);
+}
 
 MapDraft FuzzMap(fuzz::Input& in) {
   MapDraft map;
@@ -71,6 +127,10 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
 }
 
 void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in) {
+  if (notice.verb.rfind("DEB", 0) == 0) {
+    ScriptDialogs(in);
+    return;
+  }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
   d->changeCount = in.Count(1) ? 1 : 0;
@@ -97,7 +157,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       {"MAPEDISEN", ConversionMap(0)},  {"MAPSETSEN", ConversionMap(0)}, {"MAPEDISEN", ConversionMap(0)},
       {"MAPSETSEN", ConversionMap(1)},  {"PATSETSEN", kAtmospheric},    {"PEXSETSEN", kExhaust},
       {"STASETSEN", Measurement(0)},    {"CONSETSEN", ""},              {"DECSETSEN", kChannelAssign},
-      {"TITSETSEN", Measurement(0)},    {"RSTMODSEN", ""},              {"FEMSETSEN", kChannelAssign}};
+      {"TITSETSEN", Measurement(0)},    {"RSTMODSEN", ""},              {"FEMSETSEN", kChannelAssign},
+      // The three edit actions, each with the ends the host may send.
+      {"DEBSETSEN", kSetKey},           {"TABSETSEN", kInputsConfig},   {"ERRSETSEN", kInputsConfig},
+      {"FEMSETSEN", kInputsConfig},     {"RSTSETSEN", kSetKey},         {"DEBINVSEN", "X_" + ConversionMap(0)},
+      {"FEMINVSEN", kInputsConfig},     {"RSTINVSEN", "X_" + ConversionMap(0)},
+      {"DEBMODSEN", "X_" + AverageMap(0)}, {"MODSETSEN", AverageConfig(0)}, {"RSTMODSEN", "X_" + AverageMap(0)},
+      {"DEBSETSEN", kSetKey},           {"RSTSETSEN", kSetKey}};
   fuzz::Play({"TqzSen", "TQZSEN100", "SETSEN", kRunKey}, in, Build, notices, Change);
   return 0;
 }

@@ -50,12 +50,6 @@ void SenTest::ExpectBox(const std::string& text, int answer, std::function<void(
   plat::ui::test::Script::Instance().Box(text, answer, std::move(whileUp));
 }
 
-std::vector<std::string> SenTest::EndKeys() {
-  std::vector<std::string> keys;
-  for (const auto& e : host.EndActions()) keys.push_back(e.key);
-  return keys;
-}
-
 bool SenTest::ReportExists(const std::string& title) { return Report(title) != nullptr; }
 
 bool SenTest::ReportShown(const std::string& title) { return devhost::WindowShown(Report(title)); }

@@ -73,7 +73,6 @@ class SenTest : public devhost::HostTest {
   // What the person saw and answered.
   std::vector<std::string> BoxTexts();
   void ExpectBox(const std::string& text, int answer = plat::ui::IDOK, std::function<void()> whileUp = {});
-  std::vector<std::string> EndKeys();
 
   // A report window ("<title> ECU-1"): whether it exists and is shown, and its rows.
   bool ReportExists(const std::string& title);

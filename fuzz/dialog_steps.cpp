@@ -1,0 +1,47 @@
+#include "dialog_steps.h"
+
+#include <utility>
+
+#include "plat/ui/controls.h"
+#include "plat/ui/wnd.h"
+
+namespace fuzz {
+namespace {
+
+namespace ui = plat::ui;
+namespace step = plat::ui::test;
+
+ui::Wnd* Reachable(step::StepTarget& t, int32_t id) {
+  ui::Wnd* c = t.window ? t.window->Child(id) : nullptr;
+  return c && c->IsShown() && c->IsEnabled() ? c : nullptr;
+}
+
+}  // namespace
+
+step::Step OnReachable(int32_t id, step::Step inner) {
+  return {inner.what, [id, act = std::move(inner.act)](step::StepTarget& t) {
+            if (Reachable(t, id)) act(t);
+          }};
+}
+
+step::Step PickReachable(int32_t id, int32_t index) {
+  return {"pick", [id, index](step::StepTarget& t) {
+            ui::Wnd* c = Reachable(t, id);
+            if (c && index < ui::Combo(*c).Count()) step::Pick(id, index).act(t);
+          }};
+}
+
+step::Step CellReachable(int32_t listId, int32_t row, int32_t column) {
+  return {"cell", [=](step::StepTarget& t) {
+            ui::Wnd* c = Reachable(t, listId);
+            if (c && row < ui::ListView(*c).Count() && column < ui::ListView(*c).ColumnCount())
+              step::ClickCell(listId, row, column).act(t);
+          }};
+}
+
+void Close(std::vector<step::Step>& steps, Input& in) {
+  steps.push_back(in.Bool() ? step::PressOK() : step::PressCancel());
+  steps.push_back(step::PressCancel());
+}
+
+}  // namespace fuzz

@@ -1,0 +1,23 @@
+// What a fuzzed person does in a plug-in's dialogs: steps that touch only the controls a person
+// can reach, and the close that leaves no dialog unanswered.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "harness.h"
+#include "plat/ui/test.h"
+
+namespace fuzz {
+
+// `inner` on control `id` when it exists, is shown and is enabled; else nothing, instead of
+// failing the run.
+plat::ui::test::Step OnReachable(int32_t id, plat::ui::test::Step inner);
+// Picks entry `index` of a reachable combo that has one.
+plat::ui::test::Step PickReachable(int32_t id, int32_t index);
+// Clicks a cell of a reachable list view that has it.
+plat::ui::test::Step CellReachable(int32_t listId, int32_t row, int32_t column);
+// OK or Cancel as the input says, then Cancel for a dialog that refused its OK.
+void Close(std::vector<plat::ui::test::Step>& steps, Input& in);
+
+}  // namespace fuzz
