@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "plat/ui/controls.h"
+#include "plat/ui/msgbox.h"
 #include "plat/ui/wnd.h"
 
 namespace fuzz {
@@ -40,8 +41,10 @@ step::Step CellReachable(int32_t listId, int32_t row, int32_t column) {
 }
 
 void Close(std::vector<step::Step>& steps, Input& in) {
-  steps.push_back(in.Bool() ? step::PressOK() : step::PressCancel());
-  steps.push_back(step::PressCancel());
+  steps.push_back(in.Bool() ? OnReachable(ui::IDOK, step::PressOK()) : OnReachable(ui::IDCANCEL, step::PressCancel()));
+  // A dialog that refused its OK ends with Cancel; one whose Cancel is disabled, with OK.
+  steps.push_back(OnReachable(ui::IDCANCEL, step::PressCancel()));
+  steps.push_back(OnReachable(ui::IDOK, step::PressOK()));
 }
 
 }  // namespace fuzz

@@ -17,7 +17,8 @@ plat::ui::test::Step OnReachable(int32_t id, plat::ui::test::Step inner);
 plat::ui::test::Step PickReachable(int32_t id, int32_t index);
 // Clicks a cell of a reachable list view that has it.
 plat::ui::test::Step CellReachable(int32_t listId, int32_t row, int32_t column);
-// OK or Cancel as the input says, then Cancel for a dialog that refused its OK.
+// OK or Cancel as the input says, each only when it can be pressed, then Cancel and OK for a
+// dialog still open.
 void Close(std::vector<plat::ui::test::Step>& steps, Input& in);
 
 }  // namespace fuzz
