@@ -17,16 +17,17 @@ namespace {
 
 using plat::ui::Icon;
 
-// Transmissions of one action are awaited in a 32-bit mask.
-constexpr std::size_t kMaskBits = 32;
 // The map dialog's target bit of the second map.
 constexpr uint32_t kSecondMapBit = 0x10000;
 
 }  // namespace
 
-uint32_t CCmdSession::FullMask() const {
-  const std::size_t n = configNames.size();
-  return n >= kMaskBits ? 0xFFFFFFFFu : (1u << n) - 1;
+fw::ItemMask CCmdSession::EditSelection(std::initializer_list<int32_t> outputs) const {
+  fw::ItemMask selection(configNames.size());
+  for (int32_t i : outputs) {
+    if (i >= 0) selection.Set(std::size_t(i));
+  }
+  return selection;
 }
 
 bool CCmdSession::StartAction(const std::string& key) {
@@ -208,20 +209,19 @@ void CCmdSession::EndOpenDialogs() {
   }
 }
 
-void CCmdSession::WriteEditedConfigs(const std::vector<CommandConfig>& copies, uint32_t selection) {
+void CCmdSession::WriteEditedConfigs(const std::vector<CommandConfig>& copies, const fw::ItemMask& selection) {
   if (!(flags & app->traits.action.action)) return;
-  sentMask = 0;
-  std::size_t next = 0;
   const std::size_t n = configNames.size();
-  for (std::size_t i = 0; i < n && i < kMaskBits; ++i) {
-    const uint32_t bit = 1u << i;
-    if (!(selection & bit) || next >= copies.size()) {
-      sentMask |= bit;
+  sentMask = fw::ItemMask(n);
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!selection.Test(i) || next >= copies.size()) {
+      sentMask.Set(i);
       continue;
     }
     const CommandConfig& copy = copies[next++];
     if (i < configs.size() && copy == configs[i]) {
-      sentMask |= bit;
+      sentMask.Set(i);
       continue;
     }
     if (!WriteWordTable(configNames[i], copy)) {
@@ -236,13 +236,13 @@ void CCmdSession::WriteEditedConfigs(const std::vector<CommandConfig>& copies, u
 
 int CCmdSession::TransmitAfterEdit() {
   int32_t link = -1;
-  if (sentMask == FullMask() || index < fw::kFirstLiveHandle || !ReadMachineLink(link) || link == -1) {
+  if (sentMask.All() || index < fw::kFirstLiveHandle || !ReadMachineLink(link) || link == -1) {
     EndAction();
     return 1;
   }
   const std::size_t n = configNames.size();
-  for (std::size_t i = 0; i < n && i < kMaskBits; ++i) {
-    if (sentMask & (1u << i)) continue;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (sentMask.Test(i)) continue;
     if (!TransmitData(configNames[i])) {
       EndAction();
       return 0;
@@ -255,9 +255,9 @@ int CCmdSession::TransmitAfterEdit() {
 
 void CCmdSession::TransmissionEnded(const std::string& datum) {
   if (!(flags & app->traits.action.action)) return;
-  const uint32_t before = sentMask;
-  sentMask |= fw::NameBit(configNames, datum);
-  if (sentMask == FullMask() && before != sentMask) EndAction();
+  const fw::ItemMask before = sentMask;
+  sentMask |= fw::NameBits(configNames, datum);
+  if (sentMask.All() && before != sentMask) EndAction();
 }
 
 void CCmdSession::TransmissionError(const std::string& datum) {

@@ -91,7 +91,7 @@ void CZelCalCtoDialog::OnOK() {
   if (!(work_[cfg::kMode] & kModePeakHoldImposed)) {
     work_[cfg::kPeakHoldFirst] = work_[cfg::kPeakHoldSecond] = work_[cfg::kPeakHoldThird] = 0;
   }
-  session_.WriteEditedConfigs({work_}, output_ >= 0 && output_ < 32 ? 1u << output_ : 0u);
+  session_.WriteEditedConfigs({work_}, session_.EditSelection({output_}));
 }
 
 }  // namespace tqzcmd

@@ -110,7 +110,7 @@ void CZelCalScaleDialog::OnOK() {
     work_[s.lowWord] = w.low;
     work_[s.lowWord + 1] = w.high;
   }
-  session_.WriteEditedConfigs({work_}, output_ < 32 ? 1u << output_ : 0u);
+  session_.WriteEditedConfigs({work_}, session_.EditSelection({output_}));
 }
 
 CZelCalMapDialog::CZelCalMapDialog(const void* parent, CCmdSession& session, std::u16string title, int32_t target,

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,6 +18,7 @@
 #include "cmd_types.h"
 #include "fw/condition_script.h"
 #include "fw/name_list.h"
+#include "fw/item_mask.h"
 #include "fw/setting_session.h"
 #include "plat/ui/dialog.h"
 
@@ -67,11 +69,12 @@ class CCmdSession : public fw::CSettingSession {
   void TransmissionError(const std::string& datum);  // ERR
   // The OK of an edit dialog: `copies` hold, in increasing output order, one configuration for
   // each set bit of `selection`; the changed ones are written.
-  void WriteEditedConfigs(const std::vector<CommandConfig>& copies, uint32_t selection);
+  void WriteEditedConfigs(const std::vector<CommandConfig>& copies, const fw::ItemMask& selection);
+  // The selection of the outputs an edit dialog hands copies of, sized to the output count; an
+  // index outside it is left out.
+  fw::ItemMask EditSelection(std::initializer_list<int32_t> outputs) const;
   // 0 when a transmission request failed, else 1.
   int TransmitAfterEdit();
-  // sentMask once every output is sent or needs no transmission.
-  uint32_t FullMask() const;
 
   // ---- Loading (RUN). ----
   // The host values of the session: access, the list masks (false unless the six the scale
@@ -193,7 +196,8 @@ class CCmdSession : public fw::CSettingSession {
   uint32_t userMaxCmdSrel = 8;
   PeakHoldBounds peakHoldBounds;
   int32_t editTarget = -1;
-  uint32_t sentMask = 0;
+  // One bit per output, so that a descriptor of any length is edited and transmitted whole.
+  fw::ItemMask sentMask;
   int32_t mpcIndex = -1;
   int32_t mpdIndex = -1;
   PresenceFlags presence;

@@ -57,6 +57,9 @@ CZelCalAffDialog::CZelCalAffDialog(const void* parent, CCmdSession& session, std
   allowed_ = AllowedNumbers(capability_);
 
   twinIndex_ = capability_.twinIndex;
+  // A record may name its own output as its twin; that output has no partner to keep in step,
+  // and taking its own copy for the partner's would lose the edit at OK.
+  if (output >= 0 && twinIndex_ == uint32_t(output)) twinIndex_ = kNoTwin;
   if (twinIndex_ < outputCount_ && twinIndex_ < session.capabilities.size()) {
     twinCapability_ = session.capabilities[twinIndex_];
     twinAllowed_ = AllowedNumbers(twinCapability_);

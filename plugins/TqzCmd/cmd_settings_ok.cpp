@@ -17,7 +17,6 @@ namespace {
 // Attribute 12: which maps keep their scale inputs (words 8-11, words 12-15).
 constexpr uint32_t kKeepsPilotInputs = 0x3000001;
 constexpr uint32_t kKeepsSecondInputs = 0x33F0002;
-constexpr uint32_t kMaskBits = 32;
 
 void ClearScaleInputs(CommandConfig& c, std::initializer_list<std::size_t> lowWords) {
   for (std::size_t w : lowWords) {
@@ -25,8 +24,6 @@ void ClearScaleInputs(CommandConfig& c, std::initializer_list<std::size_t> lowWo
     c[w + 1] = 0xFFFF;
   }
 }
-
-uint32_t BitOf(uint32_t index) { return index < kMaskBits ? 1u << index : 0u; }
 
 }  // namespace
 
@@ -43,19 +40,15 @@ void CZelCalAffDialog::OnOK() {
   SettleNumbers();
   SettleModes();
   SettleTwin();
-  std::vector<CommandConfig> copies;
-  uint32_t selection = 0;
-  const auto i = uint32_t(output_);
   if (TwinPresent()) {
     // The session writes the copies in increasing output order.
-    if (i < twinIndex_) copies = {work_, twin_};
-    else copies = {twin_, work_};
-    selection = BitOf(i) | BitOf(twinIndex_);
+    const auto i = uint32_t(output_);
+    session_.WriteEditedConfigs(i < twinIndex_ ? std::vector<CommandConfig>{work_, twin_}
+                                               : std::vector<CommandConfig>{twin_, work_},
+                                session_.EditSelection({output_, int32_t(twinIndex_)}));
   } else {
-    copies = {work_};
-    selection = BitOf(i);
+    session_.WriteEditedConfigs({work_}, session_.EditSelection({output_}));
   }
-  session_.WriteEditedConfigs(copies, selection);
   EndDialog(plat::ui::IDOK);
 }
 

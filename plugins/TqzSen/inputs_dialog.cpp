@@ -109,8 +109,9 @@ bool HidesChannelUse(uint16_t state) { return state >= STATE_UNKNOWN_CHANNEL && 
 
 CZelCalSenDialog::CZelCalSenDialog(CSenSession& owner, std::u16string title_, std::vector<uint16_t> table_)
     : plat::ui::Dialog(IDD_INPUTS, plat::App::MainWindow()), title(std::move(title_)), session(&owner),
-      configRecordBase(owner.recordBase), inputCount(owner.inputCount), table(std::move(table_)) {
-  if (inputCount < 0 || std::size_t(inputCount) > owner.inputs.size()) inputCount = int32_t(owner.inputs.size());
+      configRecordBase(owner.recordBase), inputCount(owner.inputCount), table(std::move(table_)),
+      inputList(owner.inputs), channelList(owner.channels) {
+  if (inputCount < 0 || std::size_t(inputCount) > inputList.size()) inputCount = int32_t(inputList.size());
   inputStates.assign(std::size_t(inputCount), STATE_NOT_CONNECTED);
   for (int32_t i = 0; i < inputCount; ++i) {
     int32_t enabled = 0;
@@ -277,7 +278,7 @@ std::u16string CZelCalSenDialog::CommentText(int32_t i, bool speedList) {
   const int32_t channel = ChannelOf(i);
   if (channel < 0) return {};
   std::string comment;
-  session->ReadCommentText(session->channels[std::size_t(channel)].name, comment);
+  session->ReadCommentText(channelList[std::size_t(channel)].name, comment);
   return plat::text::Widen1252(comment);
 }
 

@@ -152,7 +152,11 @@ class CZelCalSenDialog : public plat::ui::Dialog, public fw::ActionDialog {
   // Stores the pair (0, 0xFFFF): no variable.
   void ClearId(int32_t i, std::size_t k);
   const SenInput& Input(int32_t i) const;
-  // Input i's channel in the session's channel list; -1 when its code is not there.
+  // The position of `code` in the channel list; -1 when it is not there.
+  int32_t ChannelOfCode(int32_t code) const;
+  // The kind bits of channel c; 0 outside the list.
+  uint32_t ChannelKindAt(int32_t c) const;
+  // Input i's channel in the channel list; -1 when its code is not there.
   int32_t ChannelOf(int32_t i) const;
   // The kind bits of input i's channel; 0 when its code is not in the channel list.
   uint32_t KindOf(int32_t i) const;
@@ -233,6 +237,10 @@ class CZelCalSenDialog : public plat::ui::Dialog, public fw::ActionDialog {
   int32_t fixedActive = 0;
   int32_t limitsActive = 0;
   std::vector<uint16_t> table;
+  // The session's inputs and channels as the dialog opened on them: a RUN the host sends while
+  // the dialog is open (after a CLS) reloads or frees the session's own.
+  std::vector<SenInput> inputList;
+  std::vector<SenChannel> channelList;
   std::vector<uint16_t> inputStates;
   std::vector<int32_t> measurementRows;
   std::vector<int32_t> speedRows;

@@ -156,8 +156,8 @@ int32_t CZelCalSenDialog::FillChannelChoices(int32_t i) {
   }
   const uint16_t current = Word(i, kRecChannelCode);
   int32_t selection = -1;
-  for (std::size_t c = 0; c < session->channels.size(); ++c) {
-    const SenChannel& channel = session->channels[c];
+  for (std::size_t c = 0; c < channelList.size(); ++c) {
+    const SenChannel& channel = channelList[c];
     if (!(channel.kind & allowed)) continue;
     if (std::find(used.begin(), used.end(), channel.code) != used.end()) continue;
     if (FindPwmSentConflict(channel.code) != 0) continue;
@@ -167,7 +167,7 @@ int32_t CZelCalSenDialog::FillChannelChoices(int32_t i) {
   if (choiceValues.empty()) {
     // Nothing fits: only "not connected" is left. Without that channel in the list the entry
     // says that nothing is available.
-    const int32_t notConnected = session->ChannelOfCode(kNotConnectedCode);
+    const int32_t notConnected = ChannelOfCode(kNotConnectedCode);
     AddChoice(notConnected >= 0 ? ChannelLabel(notConnected) : fw::LoadResString(IDS_NO_AVAILABLE_DATA),
               kNotConnectedCode);
     selection = 0;
@@ -292,7 +292,7 @@ void CZelCalSenDialog::OnChoiceSelected() {
       const uint16_t code = uint16_t(uint32_t(v) & 0xFFFF);
       // The channel parameters of another kind of channel mean nothing on the new one; the
       // error strategy stays.
-      if (KindOf(i) != session->ChannelKind(session->ChannelOfCode(code))) options &= 0x03;
+      if (KindOf(i) != ChannelKindAt(ChannelOfCode(code))) options &= 0x03;
       Word(i, kRecChannelCode) = code;
       session->EnableData(Input(i).measurementName, code == kNotConnectedCode ? 0 : 1);
       break;

@@ -34,16 +34,30 @@ void CZelCalSenDialog::SetId(int32_t i, std::size_t k, int32_t id) {
 
 void CZelCalSenDialog::ClearId(int32_t i, std::size_t k) { SetId(i, k, int32_t(fw::kNoVariableId)); }
 
-const SenInput& CZelCalSenDialog::Input(int32_t i) const { return session->inputs[std::size_t(i)]; }
+const SenInput& CZelCalSenDialog::Input(int32_t i) const {
+  static const SenInput none;
+  return i < 0 || std::size_t(i) >= inputList.size() ? none : inputList[std::size_t(i)];
+}
 
-int32_t CZelCalSenDialog::ChannelOf(int32_t i) const { return session->ChannelOfCode(Word(i, kRecChannelCode)); }
+int32_t CZelCalSenDialog::ChannelOfCode(int32_t code) const {
+  for (std::size_t c = 0; c < channelList.size(); ++c) {
+    if (channelList[c].code == code) return int32_t(c);
+  }
+  return -1;
+}
 
-uint32_t CZelCalSenDialog::KindOf(int32_t i) const { return session->ChannelKind(ChannelOf(i)); }
+uint32_t CZelCalSenDialog::ChannelKindAt(int32_t c) const {
+  return c < 0 || std::size_t(c) >= channelList.size() ? 0 : channelList[std::size_t(c)].kind;
+}
+
+int32_t CZelCalSenDialog::ChannelOf(int32_t i) const { return ChannelOfCode(Word(i, kRecChannelCode)); }
+
+uint32_t CZelCalSenDialog::KindOf(int32_t i) const { return ChannelKindAt(ChannelOf(i)); }
 
 std::u16string CZelCalSenDialog::ChannelLabel(int32_t c) {
-  if (c < 0 || std::size_t(c) >= session->channels.size()) return {};
+  if (c < 0 || std::size_t(c) >= channelList.size()) return {};
   std::string label;
-  if (!session->ReadLabelText(session->channels[std::size_t(c)].name, label)) return {};
+  if (!session->ReadLabelText(channelList[std::size_t(c)].name, label)) return {};
   return plat::text::Widen1252(label);
 }
 

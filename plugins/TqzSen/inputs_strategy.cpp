@@ -130,6 +130,10 @@ uint32_t CZelCalSenDialog::StrategyKind(int32_t i) const {
 void CZelCalSenDialog::ShowErrorStrategy(int32_t i) {
   if (i < 0 || i >= inputCount) return;
   selectedInput = i;
+  // Until this input's values are in them, the sliders still show the previous input's: a
+  // repaint meanwhile (under the box of a failed read) must not write those into this record.
+  fixedActive = 0;
+  limitsActive = 0;
   if (replacementChoice == -1) {
     // From the first input shown on, the title is long: it takes the room of the frame line.
     plat::ui::Wnd& line = Item(IDC_STRATEGY_LINE);

@@ -51,6 +51,24 @@ TEST_F(SingleOutputTest, AnOutOfRangeOrNonIntegerParameterKeepsTheDialogOpen) {
   EXPECT_EQ(Words("CFG_AUX_1")[16], 250);
 }
 
+// More outputs than a 32-bit word has bits: an output past the 32nd is written and awaited too.
+TEST_F(SingleOutputTest, AnOutputPastTheThirtySecondIsWrittenTransmittedAndAwaited) {
+  CommandDocument d;
+  for (std::size_t i = 0; i < 40; ++i) {
+    d.outputs.push_back(Output(i, Config(8192, 0, 250)));
+    d.outputs.back().familyMasks[2] = 0x1;
+  }
+  Live(d, 35);
+  OnSettings({step::SetText(1028, "300"), step::PressOK()});
+  Deb();
+  EXPECT_EQ(Written(), std::vector<std::string>{"CFG_AUX_35"});
+  EXPECT_EQ(Words("CFG_AUX_35")[16], 300);
+  EXPECT_EQ(TransmittedNames(), std::vector<std::string>{"CFG_AUX_35"});
+  EXPECT_TRUE(EndKeys().empty());
+  ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Done()));
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kDebKey});
+}
+
 TEST_F(SingleOutputTest, AnEngineAngularNumberCountsPulsesPerCycle) {
   CommandDocument d = ThreeOutputs();
   d.outputs[2].familyMasks = {};

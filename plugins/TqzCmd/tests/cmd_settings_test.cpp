@@ -232,5 +232,49 @@ INSTANTIATE_TEST_SUITE_P(
                                       8192}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An output whose record names itself as its twin has no partner: its own number is neither
+// taken for a negative half nor lost to a second copy of itself at OK.
+struct SelfTwinCase {
+  const char* name;
+  devhost::Words stored;
+  int32_t pick;  // entry of the PWM list chosen, -1: none
+  ComboSeen opened;
+  uint16_t written;  // word 6 after OK, 0: nothing written
+};
+
+class SelfTwinTest : public SettingsTest, public testing::WithParamInterface<SelfTwinCase> {};
+
+TEST_P(SelfTwinTest, AnOutputNamedAsItsOwnTwinIsEditedAlone) {
+  const SelfTwinCase& c = GetParam();
+  CommandDocument d = ThreeOutputs();
+  d.outputs[1].familyMasks[2] = 0x3;  // 8192, 8193
+  d.outputs[1].familyMasks[3] = 0x1;  // 10240
+  d.outputs[1].twin = 1;
+  d.outputs[1].config = c.stored;
+  Live(d, 1);
+  ComboSeen pwm;
+  std::vector<step::Step> steps{step::Inspect([&](plat::ui::Wnd& w) { pwm = SeeCombo(w, kPwmCombo); })};
+  if (c.pick >= 0) steps.push_back(step::Pick(kPwmCombo, c.pick));
+  steps.push_back(step::PressOK());
+  OnSettings(std::move(steps));
+  Deb();
+  EXPECT_EQ(pwm, c.opened);
+  if (c.written == 0) {
+    EXPECT_TRUE(Written().empty());
+    return;
+  }
+  EXPECT_EQ(Written(), std::vector<std::string>{"CFG_AUX_1"});
+  EXPECT_EQ(Words("CFG_AUX_1")[6], c.written);
+}
+
+const std::vector<std::u16string> kSelfTwinList{kNotUsed, u"Programmable", u"Software programmable",
+                                                u"Programmable twin positive output"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, SelfTwinTest,
+    testing::Values(SelfTwinCase{"new_number_written", Config(8192, 0, 250), 2, {kSelfTwinList, 1, true}, 8193},
+                    SelfTwinCase{"twin_number_kept", Unset(Config(10240, 0, 250)), -1, {kSelfTwinList, 3, true}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace cmdtest

@@ -132,6 +132,21 @@ INSTANTIATE_TEST_SUITE_P(Ways, InputsDialogCloseTest,
                          ::testing::Values(CloseCase{"Cancel", false}, CloseCase{"Reset", true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+TEST_F(InputsDialogTest, AResetDuringTheBoxOfAnOpeningReadEndsTheActionBeforeTheDialogIsShown) {
+  Load(Normalised(2));
+  host.Inject(Failing(fw::ACT_DATA_ENABLED, Measurement(0), true));
+  ExpectBox(Boxed(kDataError), plat::ui::IDOK, [&] { Verb("RST", kLive, kSetKey); });
+  Begin();  // no dialog is scripted: none may open
+  EXPECT_TRUE(Journal::Instance().Of("dialog-open").empty());
+  EXPECT_EQ(CallCount(fw::ACT_ENABLE_DATA), 0u);
+  EXPECT_EQ(ConfigWrites(), 0u);
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kSetKey});
+  // The action is over: a new one begins as usual.
+  InDialog({step::PressCancel()});
+  Begin();
+  EXPECT_EQ(Journal::Instance().Of("dialog-open").size(), 1u);
+}
+
 TEST_F(InputsDialogTest, CancelAfterDisconnectingAnInputEnablesItAgainAndSendsTheOthersTheirsToo) {
   devhost::Document& doc = Load(Normalised(2));
   std::vector<int32_t> sentWhileOpen;
@@ -240,6 +255,41 @@ TEST_F(InputsDialogTest, AFailedWriteEndsTheActionOnceTransmitsNothingAndGivesBa
   EXPECT_EQ(EndKeys(), std::vector<std::string>{kSetKey});
   EXPECT_EQ(SentInts(fw::ACT_ENABLE_DATA, Measurement(0)), (std::vector<int32_t>{0, 1}));
   EXPECT_EQ(doc.At(Measurement(0)).enabled, 1);
+}
+
+// The host may close and re-run the setting while the dialog is open; a re-run that fails frees
+// the session's inputs. The dialog goes on with the inputs it opened on.
+TEST_F(InputsDialogTest, ARunThatFailsWhileTheDialogIsOpenLeavesTheDialogItsOwnInputs) {
+  Load(Normalised(2));
+  InDialog({step::Host([&] {
+              Verb("CLS", kLive, kRunKey);
+              host.Inject(Failing(fw::ACT_READ_DATA, kRunKey));
+              ExpectBox(Boxed(kDataError));
+              ExpectBox(Boxed(kMajorError));
+              Run();
+            }),
+            step::PressCancel()});
+  Begin();
+  EXPECT_EQ(SentInts(fw::ACT_ENABLE_DATA, Measurement(0)), std::vector<int32_t>{1});
+  EXPECT_EQ(SentInts(fw::ACT_ENABLE_DATA, Measurement(1)), std::vector<int32_t>{1});
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{kRunKey, kSetKey}));  // the failed RUN's end, then the action's
+}
+
+// A re-run that reloads another descriptor (here input 0 no longer allows its channel) changes
+// nothing for the open dialog: it judges the copy it edits with the inputs it opened on.
+TEST_F(InputsDialogTest, ARunThatReloadsWhileTheDialogIsOpenLeavesTheDialogItsOwnInputs) {
+  devhost::Document& doc = Load(Normalised(2));
+  InDialog({step::Host([&] {
+              Verb("CLS", kLive, kRunKey);
+              auto& descriptor = std::get<devhost::Ints>(doc.At(kRunKey).value);
+              descriptor[7 + 9] = 0x8000;  // input 0's allowed kinds: not connected only
+              doc.At(kRunKey).changeCount++;
+              Run();
+            }),
+            step::PressOK()});
+  Begin();
+  EXPECT_EQ(ConfigWrites(), 0u);  // accepted, and nothing changed
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kSetKey});
 }
 
 TEST_F(InputsDialogTest, AChangeOfTheTableDuringTheDialogIsCheckedOnlyAtTheReset) {

@@ -229,6 +229,42 @@ TEST_F(StrategyStepTest, FixedValueSpinMovesTheFixedValue) {
   EXPECT_EQ(RecordWord(0, 7), 42u);
 }
 
+TEST_F(StrategyStepTest, SlidersRepaintedWhileAnotherInputIsBeingShownKeepTheirValuesToThemselves) {
+  // Two inputs with a fixed replacement and limits of their own.
+  SenDocument draft = DraftOn(2, {{0x100, "AN1"}, {0x101, "AN2"}, {0xFFFF, "Not connected"}});
+  const uint16_t fixed[2] = {10, 30}, blackOut[2] = {100, 300}, shortCircuit[2] = {200, 400};
+  for (std::size_t i = 0; i < 2; ++i) {
+    draft.inputs[i].channelCode = uint16_t(0x100 + i);
+    draft.inputs[i].inputFlags = 1;
+    draft.inputs[i].options = 0x0001;
+    draft.inputs[i].recordTail = Tail(0, 0, fixed[i], int32_t(0xFFFF0000u), blackOut[i], shortCircuit[i]);
+  }
+  Prepare(draft, [](devhost::Document& doc) {
+    for (std::size_t i = 0; i < 2; ++i) {
+      doc.At(Measurement(i)).rangeMin = 0;
+      doc.At(Measurement(i)).rangeMax = 1000;
+    }
+  });
+  // The label of the second input cannot be read when it is shown: while that box is up the
+  // dialog under it is repainted, its sliders still at the first input's values.
+  auto repaintUnderTheBox = [] {
+    Wnd* dialog = plat::ui::test::Desktop::FindByTemplate(kInputsDialog);
+    ASSERT_NE(dialog, nullptr);
+    for (int32_t id : {kFixedSlider, kBlackOutSlider, kShortSlider}) dialog->Control(id)->Invalidate();
+    plat::ui::test::Idle();
+  };
+  Open({step::ClickCell(kMeasurementList, 0, 0), step::Host([&] {
+          host.Inject(Failing(fw::ACT_LABEL_TEXT, Measurement(1), true));
+          ExpectBox(kDataError, plat::ui::IDOK, repaintUnderTheBox);
+        }),
+        step::ClickCell(kMeasurementList, 1, 0), step::PressOK()});
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(RecordWord(i, 7), fixed[i]) << i;
+    EXPECT_EQ(RecordWord(i, 10), blackOut[i]) << i;
+    EXPECT_EQ(RecordWord(i, 11), shortCircuit[i]) << i;
+  }
+}
+
 // ---- Strategies that cannot stay ----
 
 struct DroppedCase {
@@ -341,6 +377,46 @@ TEST_F(StrategyVariablesTest, ChosenVariablesSetTheLimitsAndAreWritten) {
   EXPECT_EQ(shortShown, "90 bar");
   EXPECT_EQ(Record(0), (std::vector<uint16_t>{0x100, 0x0003, 0, 0xFFFF, Low(kSubstituteId), High(kSubstituteId),
                                                Low(kTriggerId), High(kTriggerId), 10, 90}));
+}
+
+TEST_F(StrategyVariablesTest, OnlyListableAvailableVariablesAreOffered) {
+  // The replacement list offers the variables of its category that the host lists and has.
+  struct Offer {
+    const char* name;
+    int32_t kind;
+    int32_t available;
+    int32_t listable;
+    bool kindUnreadable;
+    bool offered;
+  };
+  const Offer offers[] = {{"KEPT_VAR", kKindVariable, 1, 1, false, true},
+                          {"TABLE_VAR", kKindTable, 1, 1, false, false},
+                          {"ABSENT_VAR", kKindVariable, 0, 1, false, false},
+                          {"HIDDEN_VAR", kKindVariable, 1, 0, false, false},
+                          {"UNKNOWN_VAR", kKindVariable, 1, 1, true, false},
+                          {"LAST_VAR", kKindVariable, 1, 1, false, true}};
+  std::vector<std::string> expected{"STANDARD ERROR STRATEGY", "FIXED VALUE SELECTION"};
+  Prepare(OneInput(), [&](devhost::Document&) {
+    host.settings.accessLevel = 4;
+    int32_t id = 0x00020080;
+    for (const Offer& o : offers) {
+      const std::string label = std::string("Label of ") + o.name;
+      devhost::Datum& v = AddVariable(o.name, id++, label, kPil);
+      v.kind = o.kind;
+      v.available = o.available;
+      v.listable = o.listable;
+      if (o.offered) expected.push_back(label);
+    }
+  });
+  for (const Offer& o : offers) {
+    if (!o.kindUnreadable) continue;
+    host.Inject(Failing(fw::ACT_DATA_KIND, o.name));
+    ExpectBox(kDataError);
+  }
+  std::vector<std::string> entries;
+  Open({step::ClickCell(kMeasurementList, 0, 0), step::Inspect([&](Wnd& d) { entries = Entries(d, kReplacementList); }),
+        step::PressCancel()});
+  EXPECT_EQ(entries, expected);
 }
 
 struct RightsCase {
