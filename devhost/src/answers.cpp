@@ -73,8 +73,17 @@ CodeHandler DatumIntStore(int32_t Datum::*field) {
   return [field](CallContext& c) {
     Datum* d = c.NamedDatum();
     if (!d) return kUnknownTarget;
-    if (c.sent.kind != -1 || !c.sent.hasData) return kBadRecord;
+    if (!c.sent.HoldsInt()) return kBadRecord;
     d->*field = c.sent.Int();
+    return 0;
+  };
+}
+
+CodeHandler DatumTextAnswer(std::string Datum::*field) {
+  return [field](CallContext& c) {
+    Datum* d = c.NamedDatum();
+    if (!d) return kUnknownTarget;
+    c.AnswerText(d->*field);
     return 0;
   };
 }

@@ -26,7 +26,7 @@ CodeHandler EnableStore(std::map<std::string, Entry> HostSettings::*entries) {
   return [entries](CallContext& c) {
     Entry* e = Known(c.host.settings.*entries, c.name);
     if (!e) return kUnknownTarget;
-    if (c.sent.kind != -1 || !c.sent.hasData) return kBadRecord;
+    if (!c.sent.HoldsInt()) return kBadRecord;
     e->enabled = c.sent.Int();
     return 0;
   };

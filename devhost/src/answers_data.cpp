@@ -20,7 +20,7 @@ void AddDataAnswers(CodeHandlers& h) {
   h[fw::ACT_DATA_ATTR_28] = DatumIntAnswer(&Datum::attr28);
   h[fw::ACT_DATA_CATEGORY] = DatumIntAnswer(&Datum::category);
   h[fw::ACT_DATA_NAME] = [](CallContext& c) {
-    if (c.sent.kind != -1 || !c.sent.hasData) return kBadRecord;
+    if (!c.sent.HoldsInt()) return kBadRecord;
     Datum* d = c.Doc().FindById(c.sent.Int());
     if (!d) return kUnknownTarget;
     c.AnswerText(d->name);
@@ -33,7 +33,7 @@ void AddDataAnswers(CodeHandlers& h) {
   h[fw::ACT_SET_DATA_ERROR] = [](CallContext& c) {
     Datum* d = c.NamedDatum();
     if (!d) return kUnknownTarget;
-    if (c.sent.kind != -1 || !c.sent.hasData) return kBadRecord;
+    if (!c.sent.HoldsInt()) return kBadRecord;
     d->errorMark = c.sent.Int() != 0;
     return 0;
   };
@@ -43,12 +43,7 @@ void AddDataAnswers(CodeHandlers& h) {
     c.AnswerInts({d->rangeMin, d->rangeMax});
     return 0;
   };
-  h[fw::ACT_ITEM_TEXT] = [](CallContext& c) {
-    Datum* d = c.NamedDatum();
-    if (!d) return kUnknownTarget;
-    c.AnswerText(d->itemText);
-    return 0;
-  };
+  h[fw::ACT_ITEM_TEXT] = DatumTextAnswer(&Datum::itemText);
 }
 
 }  // namespace devhost

@@ -7,18 +7,13 @@ namespace devhost {
 
 void AddMachineAnswers(CodeHandlers& h) {
   h[fw::ACT_TRANSMIT] = [](CallContext& c) {
-    if (c.sent.kind != -1 || !c.sent.hasData) return kBadRecord;
+    if (!c.sent.HoldsInt()) return kBadRecord;
     if (c.name != "VSYS_RSTMAC" && !c.NamedDatum()) return kUnknownTarget;
     c.host.Transmitted(c.handle, c.name, c.sent.Int());
     return 0;
   };
   h[fw::ACT_ERROR_CODE] = DatumIntAnswer(&Datum::errorCode);
-  h[fw::ACT_ERROR_TEXT] = [](CallContext& c) {
-    Datum* d = c.NamedDatum();
-    if (!d) return kUnknownTarget;
-    c.AnswerText(d->errorText);
-    return 0;
-  };
+  h[fw::ACT_ERROR_TEXT] = DatumTextAnswer(&Datum::errorText);
 }
 
 }  // namespace devhost

@@ -24,7 +24,7 @@ void AddSessionAnswers(CodeHandlers& h) {
     return 0;
   };
   h[fw::ACT_ACCESS_LEVEL] = [](CallContext& c) {
-    if (c.sent.kind != -1 || !c.sent.hasData) return kBadRecord;
+    if (!c.sent.HoldsInt()) return kBadRecord;
     c.AnswerInt(c.Doc().accessLevel.value_or(c.host.settings.accessLevel));
     return 0;
   };

@@ -5,15 +5,6 @@
 namespace devhost {
 namespace {
 
-CodeHandler TextAnswer(std::string Datum::*field) {
-  return [field](CallContext& c) {
-    Datum* d = c.NamedDatum();
-    if (!d) return kUnknownTarget;
-    c.AnswerText(d->*field);
-    return 0;
-  };
-}
-
 CodeHandler NamesAnswer(Names Datum::*field) {
   return [field](CallContext& c) {
     Datum* d = c.NamedDatum();
@@ -36,8 +27,8 @@ CodeHandler NamesStore(Names Datum::*field) {
 }  // namespace
 
 void AddTextAnswers(CodeHandlers& h) {
-  h[fw::ACT_LABEL_TEXT] = TextAnswer(&Datum::label);
-  h[fw::ACT_COMMENT_TEXT] = TextAnswer(&Datum::comment);
+  h[fw::ACT_LABEL_TEXT] = DatumTextAnswer(&Datum::label);
+  h[fw::ACT_COMMENT_TEXT] = DatumTextAnswer(&Datum::comment);
   h[fw::ACT_SET_COMMENT_TEXT] = [](CallContext& c) {
     Datum* d = c.NamedDatum();
     if (!d) return kUnknownTarget;

@@ -64,7 +64,7 @@ void AddValueAnswers(CodeHandlers& h) {
   h[fw::ACT_CELL_TEXT] = [](CallContext& c) {
     Datum* d = c.NamedDatum();
     if (!d) return kUnknownTarget;
-    if (c.sent.kind != -1 || !c.sent.hasData) return kBadRecord;
+    if (!c.sent.HoldsInt()) return kBadRecord;
     auto it = d->cellTexts.find(c.sent.Int());
     c.AnswerText(it != d->cellTexts.end() ? it->second : "");
     return 0;

@@ -15,10 +15,18 @@ Host* g_active = nullptr;
 
 // More verbs of the host's own than this in one export means a plug-in and the host are answering
 // each other in a loop.
-constexpr int kMaxRstDeliveries = 1000;
+constexpr int kMaxHostVerbDeliveries = 1000;
 
 plat::mem::Form FormOfKind(int32_t kind) {
   return kind == -1 ? plat::mem::Form::Scalar : plat::mem::Form::Array;
+}
+
+// What the datum's ACT_ERROR_CODE and ACT_ERROR_TEXT answer once its transmission has ended.
+void StoreOutcome(Document& doc, const std::string& name, const TransmitOutcome& outcome) {
+  if (Datum* d = doc.Find(name)) {
+    d->errorCode = outcome.failed ? outcome.errorCode : 0;
+    d->errorText = outcome.errorText;
+  }
 }
 
 }  // namespace
@@ -272,10 +280,7 @@ void Host::Transmitted(int32_t handle, const std::string& name, int32_t mode) {
   transmissions_[index].answered = true;  // its answer is on its way
   answer.before = [this, index, outcome = outcome] {
     const Transmission& sent = transmissions_[index];
-    if (Datum* d = Doc(sent.handle).Find(sent.name)) {
-      d->errorCode = outcome.failed ? outcome.errorCode : 0;
-      d->errorText = outcome.errorText;
-    }
+    StoreOutcome(Doc(sent.handle), sent.name, outcome);
   };
   Send(std::move(answer), when);
 }
@@ -295,10 +300,7 @@ void Host::AnswerTransmission(std::size_t index, const TransmitOutcome& outcome)
     return;
   }
   t.answered = true;
-  if (Datum* d = Doc(t.handle).Find(t.name)) {
-    d->errorCode = outcome.failed ? outcome.errorCode : 0;
-    d->errorText = outcome.errorText;
-  }
+  StoreOutcome(Doc(t.handle), t.name, outcome);
   Plugin* plugin = t.plugin;
   std::string verb = (outcome.failed ? "ERR" : "FEM") + t.object;
   int32_t handle = t.handle;
@@ -330,7 +332,7 @@ std::size_t Host::VetoCount() const {
 }
 
 void Host::DeliverVerb(const PendingVerb& p) {
-  if (++hostVerbDeliveries_ > kMaxRstDeliveries) {
+  if (++hostVerbDeliveries_ > kMaxHostVerbDeliveries) {
     Problem("the host's own verbs loop on " + p.verbName);
     return;
   }

@@ -69,7 +69,7 @@ TEST_F(AnswersTest, ValuesAreAnsweredInTheirForm) {
 
 TEST_F(AnswersTest, AnUnknownNameFailsAndLeavesTheRecordEmpty) {
   for (int32_t code : {fw::ACT_READ_DATA, fw::ACT_DATA_ID, fw::ACT_LABEL_TEXT, fw::ACT_ERROR_CODE,
-                       fw::ACT_READ_USER_INT, fw::ACT_ACTION_TARGET}) {
+                       fw::ACT_ERROR_TEXT, fw::ACT_ITEM_TEXT, fw::ACT_READ_USER_INT, fw::ACT_ACTION_TARGET}) {
     EXPECT_EQ(Read(code, "NO_SUCH"), devhost::kUnknownTarget) << code;
     EXPECT_FALSE(copy.hasData) << code;
   }
@@ -91,6 +91,28 @@ TEST_F(AnswersTest, AWriteIsStoredInTheDatumsFormAndCountsAsAChange) {
   doc.At("V").countsChanges = false;
   EXPECT_EQ(WriteInt(fw::ACT_WRITE_DATA, "V", 1), 0);
   EXPECT_EQ(doc.At("V").changeCount, 2);
+}
+
+TEST_F(AnswersTest, AnIntSentInAnotherFormIsRefusedAndChangesNothing) {
+  host.settings.functions["F"] = {};
+  host.Doc(9).At("V").cellTexts[1] = "cell";
+  // Four bytes of a table are not an int, whatever they hold.
+  for (int32_t code : {fw::ACT_ENABLE_DATA, fw::ACT_SET_DATA_ERROR, fw::ACT_SET_DATA_STATUS, fw::ACT_CELL_TEXT,
+                       fw::ACT_TRANSMIT}) {
+    EXPECT_EQ(WriteBytes(code, "V", {0, 0, 0, 0}), devhost::kBadRecord) << code;
+    EXPECT_EQ(copy.kind, 4) << code;  // the record stays as it was sent
+  }
+  EXPECT_EQ(WriteBytes(fw::ACT_ENABLE_FUNCTION, "F", {0, 0, 0, 0}), devhost::kBadRecord);
+  EXPECT_EQ(WriteBytes(fw::ACT_DATA_NAME, "", {1, 0, 1, 0}), devhost::kBadRecord);
+  // Nor is an int record without its block.
+  ValueRec noBlock{-1, nullptr};
+  EXPECT_EQ(Call(fw::ACT_ACCESS_LEVEL, "", noBlock), devhost::kBadRecord);
+  const Datum& v = host.Doc(9).At("V");
+  EXPECT_EQ(v.enabled, 1);
+  EXPECT_FALSE(v.errorMark);
+  EXPECT_EQ(v.status, 0);
+  EXPECT_EQ(host.settings.functions["F"].enabled, 1);
+  EXPECT_TRUE(host.Transmissions().empty());
 }
 
 TEST_F(AnswersTest, AFailedWriteLeavesTheBlockWithTheWriter) {

@@ -44,29 +44,18 @@ bool CSettingSession::ReadDataFolder(std::u16string& folder) {
   return true;
 }
 
-bool CSettingSession::ReadHeaderText(std::string& text) {
-  HostAnswer a;
-  if (!BoxedRead(ACT_HEADER_TEXT, "", AnswerForm::Text, a)) return false;
-  text = a.text;
-  return true;
-}
+bool CSettingSession::ReadHeaderText(std::string& text) { return BoxedReadText(ACT_HEADER_TEXT, "", text); }
 
 bool CSettingSession::ReadEditRight(const std::string& key, int32_t& right) {
   return BoxedReadInt(ACT_EDIT_RIGHT, key, right);
 }
 
 bool CSettingSession::ReadUserInt(const std::string& name, int32_t& value) {
-  HostAnswer a;
-  if (Host().Read(ACT_READ_USER_INT, name, AnswerForm::Int, a) != HOST_OK) return false;
-  value = a.value;
-  return true;
+  return SilentReadInt(ACT_READ_USER_INT, name, value);
 }
 
 bool CSettingSession::GetActionId(const std::string& name, int32_t& id) {
-  HostAnswer a;
-  if (Host().Read(ACT_ACTION_ID, name, AnswerForm::Int, a) != HOST_OK) return false;
-  id = a.value;
-  return true;
+  return SilentReadInt(ACT_ACTION_ID, name, id);
 }
 
 int32_t CSettingSession::GetActionId(const std::string& name) {
@@ -75,10 +64,7 @@ int32_t CSettingSession::GetActionId(const std::string& name) {
 }
 
 bool CSettingSession::GetFunctionId(const std::string& name, int32_t& id) {
-  HostAnswer a;
-  if (Host().Read(ACT_FUNCTION_ID, name, AnswerForm::Int, a) != HOST_OK) return false;
-  id = a.value;
-  return true;
+  return SilentReadInt(ACT_FUNCTION_ID, name, id);
 }
 
 int32_t CSettingSession::GetFunctionId(const std::string& name) {
@@ -87,24 +73,18 @@ int32_t CSettingSession::GetFunctionId(const std::string& name) {
 }
 
 bool CSettingSession::ReadActionTarget(const std::string& key, std::string& target) {
-  HostAnswer a;
-  if (!BoxedRead(ACT_ACTION_TARGET, key, AnswerForm::Text, a)) return false;
-  target = a.text;
-  return true;
+  return BoxedReadText(ACT_ACTION_TARGET, key, target);
 }
 
 bool CSettingSession::ReadItemText(const std::string& name, std::string& text) {
-  HostAnswer a;
-  if (!BoxedRead(ACT_ITEM_TEXT, name, AnswerForm::Text, a)) return false;
-  text = a.text;
-  return true;
+  return BoxedReadText(ACT_ITEM_TEXT, name, text);
 }
 
 bool CSettingSession::VetoSave() { return BoxedWrite(ACT_VETO_SAVE, "", MakeIntRec(-3)); }
 
 bool CSettingSession::DataExists(const std::string& name) {
-  HostAnswer a;
-  return Host().Read(ACT_DATA_ID, name, AnswerForm::Int, a) == HOST_OK;
+  int32_t id = 0;
+  return SilentReadInt(ACT_DATA_ID, name, id);
 }
 
 bool CSettingSession::GetDataId(const std::string& name, int32_t& id) { return BoxedReadInt(ACT_DATA_ID, name, id); }
@@ -118,10 +98,9 @@ bool CSettingSession::GetDataNameById(int32_t id, std::string& name) {
   std::vector<std::string> names;
   if (!ListDataNames(names)) return false;
   for (const auto& candidate : names) {
-    HostAnswer probe;
     // A probe that fails never matches, whatever id is wanted.
-    if (Host().Read(ACT_DATA_ID, candidate, AnswerForm::Int, probe) != HOST_OK) continue;
-    if (probe.value == id) {
+    int32_t probe = 0;
+    if (SilentReadInt(ACT_DATA_ID, candidate, probe) && probe == id) {
       name = candidate;
       return true;
     }
@@ -438,6 +417,20 @@ bool CSettingSession::RequestData(const std::string& name) {
 }
 bool CSettingSession::RequestLevelData(const std::string& name) {
   return BoxedWrite(ACT_TRANSMIT, name, MakeIntRec(kTransmitRequestLevel));
+}
+
+void CSettingSession::RequestIfUnwatched(const std::string& name) {
+  int32_t a = 1, b = 1;
+  ReadDataWatchA(name, a);
+  ReadDataWatchB(name, b);
+  if (a == 0 && b == 0) RequestData(name);
+}
+
+void CSettingSession::ReleaseIfWatched(const std::string& name) {
+  int32_t a = 1, b = 1;
+  ReadDataWatchA(name, a);
+  ReadDataWatchB(name, b);
+  if (a != 0 && b != 0) ReleaseData(name);
 }
 
 bool CSettingSession::ReadErrorCode(const std::string& name, int32_t& code) {

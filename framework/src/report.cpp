@@ -1,7 +1,6 @@
 // The report window: a modeless dialog with one single-column list, one finding line a row.
 #include "fw/report.h"
 
-#include "fw/messages.h"
 #include "fw/setting_session.h"
 #include "plat/module.h"
 #include "plat/text.h"
@@ -188,8 +187,7 @@ const plat::ui::Wnd* CZelReport::Window() const { return Exists() ? window_->Get
 
 std::unique_ptr<CZelReport> CreateSessionReport(CSettingSession& session, const ReportLayout& layout,
                                                 const std::vector<std::string>& itemNames) {
-  std::u16string title = LoadResString(layout.titleId) + u" " + session.machineName;
-  auto report = std::make_unique<CZelReport>(session, layout, std::move(title), itemNames);
+  auto report = std::make_unique<CZelReport>(session, layout, session.TitleWithMachine(layout.titleId), itemNames);
   report->Create(plat::App::MainWindow());
   return report;
 }

@@ -1,5 +1,7 @@
 #include "fw/setting_session.h"
 
+#include <utility>
+
 #include "fw/messages.h"
 #include "fw/plugin_app.h"
 #include "fw/report.h"
@@ -30,6 +32,20 @@ bool CSettingSession::BoxedRead(int32_t code, const std::string& name, AnswerFor
 bool CSettingSession::BoxedReadInt(int32_t code, const std::string& name, int32_t& out) {
   HostAnswer a;
   if (!BoxedRead(code, name, AnswerForm::Int, a)) return false;
+  out = a.value;
+  return true;
+}
+
+bool CSettingSession::BoxedReadText(int32_t code, const std::string& name, std::string& out) {
+  HostAnswer a;
+  if (!BoxedRead(code, name, AnswerForm::Text, a)) return false;
+  out = std::move(a.text);
+  return true;
+}
+
+bool CSettingSession::SilentReadInt(int32_t code, const std::string& name, int32_t& out) {
+  HostAnswer a;
+  if (Host().Read(code, name, AnswerForm::Int, a) != HOST_OK) return false;
   out = a.value;
   return true;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "fw/messages.h"
+#include "fw/name_list.h"
 #include "fw/plugin_app.h"
 #include "fw/report.h"
 #include "fw/setting_session.h"
@@ -61,13 +62,9 @@ void CSettingSession::ShowFailedRunReport() {
     if (report) report->SetText(0, text);
     return;
   }
+  // Plain: its one text; sectioned: the general text.
   report = CreateSessionReport(*this, layout);
-  if (!report) return;
-  if (layout.shape == ReportShape::Plain) {
-    report->SetText(text);
-  } else {
-    report->SetText(-1, text);
-  }
+  if (report) report->SetText(text);
 }
 
 void CSettingSession::DestroyWindows() { DestroyReports(); }
@@ -265,19 +262,9 @@ void CSettingSession::TransmitAfterEdit(const ActionKind& kind) {
   }
 }
 
-bool CSettingSession::IsTransmitted(const std::string& datum, std::size_t& position) const {
-  for (std::size_t i = 0; i < transmitting.size(); ++i) {
-    if (transmitting[i] == datum) {
-      position = i;
-      return true;
-    }
-  }
-  return false;
-}
-
 void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::string& datum) {
-  std::size_t position = 0;
-  if (!ActionRuns(kind) || !IsTransmitted(datum, position)) return;
+  const int32_t position = FindNameIndex(transmitting, datum);
+  if (!ActionRuns(kind) || position < 0) return;
   transmitArrived |= 1u << position;
   if (transmitArrived != AllArrived(transmitting.size())) return;
   transmitting.clear();
@@ -286,8 +273,7 @@ void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::stri
 }
 
 void CSettingSession::TransmissionErrorOf(const ActionKind& kind, const std::string& datum) {
-  std::size_t position = 0;
-  if (!ActionRuns(kind) || !IsTransmitted(datum, position)) return;
+  if (!ActionRuns(kind) || FindNameIndex(transmitting, datum) < 0) return;
   int32_t code = 0;
   if (!ReadErrorCode(datum, code)) {
     transmitting.clear();
@@ -330,22 +316,12 @@ void CSettingSession::AbortActionOf(const ActionKind& kind, const std::string& k
 
 void CSettingSession::Connected(const std::string& /*key*/) {
   if (!(flags & SES_LOADED) || index < kFirstLiveHandle) return;
-  for (const auto& datum : WatchedData()) {
-    int32_t a = 1, b = 1;  // a flag that cannot be read counts as set
-    ReadDataWatchA(datum, a);
-    ReadDataWatchB(datum, b);
-    if (a == 0 && b == 0) RequestData(datum);
-  }
+  for (const auto& datum : WatchedData()) RequestIfUnwatched(datum);
 }
 
 void CSettingSession::Disconnected(const std::string& /*key*/) {
   if (index < kFirstLiveHandle) return;
-  for (const auto& datum : WatchedData()) {
-    int32_t a = 1, b = 1;
-    ReadDataWatchA(datum, a);
-    ReadDataWatchB(datum, b);
-    if (a != 0 && b != 0) ReleaseData(datum);
-  }
+  for (const auto& datum : WatchedData()) ReleaseIfWatched(datum);
 }
 
 }  // namespace fw

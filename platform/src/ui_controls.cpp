@@ -28,6 +28,26 @@ bool DeleteItem(Wnd& w, int32_t index) {
   return true;
 }
 
+void DeleteAllItems(Wnd& w) {
+  ControlState& s = w.State();
+  s.items.clear();
+  s.curSel = -1;
+  w.Invalidate(true);
+}
+
+std::u16string ItemAt(const Wnd& w, int32_t index) {
+  const ControlState& s = w.State();
+  return InRange(index, s.items.size()) ? s.items[index] : u"";
+}
+
+// Up-down, track bar and progress: the position stays within the new range.
+void SetPosRange(Wnd& w, int32_t lower, int32_t upper) {
+  ControlState& s = w.State();
+  s.rangeMin = lower;
+  s.rangeMax = upper;
+  s.pos = Clamp(s.pos, lower, upper);
+}
+
 }  // namespace
 
 // ---- button, edit -----------------------------------------------------------------------------
@@ -45,12 +65,7 @@ void Edit::SetReadOnly(bool readOnly) { w_->ModifyStyle(readOnly ? 0 : ES_READON
 
 // ---- combo ---------------------------------------------------------------------------------------
 
-void Combo::Reset() {
-  ControlState& s = w_->State();
-  s.items.clear();
-  s.curSel = -1;
-  w_->Invalidate(true);
-}
+void Combo::Reset() { DeleteAllItems(*w_); }
 
 int32_t Combo::Insert(int32_t pos, const std::u16string& text) {
   ControlState& s = w_->State();
@@ -66,10 +81,7 @@ bool Combo::Delete(int32_t index) { return DeleteItem(*w_, index); }
 
 int32_t Combo::Count() const { return int32_t(w_->State().items.size()); }
 
-std::u16string Combo::ItemText(int32_t index) const {
-  const ControlState& s = w_->State();
-  return InRange(index, s.items.size()) ? s.items[index] : u"";
-}
+std::u16string Combo::ItemText(int32_t index) const { return ItemAt(*w_, index); }
 
 const std::vector<std::u16string>& Combo::Items() const { return w_->State().items; }
 
@@ -255,11 +267,7 @@ int32_t Tab::Insert(int32_t index, const std::u16string& text) {
 
 bool Tab::Delete(int32_t index) { return DeleteItem(*w_, index); }
 
-void Tab::DeleteAll() {
-  w_->State().items.clear();
-  w_->State().curSel = -1;
-  w_->Invalidate(true);
-}
+void Tab::DeleteAll() { DeleteAllItems(*w_); }
 
 bool Tab::SetItemText(int32_t index, const std::u16string& text) {
   ControlState& s = w_->State();
@@ -269,10 +277,7 @@ bool Tab::SetItemText(int32_t index, const std::u16string& text) {
   return true;
 }
 
-std::u16string Tab::ItemText(int32_t index) const {
-  const ControlState& s = w_->State();
-  return InRange(index, s.items.size()) ? s.items[index] : u"";
-}
+std::u16string Tab::ItemText(int32_t index) const { return ItemAt(*w_, index); }
 
 const std::vector<std::u16string>& Tab::Items() const { return w_->State().items; }
 
@@ -303,12 +308,7 @@ Rect Tab::ItemRect(int32_t index) const {
 
 // ---- up-down, track bar, progress ---------------------------------------------------------------
 
-void UpDown::SetRange(int32_t lower, int32_t upper) {
-  ControlState& s = w_->State();
-  s.rangeMin = lower;
-  s.rangeMax = upper;
-  s.pos = Clamp(s.pos, lower, upper);
-}
+void UpDown::SetRange(int32_t lower, int32_t upper) { SetPosRange(*w_, lower, upper); }
 
 void UpDown::SetPos(int32_t pos) {
   ControlState& s = w_->State();
@@ -318,10 +318,7 @@ void UpDown::SetPos(int32_t pos) {
 int32_t UpDown::GetPos() const { return w_->State().pos; }
 
 void TrackBar::SetRange(int32_t min, int32_t max, bool redraw) {
-  ControlState& s = w_->State();
-  s.rangeMin = min;
-  s.rangeMax = max;
-  s.pos = Clamp(s.pos, min, max);
+  SetPosRange(*w_, min, max);
   if (redraw) w_->Invalidate(true);
 }
 
@@ -341,10 +338,7 @@ void TrackBar::SetTicFreq(int32_t freq) { w_->State().ticFreq = freq; }
 int32_t TrackBar::GetTicFreq() const { return w_->State().ticFreq; }
 
 void Progress::SetRange(int32_t lower, int32_t upper) {
-  ControlState& s = w_->State();
-  s.rangeMin = lower;
-  s.rangeMax = upper;
-  s.pos = Clamp(s.pos, lower, upper);
+  SetPosRange(*w_, lower, upper);
   w_->Invalidate(true);
 }
 

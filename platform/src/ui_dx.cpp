@@ -69,44 +69,35 @@ void DX::Fail(int32_t id, const std::u16string& message) {
   if (Wnd* c = dialog_.FindItem(id)) c->SetFocus();
 }
 
-void DX::Int(int32_t id, int32_t& value) {
-  if (failed_) return;
-  Wnd* control = Control(id);
-  if (!control) return;
-  Wnd& c = *control;
+bool DX::Integer(int32_t id, int64_t& value, bool allowSign, int64_t min, int64_t max) {
+  if (failed_) return false;
+  Wnd* c = Control(id);
+  if (!c) return false;
   if (!save_) {
-    c.SetText(text::FormatW("%d", value));
-    return;
+    c->SetText(text::Widen1252(std::to_string(value)));
+    return false;
   }
-  int64_t v = 0;
   lastId_ = id;
   lastWasInt_ = true;
-  if (!ParseDecimal(c.GetText(), true, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), v)) {
+  int64_t v = 0;
+  if (!ParseDecimal(c->GetText(), allowSign, min, max, v)) {
     Fail(id, LibraryString(IDS_PARSE_INT, u"Enter an integer."));
-    return;
+    return false;
   }
-  value = int32_t(v);
+  value = v;
   lastValue_ = v;
+  return true;
+}
+
+void DX::Int(int32_t id, int32_t& value) {
+  int64_t v = value;
+  if (Integer(id, v, true, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
+    value = int32_t(v);
 }
 
 void DX::UInt(int32_t id, uint32_t& value) {
-  if (failed_) return;
-  Wnd* control = Control(id);
-  if (!control) return;
-  Wnd& c = *control;
-  if (!save_) {
-    c.SetText(text::FormatW("%u", value));
-    return;
-  }
-  int64_t v = 0;
-  lastId_ = id;
-  lastWasInt_ = true;
-  if (!ParseDecimal(c.GetText(), false, 0, std::numeric_limits<uint32_t>::max(), v)) {
-    Fail(id, LibraryString(IDS_PARSE_INT, u"Enter an integer."));
-    return;
-  }
-  value = uint32_t(v);
-  lastValue_ = v;
+  int64_t v = value;
+  if (Integer(id, v, false, 0, std::numeric_limits<uint32_t>::max())) value = uint32_t(v);
 }
 
 void DX::Text(int32_t id, std::u16string& value) {
@@ -140,22 +131,17 @@ void DX::ComboText(int32_t id, std::u16string& value) {
   if ((c.Style() & CBS_TYPEMASK) != CBS_DROPDOWNLIST) c.SetText(value);
 }
 
-void DX::RangeInt(int32_t min, int32_t max) {
+void DX::CheckRange(int64_t min, int64_t max) {
   if (!save_ || failed_ || !lastWasInt_) return;
   if (lastValue_ >= min && lastValue_ <= max) return;
   std::u16string text = LibraryString(IDS_PARSE_INT_RANGE, u"Enter an integer between %1 and %2.");
-  text = text::ReplacePlaceholder(text, u"%1", text::FormatW("%d", min));
-  text = text::ReplacePlaceholder(text, u"%2", text::FormatW("%d", max));
+  text = text::ReplacePlaceholder(text, u"%1", text::Widen1252(std::to_string(min)));
+  text = text::ReplacePlaceholder(text, u"%2", text::Widen1252(std::to_string(max)));
   Fail(lastId_, text);
 }
 
-void DX::RangeUInt(uint32_t min, uint32_t max) {
-  if (!save_ || failed_ || !lastWasInt_) return;
-  if (lastValue_ >= int64_t(min) && lastValue_ <= int64_t(max)) return;
-  std::u16string text = LibraryString(IDS_PARSE_INT_RANGE, u"Enter an integer between %1 and %2.");
-  text = text::ReplacePlaceholder(text, u"%1", text::FormatW("%u", min));
-  text = text::ReplacePlaceholder(text, u"%2", text::FormatW("%u", max));
-  Fail(lastId_, text);
-}
+void DX::RangeInt(int32_t min, int32_t max) { CheckRange(min, max); }
+
+void DX::RangeUInt(uint32_t min, uint32_t max) { CheckRange(min, max); }
 
 }  // namespace plat::ui

@@ -128,8 +128,7 @@ void SelectTabOn(Wnd& tab, int32_t index) {
   if (index == view.GetCurSel()) return;
   if (Send(tab, TCN_SELCHANGING).value_or(0) != 0) return;
   if (!Alive(&tab)) return;
-  tab.State().curSel = index;
-  tab.Invalidate(true);
+  view.SetCurSel(index);
   Send(tab, TCN_SELCHANGE);
 }
 
@@ -175,16 +174,16 @@ void TypeText(Wnd& dialog, int32_t id, const std::u16string& text) {
 void Pick(Wnd& dialog, int32_t id, int32_t index) {
   Wnd* c = Reach(dialog, id, What("Pick", id), {ControlKind::DropDownList});
   if (!c) return;
-  if (index < 0 || index >= Combo(*c).Count()) {
+  Combo combo(*c);
+  if (index < 0 || index >= combo.Count()) {
     Fail("Pick(" + std::to_string(id) + "): no entry " + std::to_string(index) + " among " +
-         std::to_string(Combo(*c).Count()));
+         std::to_string(combo.Count()));
     return;
   }
   c->SetFocus();
   c->State().droppedDown = true;
-  int32_t old = c->State().curSel;
-  c->State().curSel = index;
-  c->Invalidate(true);
+  int32_t old = combo.GetCurSel();
+  combo.SetCurSel(index);
   if (old != index) Send(*c, CBN_SELCHANGE);
   if (Alive(c)) Send(*c, CBN_SELENDOK);
   if (!Alive(c)) return;
@@ -317,17 +316,14 @@ void SpinButton(Wnd& dialog, int32_t id, Spin direction) {
   n.pos = c->State().pos;
   n.delta = direction == Spin::Up ? -1 : 1;
   if (Send(*c, UDN_DELTAPOS, n).value_or(0) != 0 || !Alive(c)) return;
-  ControlState& s = c->State();
-  s.pos = std::clamp(s.pos + n.delta, std::min(s.rangeMin, s.rangeMax), std::max(s.rangeMin, s.rangeMax));
+  UpDown(*c).SetPos(c->State().pos + n.delta);
 }
 
 void MoveTrack(Wnd& dialog, int32_t id, int32_t pos) {
   Wnd* c = Reach(dialog, id, What("MoveTrack", id), {ControlKind::TrackBar});
   if (!c) return;
   c->SetFocus();
-  ControlState& s = c->State();
-  s.pos = std::clamp(pos, std::min(s.rangeMin, s.rangeMax), std::max(s.rangeMin, s.rangeMax));
-  c->Invalidate(true);
+  TrackBar(*c).SetPos(pos);
   c->UpdateNow();
 }
 

@@ -16,8 +16,6 @@ std::vector<Wnd*>& Registry() {
   return *windows;
 }
 
-uint64_t g_nextSerial = 1;
-
 Frame FrameOf(const Wnd& w) { return w.IsDialog() ? DialogFrame(w.Style()) : Frame{}; }
 
 Point ClientOriginOnScreen(const Wnd& w) {
@@ -71,7 +69,6 @@ std::u16string OwnerTitle(const void* owner) {
 
 Wnd* WndAccess::Create(const WndInit& init) {
   Wnd* w = new Wnd;
-  w->serial_ = g_nextSerial++;
   w->id_ = init.id;
   w->kind_ = init.kind;
   w->className_ = init.className;

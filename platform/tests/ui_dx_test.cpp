@@ -19,7 +19,8 @@ class ExchangeDialog : public ui::Dialog {
   void DoDataExchange(ui::DX& dx) override {
     if (form_ == Form::Int) dx.Int(IDC_EDIT, value);
     else dx.UInt(IDC_EDIT, unsignedValue);
-    if (range_) dx.RangeInt(range_->first, range_->second);
+    if (range_ && form_ == Form::Int) dx.RangeInt(range_->first, range_->second);
+    if (range_ && form_ == Form::UInt) dx.RangeUInt(uint32_t(range_->first), uint32_t(range_->second));
     dx.Text(IDC_NUMBER, text);
     ++exchanges;
   }
@@ -104,12 +105,26 @@ INSTANTIATE_TEST_SUITE_P(
         ExchangeCase{"in_range", kInt, "8", std::make_pair(1, 8), 8, ""},
         ExchangeCase{"above_range", kInt, "12", std::make_pair(1, 8), std::nullopt, "Enter an integer between 1 and 8.", 12},
         ExchangeCase{"below_range", kInt, "-3", std::make_pair(-2, 40), std::nullopt,
-                     "Enter an integer between -2 and 40.", -3}),
+                     "Enter an integer between -2 and 40.", -3},
+        ExchangeCase{"unsigned_in_range", kUInt, "40", std::make_pair(2, 40), 40, ""},
+        ExchangeCase{"unsigned_below_range", kUInt, "1", std::make_pair(2, 40), std::nullopt,
+                     "Enter an integer between 2 and 40.", 1}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(UiTest, OnInitDialogShowsTheMembersInTheControls) {
-  ExchangeDialog dlg(ExchangeDialog::Form::Int, std::nullopt);
-  dlg.value = -12;
+struct ShowCase {
+  const char* what;
+  ExchangeDialog::Form form;
+  int64_t member;
+  const char16_t* shown;
+};
+
+class ShowTest : public UiTest, public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(ShowTest, OnInitDialogShowsTheMembersInTheControls) {
+  const auto& c = GetParam();
+  ExchangeDialog dlg(c.form, std::nullopt);
+  if (c.form == ExchangeDialog::Form::Int) dlg.value = int32_t(c.member);
+  else dlg.unsignedValue = uint32_t(c.member);
   std::u16string shown, text;
   Script().OnDialog(t::DialogMatch::Template(IDD_CONTROLS), {t::Inspect([&](ui::Wnd& w) {
                                                                shown = w.Child(IDC_EDIT)->GetText();
@@ -117,10 +132,15 @@ TEST_F(UiTest, OnInitDialogShowsTheMembersInTheControls) {
                                                              }),
                                                              t::PressCancel()});
   dlg.DoModal();
-  EXPECT_EQ(shown, u"-12");
+  EXPECT_EQ(shown, c.shown);
   EXPECT_EQ(text, u"kept");
   EXPECT_EQ(dlg.exchanges, 1);  // Cancel exchanges nothing
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShowTest,
+                         ::testing::Values(ShowCase{"negative", kInt, -12, u"-12"},
+                                           ShowCase{"unsigned_above_int_range", kUInt, 4294967295LL, u"4294967295"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 class ComboExchange : public ui::Dialog {
  public:

@@ -8,9 +8,6 @@
 namespace tqzcmd {
 namespace {
 
-// Attribute 12 bits that make the scale inputs of a map count.
-constexpr uint32_t kUsesPilotInputs = 0x3000001;
-constexpr uint32_t kUsesSecondInputs = 0x33F0002;
 // Second maps that are PID maps: their inputs are named after the derivative and integral maps.
 constexpr uint32_t kSecondIsPid = 0x30F0000;
 
@@ -79,11 +76,11 @@ CommandFindings EvaluateCommand(const CommandConfig& c, const CommandCapability&
   }
 
   const uint32_t maps = uint32_t(CommandAttribute(ATTR_MAP_BITS, number, limits));
-  if (maps & kUsesPilotInputs) {
+  if (maps & kMapBitsPilotInputs) {
     if (UnknownInput(c, cfg::kPilotVertical, resolves)) found.push_back(IDS_VERTICAL_INPUT_UNKNOWN);
     if (UnknownInput(c, cfg::kPilotHorizontal, resolves)) found.push_back(IDS_HORIZONTAL_INPUT_UNKNOWN);
   }
-  if (maps & kUsesSecondInputs) {
+  if (maps & kMapBitsSecondInputs) {
     const bool pid = (maps & kSecondIsPid) != 0;
     if (UnknownInput(c, cfg::kSecondVertical, resolves))
       found.push_back(pid ? IDS_PID_DIFFERENTIAL_INPUT_UNKNOWN : IDS_VERTICAL_INPUT_UNKNOWN);

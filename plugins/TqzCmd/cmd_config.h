@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace tqzcmd {
@@ -25,6 +26,10 @@ inline constexpr std::size_t kPeakHoldFirst = 17;
 inline constexpr std::size_t kPeakHoldSecond = 18;  // bit 15 is a flag of its own
 inline constexpr std::size_t kPeakHoldThird = 19;
 }  // namespace cfg
+
+// Bit 15 of word 18, the type of peak regulation and no part of the current: set, the peak ends
+// when its current is reached.
+inline constexpr uint32_t kPeakSwitchesFlag = 0x8000;
 
 // Mode word bits.
 inline constexpr uint16_t kModeInverted = 0x0001;
@@ -64,6 +69,17 @@ inline uint32_t ClampCurrentToStep(uint32_t value, uint32_t lowest, uint32_t hig
 // The configuration's command number; 1 for a configuration too short to hold one.
 inline uint16_t NumberOf(const CommandConfig& config) {
   return config.size() > cfg::kNumber ? config[cfg::kNumber] : uint16_t(1);
+}
+
+// The scale inputs at the given low words set to no variable: low word 0, high word 0xFFFF.
+inline void ClearScaleInputs(CommandConfig& config, std::initializer_list<std::size_t> lowWords) {
+  for (std::size_t w : lowWords) {
+    config[w] = 0;
+    config[w + 1] = 0xFFFF;
+  }
+}
+inline void ClearAllScaleInputs(CommandConfig& config) {
+  ClearScaleInputs(config, {cfg::kPilotVertical, cfg::kPilotHorizontal, cfg::kSecondVertical, cfg::kSecondHorizontal});
 }
 
 // A configuration of the one known layout: 20 words, word 0 the byte size.

@@ -17,9 +17,6 @@ namespace {
 
 using plat::ui::Icon;
 
-// The map dialog's target bit of the second map.
-constexpr uint32_t kSecondMapBit = 0x10000;
-
 }  // namespace
 
 fw::ItemMask CCmdSession::EditSelection(std::initializer_list<int32_t> outputs) const {

@@ -9,21 +9,6 @@
 namespace tqzcmd {
 namespace {
 
-struct ListMask {
-  const char* name;
-  uint32_t CCmdSession::*field;
-};
-
-// In the order they are read; the first six are the ones the scale dialogs cannot do without.
-constexpr ListMask kListMasks[] = {
-    {"VALUSER_LSTSEL", &CCmdSession::lstSel}, {"VALUSER_LSTSXC", &CCmdSession::lstSxc},
-    {"VALUSER_LSTSYC", &CCmdSession::lstSyc}, {"VALUSER_LSTSZC", &CCmdSession::lstSzc},
-    {"VALUSER_LSTPIL", &CCmdSession::lstPil}, {"VALUSER_LSTPID", &CCmdSession::lstPid},
-    {"VALUSER_LSTRME", &CCmdSession::lstRme}, {"VALUSER_LSTRXC", &CCmdSession::lstRxc},
-    {"VALUSER_LSTRYC", &CCmdSession::lstRyc}, {"VALUSER_LSTRZC", &CCmdSession::lstRzc},
-};
-constexpr std::size_t kRequiredListMasks = 6;
-
 struct LimitValue {
   const char* name;
   uint32_t CommandLimits::*field;
@@ -59,11 +44,7 @@ bool CCmdSession::ReadLimits() {
   requestPending = 0;
   presence = {};
   doubleManagement = {};
-  for (const auto& m : kListMasks) {
-    int32_t v = 0;
-    ReadUserInt(m.name, v);
-    this->*m.field = uint32_t(v);
-  }
+  listMasks = fw::ReadScaleListMasks(*this);
   limits = CommandLimits{};
   for (const auto& l : kLimitValues) {
     int32_t v = int32_t(limits.*l.field);
@@ -72,8 +53,9 @@ bool CCmdSession::ReadLimits() {
   }
   userMinCmdSrel = limits.minCmdSrel;
   userMaxCmdSrel = limits.maxCmdSrel;
-  return std::all_of(std::begin(kListMasks), std::begin(kListMasks) + kRequiredListMasks,
-                     [this](const ListMask& m) { return this->*m.field != 0; });
+  // The scale dialogs cannot do without these six.
+  const fw::ScaleListMasks& m = listMasks;
+  return m.sel != 0 && m.sxc != 0 && m.syc != 0 && m.szc != 0 && m.pil != 0 && m.pid != 0;
 }
 
 void CCmdSession::ReadEngineTable() {

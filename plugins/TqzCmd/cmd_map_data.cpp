@@ -3,9 +3,9 @@
 // pump output is mirrored to the phase map the host shows.
 #include <array>
 
+#include "cmd_phase_map.h"
 #include "cmd_session.h"
 #include "fw/check_state.h"
-#include "fw/map_table.h"
 
 namespace tqzcmd {
 namespace {
@@ -122,7 +122,7 @@ void CCmdSession::MirrorPhaseMap(std::size_t i, int32_t& mirrorIndex, const std:
   const std::string source = secondMapNames[i];
   const CommandConfig config = configs[i];
   std::vector<uint16_t> map;
-  if (!source.empty() && ReadWordTable(source, map) && map.size() * 2 > 17 && fw::IsValidMapTable(map))
+  if (!source.empty() && ReadWordTable(source, map) && IsMirrorablePhaseMap(map))
     WriteWordTableEchoed(phaseMap, map, echoBit);
   int32_t status = 0;
   if (!source.empty() && GetDataStatus(source, status)) SetDataStatus(phaseMap, status);

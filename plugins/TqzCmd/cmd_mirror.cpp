@@ -1,17 +1,11 @@
 // The notices of the phase maps of the fuel pumps: the map the host shows (MAP_PHASE_MPC or
 // MAP_PHASE_MPD) and the second map of the pump output mirrored to it follow each other. The echo
 // bit skips the notice of the plug-in's own write.
+#include "cmd_phase_map.h"
 #include "cmd_session.h"
-#include "fw/map_table.h"
 #include "fw/plugin_app.h"
 
 namespace tqzcmd {
-namespace {
-
-// A phase map worth mirroring: more than 17 bytes and a valid map table.
-bool Mirrorable(const std::vector<uint16_t>& map) { return map.size() * 2 > 17 && fw::IsValidMapTable(map); }
-
-}  // namespace
 
 void CCmdSession::PhaseMapChanged(const std::string& key, int32_t mirrorIndex, const std::string& phaseMap,
                                   uint32_t echoBit) {
@@ -28,7 +22,7 @@ void CCmdSession::PhaseMapChanged(const std::string& key, int32_t mirrorIndex, c
   int32_t count = 0;
   if (!ReadChangeCount(key, count) || count == 0) return;
   std::vector<uint16_t> map;
-  if (!ReadWordTable(key, map) || !Mirrorable(map)) return;
+  if (!ReadWordTable(key, map) || !IsMirrorablePhaseMap(map)) return;
   if (!fromPhaseMap) {
     WriteWordTableEchoed(phaseMap, map, echoBit);
     return;

@@ -4,11 +4,10 @@
 
 #include "cmd_ids.h"
 #include "cmd_session.h"
+#include "fw/map_table.h"
 
 namespace tqzcmd {
 namespace {
-
-constexpr std::size_t kMapHeaderWords = 9;
 
 // The largest cell value of a pilot map of that command number; 0 when the map is left alone.
 uint16_t CellCeiling(uint16_t number) {
@@ -21,7 +20,7 @@ uint16_t CellCeiling(uint16_t number) {
 bool ClampCells(std::vector<uint16_t>& words, uint16_t ceiling) {
   if (words.size() < 3) return false;
   const uint64_t nx = words[1], ny = words[2];
-  const uint64_t first = kMapHeaderWords + nx + ny;
+  const uint64_t first = fw::kMapHeaderWords + nx + ny;
   // In 64 bits: a table that claims more cells than it holds is left untouched.
   if (uint64_t(words.size()) < first + nx * ny) return false;
   bool changed = false;

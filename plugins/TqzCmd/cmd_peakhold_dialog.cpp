@@ -11,9 +11,6 @@
 namespace tqzcmd {
 namespace {
 
-// Bit 15 of the peak current: the peak ends when its current is reached.
-constexpr uint32_t kPeakSwitchesBit = 0x8000;
-
 std::u16string Amperes(uint32_t milliamperes, int32_t noneId) {
   if (milliamperes == 0) return fw::LoadResString(noneId);
   return plat::text::FormatW("%u.%03u", unsigned(milliamperes / 1000), unsigned(milliamperes % 1000));
@@ -41,10 +38,10 @@ bool CZelPeakHoldDialog::OnInitDialog() {
   durationText_.SubclassDlgItem(IDC_DURATION_TEXT, *this);
   peakText_.SubclassDlgItem(IDC_PEAK_TEXT, *this);
   holdText_.SubclassDlgItem(IDC_HOLD_TEXT, *this);
-  const bool switches = (peak_ & kPeakSwitchesBit) != 0;
+  const bool switches = (peak_ & kPeakSwitchesFlag) != 0;
   plat::ui::Button(Item(IDC_PEAK_SWITCHES)).SetCheck(switches ? 1 : 0);
   plat::ui::Button(Item(IDC_PEAK_REGULATED)).SetCheck(switches ? 0 : 1);
-  peak_ &= ~kPeakSwitchesBit;
+  peak_ &= ~kPeakSwitchesFlag;
   ClampValues();
   ShowDuration(duration_);
   ShowPeakCurrent(peak_);
@@ -99,7 +96,7 @@ void CZelPeakHoldDialog::ShowHoldCurrent(uint32_t value) {
 void CZelPeakHoldDialog::OnOK() {
   Dialog::OnOK();
   uint32_t peak = peak_;
-  if (plat::ui::Button(Item(IDC_PEAK_SWITCHES)).GetCheck() == 1) peak |= kPeakSwitchesBit;
+  if (plat::ui::Button(Item(IDC_PEAK_SWITCHES)).GetCheck() == 1) peak |= kPeakSwitchesFlag;
   parameters_[6] = uint16_t(duration_);
   parameters_[7] = uint16_t(peak);
   parameters_[8] = uint16_t(hold_);

@@ -12,7 +12,6 @@
 namespace tqzcmd {
 namespace {
 
-constexpr uint16_t kNoVariableHigh = 0xFFFF;
 // Push-Pull chosen and the imposed bits: what the rev-counter keeps of the output's modes.
 constexpr uint32_t kRevCounterModes = 0x8C00;
 
@@ -84,10 +83,7 @@ void CZelCalCtoDialog::OnOK() {
   work_[cfg::kParameter] = uint16_t(pulses);
   std::copy(cfg::kSignature.begin(), cfg::kSignature.end(), work_.begin() + 1);
   work_[cfg::kMode] = uint16_t(capability_.modeMask & kRevCounterModes);
-  for (std::size_t w : {cfg::kPilotVertical, cfg::kPilotHorizontal, cfg::kSecondVertical, cfg::kSecondHorizontal}) {
-    work_[w] = 0;
-    work_[w + 1] = kNoVariableHigh;
-  }
+  ClearAllScaleInputs(work_);
   if (!(work_[cfg::kMode] & kModePeakHoldImposed)) {
     work_[cfg::kPeakHoldFirst] = work_[cfg::kPeakHoldSecond] = work_[cfg::kPeakHoldThird] = 0;
   }

@@ -1,5 +1,7 @@
 #include "cmd_scale_dialogs.h"
 
+#include <algorithm>
+
 #include "cmd_ids.h"
 #include "cmd_session.h"
 #include "fw/messages.h"
@@ -11,15 +13,9 @@
 namespace tqzcmd {
 namespace {
 
-constexpr uint32_t kSecondMapBit = 0x10000;
-
 // The deviation variable of each PID loop family.
 constexpr std::array<const char*, 6> kDeviationVariables{"ECART_ELMOT_0", "ECART_ELMOT_1", "ECART_ELTHR_0",
                                                          "ECART_ELTHR_1", "ECART_VVLFT_0", "ECART_VVLFT_1"};
-
-fw::ScaleListMasks MasksOf(const CCmdSession& s) {
-  return {s.lstSel, s.lstSxc, s.lstSyc, s.lstSzc, s.lstPil, s.lstPid, s.lstRme, s.lstRxc, s.lstRyc, s.lstRzc};
-}
 
 }  // namespace
 
@@ -50,7 +46,7 @@ void CZelCalScaleDialog::AddScale(int32_t comboId, std::size_t lowWord) {
 bool CZelCalScaleDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   SetWindowText(title_);
-  fw::CollectScaleCandidates(session_, {AllowedMask(), RestrictedMask()}, session_.fullAccess != 0, candidates_);
+  fw::CollectScaleCandidates(session_, Masks(), session_.fullAccess != 0, candidates_);
   for (std::size_t k = 0; k < scales_.size(); ++k) {
     scales_[k].row = FillScaleCombo(scales_[k]);
     On(scales_[k].comboId, plat::ui::CBN_SELENDOK, [this, k](plat::ui::Notify&) {
@@ -71,25 +67,20 @@ int32_t CZelCalScaleDialog::FillScaleCombo(Scale& scale) {
   combo.Reset();
   std::string name;
   if (!session_.GetDataNameById(scale.id, name)) name.clear();
-  auto labelOf = [&](const std::string& datum) {
-    std::string label;
-    return plat::text::Widen1252(session_.ReadLabelText(datum, label) ? label : NoDataText());
-  };
   int32_t available = 0, category = 0;
   if (!name.empty() && session_.ReadDataAvailable(name, available) && available != 0 && session_.fullAccess == 0 &&
-      (!session_.ReadDataCategory(name, category) || (uint32_t(category) & LockMask()) != 0)) {
+      (!session_.ReadDataCategory(name, category) || (uint32_t(category) & Masks().restricted) != 0)) {
     scale.locked = true;
-    combo.Add(labelOf(name));
+    std::string label;
+    combo.Add(plat::text::Widen1252(session_.ReadLabelText(name, label) ? label : NoDataText()));
     combo.SetCurSel(0);
     return 0;
   }
   scale.locked = false;
-  combo.Add(plat::text::Widen1252(NoDataText()));
-  int32_t chosen = 0;
-  for (std::size_t j = 0; j < candidates_.size(); ++j) {
-    combo.Add(labelOf(candidates_[j]));
-    if (chosen == 0 && candidates_[j] == name) chosen = int32_t(j + 1);
-  }
+  for (const std::string& row : fw::ScaleRowLabels(session_, candidates_, NoDataText()))
+    combo.Add(plat::text::Widen1252(row));
+  const auto current = std::find(candidates_.begin(), candidates_.end(), name);
+  const int32_t chosen = current == candidates_.end() ? fw::kNoDataRow : int32_t(current - candidates_.begin()) + 1;
   combo.SetCurSel(chosen);
   return chosen;
 }
@@ -121,12 +112,7 @@ CZelCalMapDialog::CZelCalMapDialog(const void* parent, CCmdSession& session, std
   AddScale(IDC_HORIZONTAL_SCALE, second ? cfg::kSecondHorizontal : cfg::kPilotHorizontal);
 }
 
-uint32_t CZelCalMapDialog::AllowedMask() const { return fw::PilotMapScaleMasks(MasksOf(session_)).allowed; }
-uint32_t CZelCalMapDialog::RestrictedMask() const { return fw::PilotMapScaleMasks(MasksOf(session_)).restricted; }
-uint32_t CZelCalMapDialog::LockMask() const {
-  const CCmdSession& s = session_;
-  return s.lstSxc | s.lstSyc | s.lstSzc | s.lstPil | s.lstPid | s.lstRxc | s.lstRyc | s.lstRzc;
-}
+fw::CandidateMasks CZelCalMapDialog::Masks() const { return fw::PilotMapScaleMasks(session_.listMasks); }
 
 CZelCalMotDialog::CZelCalMotDialog(const void* parent, CCmdSession& session, std::u16string title, int32_t target,
                                    std::size_t outputCount)
@@ -136,12 +122,7 @@ CZelCalMotDialog::CZelCalMotDialog(const void* parent, CCmdSession& session, std
   AddScale(IDC_HORIZONTAL_SCALE, integral ? cfg::kSecondHorizontal : cfg::kSecondVertical);
 }
 
-uint32_t CZelCalMotDialog::AllowedMask() const { return fw::PidMapScaleMasks(MasksOf(session_)).allowed; }
-uint32_t CZelCalMotDialog::RestrictedMask() const { return fw::PidMapScaleMasks(MasksOf(session_)).restricted; }
-uint32_t CZelCalMotDialog::LockMask() const {
-  const CCmdSession& s = session_;
-  return s.lstSxc | s.lstSyc | s.lstSzc | s.lstPil | s.lstPid;
-}
+fw::CandidateMasks CZelCalMotDialog::Masks() const { return fw::PidMapScaleMasks(session_.listMasks); }
 
 void CZelCalMotDialog::InitFixedScales() {
   plat::ui::Combo combo(Item(IDC_VERTICAL_SCALE));

@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "cmd_config.h"
+#include "fw/scale_candidates.h"
 #include "plat/ui/dialog.h"
 
 namespace tqzcmd {
 
 class CCmdSession;
+
+// Bit 16 of a scale dialog's target: the second map (the integral map of a PID loop).
+inline constexpr uint32_t kSecondMapBit = 0x10000;
 
 // What both scale dialogs share: one list per edited scale, a locked list when the user may not
 // change the current variable, and the OK that stores the chosen ids.
@@ -37,9 +41,9 @@ class CZelCalScaleDialog : public plat::ui::Dialog {
                      std::size_t outputCount);
   // The edited scales at their words, read from the configuration copy.
   void AddScale(int32_t comboId, std::size_t lowWord);
-  virtual uint32_t AllowedMask() const = 0;
-  virtual uint32_t RestrictedMask() const = 0;
-  virtual uint32_t LockMask() const = 0;
+  // What the dialog offers; a current variable of a restricted category also locks its list
+  // for a user without full access.
+  virtual fw::CandidateMasks Masks() const = 0;
   virtual void InitFixedScales() {}
 
   CCmdSession& session_;
@@ -63,9 +67,7 @@ class CZelCalMapDialog : public CZelCalScaleDialog {
                    std::size_t outputCount);
 
  protected:
-  uint32_t AllowedMask() const override;
-  uint32_t RestrictedMask() const override;
-  uint32_t LockMask() const override;
+  fw::CandidateMasks Masks() const override;
 };
 
 class CZelCalMotDialog : public CZelCalScaleDialog {
@@ -75,9 +77,7 @@ class CZelCalMotDialog : public CZelCalScaleDialog {
                    std::size_t outputCount);
 
  protected:
-  uint32_t AllowedMask() const override;
-  uint32_t RestrictedMask() const override;
-  uint32_t LockMask() const override;
+  fw::CandidateMasks Masks() const override;
   void InitFixedScales() override;
 
  private:

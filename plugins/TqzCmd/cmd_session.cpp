@@ -116,13 +116,4 @@ void CCmdSession::RecordPassedNumber(std::size_t i) {
   if (i < configs.size()) passedNumbers[int32_t(i)] = NumberOf(configs[i]);
 }
 
-bool CCmdSession::NumberUseAllowed(uint32_t number) const {
-  return tqzcmd::NumberUseAllowed(number, passedNumbers);
-}
-
-int32_t CCmdSession::FindPilotVarIndex(int32_t id) const {
-  auto it = std::find(pilotVarIds.begin(), pilotVarIds.end(), id);
-  return it == pilotVarIds.end() ? -1 : int32_t(it - pilotVarIds.begin());
-}
-
 }  // namespace tqzcmd

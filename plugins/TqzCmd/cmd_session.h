@@ -17,8 +17,9 @@
 #include "cmd_descriptor.h"
 #include "cmd_types.h"
 #include "fw/condition_script.h"
-#include "fw/name_list.h"
 #include "fw/item_mask.h"
+#include "fw/name_list.h"
+#include "fw/scale_candidates.h"
 #include "fw/setting_session.h"
 #include "plat/ui/dialog.h"
 
@@ -112,14 +113,12 @@ class CCmdSession : public fw::CSettingSession {
   std::size_t OutputCount() const { return configNames.size(); }
   int32_t CommandAttribute(int32_t attribute, uint32_t number) const;
   void RecordPassedNumber(std::size_t i);
-  bool NumberUseAllowed(uint32_t number) const;
   int32_t FindConfigIndex(const std::string& name) const { return fw::FindNameIndex(configNames, name); }
   int32_t FindPilotMapIndex(const std::string& name) const { return fw::FindNameIndex(pilotMapNames, name); }
   int32_t FindSecondMapIndex(const std::string& name) const {
     return fw::FindNameIndex(secondMapNames, name);
   }
   int32_t FindTextIndex(const std::string& name) const { return fw::FindNameIndex(textNames, name); }
-  int32_t FindPilotVarIndex(int32_t id) const;
 
   // ---- Value formatters (silent; eight blanks for a datum of no output). ----
   std::string FormatPilotMapCell(int32_t id, int32_t raw, int32_t relative);
@@ -188,8 +187,7 @@ class CCmdSession : public fw::CSettingSession {
   int32_t editAccess = 0;
   int32_t requestPending = 0;
   // Category masks of the data lists, from the user values VALUSER_LST*.
-  uint32_t lstSel = 0, lstSxc = 0, lstSyc = 0, lstSzc = 0, lstPil = 0;
-  uint32_t lstPid = 0, lstRme = 0, lstRxc = 0, lstRyc = 0, lstRzc = 0;
+  fw::ScaleListMasks listMasks;
   CommandLimits limits;
   // The synchronous limits as the user values give them, before the flywheel lowers them.
   uint32_t userMinCmdSrel = 1;

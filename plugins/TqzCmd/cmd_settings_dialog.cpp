@@ -31,8 +31,6 @@ struct TwinFamily {
 constexpr TwinFamily kTwinFamilies[] = {
     {IDC_ON_OFF_COMBO, 0x1800}, {IDC_PWM_COMBO, 0x2800}, {IDC_ANGULAR_COMBO, 0x3800}, {IDC_SYNCHRONOUS_COMBO, 0x4800}};
 constexpr uint16_t kFamilySpan = 0x20;
-// Bit 15 of configuration word 18 is the type of peak regulation, not part of the current.
-constexpr uint32_t kPeakHoldFlag = 0x8000;
 
 }  // namespace
 
@@ -72,10 +70,7 @@ CZelCalAffDialog::CZelCalAffDialog(const void* parent, CCmdSession& session, std
   if (!IsAllowedNumber(capability_, Number())) {
     Number() = kNotUsedCommand;
     Mode() = 0;
-    for (std::size_t w : {cfg::kPilotVertical, cfg::kPilotHorizontal, cfg::kSecondVertical, cfg::kSecondHorizontal}) {
-      work_[w] = 0;
-      work_[w + 1] = 0xFFFF;
-    }
+    ClearAllScaleInputs(work_);
     std::fill(work_.begin() + cfg::kParameter, work_.begin() + cfg::kWords, uint16_t(0));
   }
   // What the output imposes replaces what was chosen.
@@ -96,10 +91,10 @@ CZelCalAffDialog::CZelCalAffDialog(const void* parent, CCmdSession& session, std
     work_[cfg::kPeakHoldFirst] = uint16_t(first > bounds_.firstHighest  ? bounds_.firstHighest
                                           : first < bounds_.firstLowest ? bounds_.firstLowest
                                                                         : first);
-    const uint16_t flag = work_[cfg::kPeakHoldSecond] & kPeakHoldFlag;
-    const uint32_t peak = work_[cfg::kPeakHoldSecond] & ~kPeakHoldFlag & 0xFFFF;
+    const uint16_t flag = work_[cfg::kPeakHoldSecond] & kPeakSwitchesFlag;
+    const uint32_t peak = work_[cfg::kPeakHoldSecond] & ~kPeakSwitchesFlag & 0xFFFF;
     work_[cfg::kPeakHoldSecond] = uint16_t(
-        flag | (ClampCurrentToStep(peak, bounds_.lowest, bounds_.secondHighest, bounds_.step) & ~kPeakHoldFlag));
+        flag | (ClampCurrentToStep(peak, bounds_.lowest, bounds_.secondHighest, bounds_.step) & ~kPeakSwitchesFlag));
     work_[cfg::kPeakHoldThird] = uint16_t(
         ClampCurrentToStep(work_[cfg::kPeakHoldThird], bounds_.lowest, bounds_.thirdHighest, bounds_.step));
   } else {

@@ -12,20 +12,6 @@
 #include "plat/ui/msgbox.h"
 
 namespace tqzcmd {
-namespace {
-
-// Attribute 12: which maps keep their scale inputs (words 8-11, words 12-15).
-constexpr uint32_t kKeepsPilotInputs = 0x3000001;
-constexpr uint32_t kKeepsSecondInputs = 0x33F0002;
-
-void ClearScaleInputs(CommandConfig& c, std::initializer_list<std::size_t> lowWords) {
-  for (std::size_t w : lowWords) {
-    c[w] = 0;
-    c[w + 1] = 0xFFFF;
-  }
-}
-
-}  // namespace
 
 void CZelCalAffDialog::OnOK() {
   if (validate_) {
@@ -83,8 +69,8 @@ void CZelCalAffDialog::SettleModes() {
   if (!negativeHalf_ && Number() >= 0x1000 && Item(IDC_INVERSION).IsVisible() && Checked(IDC_INVERSION))
     Mode() |= kModeInverted;
   const uint32_t a12 = uint32_t(Attribute(ATTR_MAP_BITS, Number()));
-  if (!(a12 & kKeepsPilotInputs)) ClearScaleInputs(work_, {cfg::kPilotVertical, cfg::kPilotHorizontal});
-  if (!(a12 & kKeepsSecondInputs)) ClearScaleInputs(work_, {cfg::kSecondVertical, cfg::kSecondHorizontal});
+  if (!(a12 & kMapBitsPilotInputs)) ClearScaleInputs(work_, {cfg::kPilotVertical, cfg::kPilotHorizontal});
+  if (!(a12 & kMapBitsSecondInputs)) ClearScaleInputs(work_, {cfg::kSecondVertical, cfg::kSecondHorizontal});
 }
 
 void CZelCalAffDialog::SettleTwin() {
@@ -96,7 +82,7 @@ void CZelCalAffDialog::SettleTwin() {
     if (twinNumber != PartnerOf(Number())) twinNumber = kNotUsedCommand;
     twinMode = uint16_t(T & (kModePushPullImposed | kModePeakHoldImposed));
     if (twinNumber != kNotUsedCommand) twinMode |= uint16_t(Mode() & (kModePushPullChosen | kModePeakHoldChosen));
-    ClearScaleInputs(twin_, {cfg::kPilotVertical, cfg::kPilotHorizontal, cfg::kSecondVertical, cfg::kSecondHorizontal});
+    ClearAllScaleInputs(twin_);
     twin_[cfg::kParameter] = twinNumber == kNotUsedCommand ? uint16_t(0) : work_[cfg::kParameter];
     for (std::size_t w : {cfg::kPeakHoldFirst, cfg::kPeakHoldSecond, cfg::kPeakHoldThird}) twin_[w] = work_[w];
     return;
@@ -106,7 +92,7 @@ void CZelCalAffDialog::SettleTwin() {
   // The twin was this output's asynchronous half: released, it is no longer used.
   twinNumber = kNotUsedCommand;
   twinMode = uint16_t(T & (kModePushPullImposed | kModePeakHoldImposed));
-  ClearScaleInputs(twin_, {cfg::kPilotVertical, cfg::kPilotHorizontal, cfg::kSecondVertical, cfg::kSecondHorizontal});
+  ClearAllScaleInputs(twin_);
   twin_[cfg::kParameter] = 0;
   const bool imposed = (twinMode & kModePeakHoldImposed) != 0;
   twin_[cfg::kPeakHoldFirst] = imposed ? uint16_t(bounds_.firstHighest) : uint16_t(0);

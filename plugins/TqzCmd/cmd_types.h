@@ -49,6 +49,11 @@ enum CommandAttributeId : int32_t {
   ATTR_MAP_BITS = 12,  // which scale inputs and which special maps the number uses
 };
 
+// Attribute 12 bits under which the scale inputs of the pilot map (words 8-11) and of the second
+// map (words 12-15) are used.
+inline constexpr uint32_t kMapBitsPilotInputs = 0x3000001;
+inline constexpr uint32_t kMapBitsSecondInputs = 0x33F0002;
+
 // Attribute 0 to 12 of a number; 0 for a number the table does not hold and for an attribute
 // that is not given for it. The parameter bounds are read from `limits` at the call.
 int32_t CommandAttribute(int32_t attribute, uint32_t number, const CommandLimits& limits);

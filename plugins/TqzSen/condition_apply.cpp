@@ -7,8 +7,6 @@
 namespace tqzsen {
 namespace {
 
-constexpr int32_t kKindMap = 2;
-
 int32_t Slot(const fw::ConditionRecord& record, std::size_t k) { return k < record.masks.size() ? record.masks[k] : 0; }
 
 }  // namespace

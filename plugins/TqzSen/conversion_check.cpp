@@ -12,8 +12,6 @@
 namespace tqzsen {
 namespace {
 
-constexpr uint16_t kHysteresisMap = 0x40;  // in the map's axis flag word
-
 // A map whose layout passed the table test: any cell above 1.
 bool HasCellAboveOne(const std::vector<uint16_t>& map) {
   const std::size_t lines = map[1];

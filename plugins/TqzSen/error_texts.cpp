@@ -9,8 +9,6 @@
 namespace tqzsen {
 namespace {
 
-constexpr std::size_t kActivationLow = 8;
-
 std::vector<std::string> Narrowed(const std::vector<std::u16string>& texts) {
   std::vector<std::string> out;
   out.reserve(texts.size());
@@ -35,7 +33,8 @@ void CSenSession::SetErrorTextLists() {
       continue;
     }
     const auto record = ConfigRecord(i);
-    const bool activated = record && ((*record)[kConfigOptions] & OPT_ACTIVATION) && (*record)[kActivationLow] != 0;
+    const bool activated =
+        record && ((*record)[kConfigOptions] & OPT_ACTIVATION) && (*record)[kConfigActivationLow] != 0;
     if (!(ChosenChannelKind(i) & KIND_CONNECTABLE) || activated) {
       ClearTextList(input.measurementName);
     } else {

@@ -46,21 +46,8 @@ constexpr int32_t IDS_TEETH_UNIT = 17303;
 constexpr int32_t IDS_FORCED_RESISTIVE = 17500;
 constexpr int32_t IDS_FORCED_ANALOGIC = 17501;
 
-// Channel kinds the checks group.
-
-// Option bits of a configuration record.
-
-enum RecordWord : std::size_t { kReplacementLow = 6, kReplacementHigh = 7, kActivationLow = 8, kActivationHigh = 9 };
-
-// A PWM channel and the SENT channels it shares its pins with.
-struct PinShare {
-  uint16_t pwm;
-  uint16_t firstSent;
-  int32_t message;
-};
-constexpr PinShare kPinShares[] = {
-    {0xA00, 0xB00, 18041}, {0xA01, 0xB04, 18042}, {0xA02, 0xB08, 18043}, {0xA03, 0xB0C, 18044}};
-constexpr uint16_t kSentPerPwm = 3;
+// The message of pin pair k is this one plus k.
+constexpr int32_t IDS_FIRST_PIN_SHARE = 18041;
 
 bool Contains(const std::vector<int32_t>& set, int32_t value) {
   return std::find(set.begin(), set.end(), value) != set.end();
@@ -240,8 +227,7 @@ bool CSenSession::CheckInput(std::size_t i, const SenInput& input, std::span<con
   } else if (kind & CHAN_NOT_CONNECTED) {
     ReadLabelText(channel.name, comment);
   } else {
-    const bool forcible = (flagsOfInput & INPUT_MAY_BE_FORCED) &&
-                          (kind & KIND_RESISTIVE_OR_ANALOG) == KIND_RESISTIVE_OR_ANALOG;
+    const bool forcible = MayBeForced(kind, input.inputFlags);
     if (Contains(run.measurementChannels, j)) {
       error(IDS_CHANNEL_USED);
     } else if (const int32_t shared = PinShareConflict(code, run.measurementChannels); shared != 0) {
@@ -287,10 +273,10 @@ bool CSenSession::CheckInput(std::size_t i, const SenInput& input, std::span<con
   const bool strategyAllowed = (flagsOfInput & (INPUT_STRATEGY | INPUT_SEVERAL_LINES)) != 0;
   if (strategyAllowed && (options & OPT_REPLACEMENT)) {
     draft.strategy = true;
-    if (record[kReplacementLow] == 0) {
+    if (record[kConfigReplacementLow] == 0) {
       draft.replacementPair = true;  // a fixed value
     } else {
-      const int32_t replacement = IdOfWords(record[kReplacementLow], record[kReplacementHigh]);
+      const int32_t replacement = IdOfWords(record[kConfigReplacementLow], record[kConfigReplacementHigh]);
       if (!VariableInLists(replacement, userMasks[LSTPIL])) {
         error(IDS_REPLACEMENT);
       } else if (Contains(run.replacementVariables, replacement)) {
@@ -300,10 +286,9 @@ bool CSenSession::CheckInput(std::size_t i, const SenInput& input, std::span<con
         draft.replacementPair = true;
       }
     }
-    if ((options & OPT_ACTIVATION) && record[kActivationLow] != 0) {
-      const int32_t lists = userMasks[LSTSEL] | userMasks[LSTRME] | userMasks[LSTRXC] | userMasks[LSTRYC] |
-                            userMasks[LSTRZC];
-      draft.activationPair = VariableInLists(IdOfWords(record[kActivationLow], record[kActivationHigh]), lists);
+    if ((options & OPT_ACTIVATION) && record[kConfigActivationLow] != 0) {
+      const int32_t activation = IdOfWords(record[kConfigActivationLow], record[kConfigActivationHigh]);
+      draft.activationPair = VariableInLists(activation, TriggerCategories());
       if (!draft.activationPair) error(IDS_ACTIVATION);
     }
   } else if (!strategyAllowed && (options & OPT_REPLACEMENT)) {
@@ -314,18 +299,11 @@ bool CSenSession::CheckInput(std::size_t i, const SenInput& input, std::span<con
 }
 
 int32_t CSenSession::PinShareConflict(uint16_t code, const std::vector<int32_t>& usedChannels) const {
-  auto used = [&](uint16_t c) {
-    const int32_t channel = ChannelOfCode(c);
-    return channel >= 0 && Contains(usedChannels, channel);
-  };
-  for (const PinShare& share : kPinShares) {
-    const bool isSent = code >= share.firstSent && code < share.firstSent + kSentPerPwm;
-    if (code == share.pwm) {
-      for (uint16_t s = 0; s < kSentPerPwm; ++s)
-        if (used(uint16_t(share.firstSent + s))) return share.message;
-    } else if (isSent && used(share.pwm)) {
-      return share.message;
-    }
+  const int32_t pair = PinPairOf(code);
+  if (pair < 0) return 0;
+  for (const SenChannel& partner : channels) {
+    if (SharePins(code, partner.code) && Contains(usedChannels, ChannelOfCode(partner.code)))
+      return IDS_FIRST_PIN_SHARE + pair;
   }
   return 0;
 }

@@ -170,7 +170,7 @@ bool CZelCalSenDialog::OnInitDialog() {
 
 void CZelCalSenDialog::CollectCandidates() {
   const auto& masks = session->userMasks;
-  const int32_t trigger = masks[LSTSEL] | masks[LSTRME] | masks[LSTRXC] | masks[LSTRYC] | masks[LSTRZC];
+  const int32_t trigger = session->TriggerCategories();
   std::vector<std::string> names;
   session->ListDataNames(names);
   for (const std::string& name : names) {
@@ -226,12 +226,12 @@ void CZelCalSenDialog::FillCells(int32_t listId) {
     list.SetItemText(row, 2, ChannelUseText(i, speedList));
     if (speedList) {
       const uint32_t kind = KindOf(i);
-      const uint16_t options = Word(i, kRecOptions);
+      const uint16_t options = Word(i, kConfigOptions);
       list.SetItemText(row, 3, (kind & 0xFF) < KIND_SPEED_LOW ? u"" : plat::text::FromUtf8(std::to_string(options >> 8)));
       std::u16string scale;
       if ((uint32_t(Input(i).inputFlags) & INPUT_LINES_SCALE) && (kind & KIND_PHYSICAL)) {
         if (state == STATE_CONNECTED) {
-          scale = Word(i, kRecScaleLow) == 0 ? Res(IDS_LINES_NO_DATA) : VariableLabel(IdAt(i, kRecScaleLow));
+          scale = Word(i, kConfigScaleLow) == 0 ? Res(IDS_LINES_NO_DATA) : VariableLabel(IdAt(i, kConfigScaleLow));
         } else if (state == STATE_LINES_SCALE) {
           scale = u"???";
         }
@@ -249,10 +249,9 @@ std::u16string CZelCalSenDialog::ChannelUseText(int32_t i, bool speedList) {
   if (ChannelUseUnknown(state, speedList)) return u"???";
   if (HidesChannelUse(state)) return {};
   const uint32_t kind = KindOf(i);
-  const uint16_t options = Word(i, kRecOptions);
-  const uint32_t flags = uint32_t(Input(i).inputFlags);
+  const uint16_t options = Word(i, kConfigOptions);
   if (!speedList && (kind & KIND_MEASURED_MAIN)) {
-    if ((kind & KIND_RESISTIVE_OR_ANALOG) == KIND_RESISTIVE_OR_ANALOG && (flags & INPUT_MAY_BE_FORCED))
+    if (MayBeForced(kind, Input(i).inputFlags))
       return Res((options & OPT_INDUCTIVE) ? IDS_ANALOGIC : IDS_RESISTIVE);
     return Res(IDS_DIRECT);
   }
@@ -260,7 +259,7 @@ std::u16string CZelCalSenDialog::ChannelUseText(int32_t i, bool speedList) {
   if (kind & KIND_PWM) return SignalText(options);
   if (speedList && (kind & KIND_HALL) && (options & OPT_HALL)) return Res(IDS_HALL);
   if (speedList && (kind & KIND_INDUCTIVE) && (options & OPT_INDUCTIVE)) return Res(IDS_INDUCTIVE);
-  if (kind & KIND_VARIABLE) return VariableLabel(IdAt(i, kRecScaleLow));
+  if (kind & KIND_VARIABLE) return VariableLabel(IdAt(i, kConfigScaleLow));
   return {};
 }
 
@@ -325,27 +324,26 @@ void CZelCalSenDialog::NormaliseRecords() {
   for (int32_t i = 0; i < inputCount; ++i) {
     const uint32_t kind = KindOf(i);
     const uint32_t flags = uint32_t(Input(i).inputFlags);
-    uint16_t& options = Word(i, kRecOptions);
+    uint16_t& options = Word(i, kConfigOptions);
     if (kind & CHAN_NOT_CONNECTED) {
       options = 0;
-      ClearId(i, kRecScaleLow);
-      ClearId(i, kRecReplacementLow);
-      ClearId(i, kRecActivationLow);
-      ClearId(i, kRecBlackOutLimit);
+      ClearId(i, kConfigScaleLow);
+      ClearId(i, kConfigReplacementLow);
+      ClearId(i, kConfigActivationLow);
+      ClearId(i, kConfigBlackOutLimit);
     }
     if (!(kind & KIND_SPEED)) options &= 0x00FF;
     if (!(kind & KIND_PWM)) options &= uint16_t(~OPT_EDGES);
     if (!(kind & (KIND_PWM | KIND_SPEED))) {
-      const bool forcible = (flags & INPUT_MAY_BE_FORCED) && (kind & KIND_RESISTIVE_OR_ANALOG) == KIND_RESISTIVE_OR_ANALOG;
-      options &= uint16_t(~(forcible ? OPT_HALL : OPT_HALL | OPT_INDUCTIVE));
+      options &= uint16_t(~(MayBeForced(kind, int32_t(flags)) ? OPT_HALL : OPT_HALL | OPT_INDUCTIVE));
     }
-    if (!(flags & INPUT_LINES_SCALE) && !(kind & KIND_VARIABLE)) ClearId(i, kRecScaleLow);
+    if (!(flags & INPUT_LINES_SCALE) && !(kind & KIND_VARIABLE)) ClearId(i, kConfigScaleLow);
     if (!(options & OPT_REPLACEMENT)) {
       options &= uint16_t(~OPT_ACTIVATION);
-      ClearId(i, kRecBlackOutLimit);
-      ClearId(i, kRecReplacementLow);
+      ClearId(i, kConfigBlackOutLimit);
+      ClearId(i, kConfigReplacementLow);
     }
-    if (!(options & OPT_ACTIVATION)) ClearId(i, kRecActivationLow);
+    if (!(options & OPT_ACTIVATION)) ClearId(i, kConfigActivationLow);
   }
 }
 

@@ -52,18 +52,6 @@ enum InputsControl : int32_t {
   IDC_FIXED_VALUE = 1120,
 };
 
-// Words of an input's twelve-word record in the inputs configuration table.
-enum InputsRecordWord : std::size_t {
-  kRecChannelCode = 2,
-  kRecOptions = 3,
-  kRecScaleLow = 4,        // scaleVariableId, high half at 5
-  kRecReplacementLow = 6,  // replacement: a variable id (words 6, 7), or word 6 = 0 and word 7 the fixed value
-  kRecFixedValue = 7,
-  kRecActivationLow = 8,   // activationVariableId, high half at 9
-  kRecBlackOutLimit = 10,
-  kRecShortCircuitLimit = 11,
-};
-
 // What the open in-place list edits.
 enum InplaceEditKind : int32_t {
   EDIT_CHANNEL = 0,
@@ -263,6 +251,11 @@ class CZelCalSenDialog : public plat::ui::Dialog, public fw::ActionDialog {
   // inputs_inplace.cpp: starts a filling of list 1091 for input i, and adds one entry.
   void BeginChoices(int32_t i, int32_t kind);
   void AddChoice(const std::u16string& text, int32_t value);
+  // The same for input i's variable `current`; true when the user may not change it (see
+  // VariableLocked): its label is then the only entry.
+  bool BeginVariableChoices(int32_t i, int32_t kind, int32_t current);
+  // One entry per candidate, in the candidates' order.
+  void AddCandidateChoices(const CandidateSet& candidates);
   // The label of a datum named by its host name, widened; empty when it cannot be read.
   std::u16string LabelOfName(const std::string& name);
 
@@ -287,6 +280,9 @@ class CZelCalSenDialog : public plat::ui::Dialog, public fw::ActionDialog {
   void OnStrategySpin(int32_t spinId, int32_t delta);
   // Puts the value into its slider and display, with the given enabled state.
   void ShowStrategyValue(const StrategyValue& v, bool enabled);
+  // A value that does not apply: the whole word as range, the slider at 0, all disabled and the
+  // display empty.
+  void HideStrategyValue(const StrategyValue& v);
   std::u16string StrategyValueText(int32_t displayId, int32_t value);
   // The variable the error limits belong to; empty while they are the input's own.
   std::string limitSourceName;

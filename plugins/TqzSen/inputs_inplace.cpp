@@ -20,16 +20,8 @@ using plat::ui::Combo;
 using plat::ui::ListView;
 using plat::ui::Notify;
 
-
-constexpr uint16_t kCalculationCode = 0xFFFD;
-constexpr uint16_t kCommunicationCode = 0xFFFE;
-constexpr uint16_t kNotConnectedCode = 0xFFFF;
 constexpr int32_t kNoVariable = int32_t(fw::kNoVariableId);
 
-// Channels that two inputs cannot share: the ECU's pins.
-constexpr uint32_t kPhysicalKinds = 0x7FC;
-// A channel that measures resistively or analogically, as the input's forcing flag chooses.
-constexpr uint32_t kForceableKinds = 0x18;
 // Channels whose option bits 0x40 and 0x80 mean something.
 constexpr uint32_t kSensorOptionKinds = 0x2C0;
 // The teeth count lives in the high byte of the options.
@@ -38,10 +30,6 @@ constexpr int32_t kTeethLimit = 255;
 // States of an input whose channel parameters cannot be edited: not connected, unknown or
 // forbidden channel, a main measure or a pin conflict in the way.
 bool ParametersLocked(uint16_t state) { return state == 0 || (state >= 2 && state <= 10); }
-
-bool Forceable(uint32_t kind, int32_t inputFlags) {
-  return (kind & kForceableKinds) == kForceableKinds && (uint32_t(inputFlags) & INPUT_MAY_BE_FORCED);
-}
 
 struct SignalChoice {
   int32_t value;
@@ -91,18 +79,18 @@ void CZelCalSenDialog::OnListClick(int32_t listId, const Notify&) {
     if (kind & CHAN_CALCULATION) return open(FillCalculationChoices(i));
     if (kind & CHAN_COMMUNICATION) return open(FillCommunicationChoices(i));
     if (kind & KIND_PWM) return open(FillSignalChoices(i));
-    if (listId == IDC_MEASUREMENT_LIST && Forceable(kind, inputFlags)) return open(FillForcingChoices(i));
+    if (listId == IDC_MEASUREMENT_LIST && MayBeForced(kind, inputFlags)) return open(FillForcingChoices(i));
     if (listId == IDC_SPEED_LIST && (kind & KIND_SPEED)) return open(FillSensorChoices(i));
   }
   if (listId == IDC_SPEED_LIST) {
     if (column == 3 && editable && (kind & KIND_SPEED)) return open(FillTeethChoices(i));
-    if (column == 4 && editable && (uint32_t(inputFlags) & INPUT_LINES_SCALE) && (kind & kPhysicalKinds))
+    if (column == 4 && editable && (uint32_t(inputFlags) & INPUT_LINES_SCALE) && (kind & KIND_PHYSICAL))
       return open(FillLinesScaleChoices(i));
     return;
   }
   // Sensor bits left over from an earlier channel mean nothing on this one: a click drops them.
-  uint16_t& options = Word(i, kRecOptions);
-  if (!(kind & kSensorOptionKinds) && !Forceable(kind, inputFlags) && (options & 0xC0)) {
+  uint16_t& options = Word(i, kConfigOptions);
+  if (!(kind & kSensorOptionKinds) && !MayBeForced(kind, inputFlags) && (options & 0xC0)) {
     options = uint16_t(options & ~0xC0u);
     ValidateInputs();
     RefreshCells();
@@ -133,17 +121,15 @@ bool CZelCalSenDialog::VariableLocked(int32_t id) {
   if (id == -1 || IsAbsentId(id)) return false;
   std::string name;
   if (!session->GetDataNameById(id, name)) return false;
-  const auto& masks = session->userMasks;
-  const uint32_t locked = uint32_t(masks[LSTSXC] | masks[LSTSYC] | masks[LSTSZC] | masks[LSTPIL] | masks[LSTPID]);
   int32_t category = 0;
-  return !session->ReadDataCategory(name, category) || (uint32_t(category) & locked);
+  return !session->ReadDataCategory(name, category) || (uint32_t(category) & session->LockedCategories());
 }
 
 int32_t CZelCalSenDialog::FillChannelChoices(int32_t i) {
   BeginChoices(i, EDIT_CHANNEL);
   const uint32_t allowed = uint32_t(Input(i).allowedKinds);
   const uint32_t kind = KindOf(i);
-  if ((kind & allowed) == CHAN_CALCULATION && VariableLocked(IdAt(i, kRecScaleLow))) {
+  if ((kind & allowed) == CHAN_CALCULATION && VariableLocked(IdAt(i, kConfigScaleLow))) {
     AddChoice(ChannelLabel(ChannelOf(i)), kCalculationCode);
     return 0;
   }
@@ -152,9 +138,9 @@ int32_t CZelCalSenDialog::FillChannelChoices(int32_t i) {
   for (int32_t j = 0; j < inputCount; ++j) {
     if (j == i || ChannelOf(j) < 0) continue;
     const uint32_t other = KindOf(j);
-    if ((other & allowed) && (other & kPhysicalKinds)) used.push_back(Word(j, kRecChannelCode));
+    if ((other & allowed) && (other & KIND_PHYSICAL)) used.push_back(Word(j, kConfigChannelCode));
   }
-  const uint16_t current = Word(i, kRecChannelCode);
+  const uint16_t current = Word(i, kConfigChannelCode);
   int32_t selection = -1;
   for (std::size_t c = 0; c < channelList.size(); ++c) {
     const SenChannel& channel = channelList[c];
@@ -175,15 +161,22 @@ int32_t CZelCalSenDialog::FillChannelChoices(int32_t i) {
   return selection;
 }
 
+bool CZelCalSenDialog::BeginVariableChoices(int32_t i, int32_t kind, int32_t current) {
+  BeginChoices(i, kind);
+  if (!VariableLocked(current)) return false;
+  AddChoice(VariableLabel(current), current);
+  return true;
+}
+
+void CZelCalSenDialog::AddCandidateChoices(const CandidateSet& candidates) {
+  for (std::size_t k = 0; k < candidates.Size(); ++k)
+    AddChoice(LabelOfName(candidates.names[k]), candidates.ids[k]);
+}
+
 int32_t CZelCalSenDialog::FillCalculationChoices(int32_t i) {
-  BeginChoices(i, EDIT_VARIABLE);
-  const int32_t current = IdAt(i, kRecScaleLow);
-  if (VariableLocked(current)) {
-    AddChoice(VariableLabel(current), current);
-    return 0;
-  }
-  for (std::size_t k = 0; k < calculationCandidates.Size(); ++k)
-    AddChoice(LabelOfName(calculationCandidates.names[k]), calculationCandidates.ids[k]);
+  const int32_t current = IdAt(i, kConfigScaleLow);
+  if (BeginVariableChoices(i, EDIT_VARIABLE, current)) return 0;
+  AddCandidateChoices(calculationCandidates);
   if (choiceValues.empty()) {
     AddChoice(fw::LoadResString(IDS_NO_AVAILABLE_DATA), kNoVariable);
     return 0;
@@ -193,13 +186,13 @@ int32_t CZelCalSenDialog::FillCalculationChoices(int32_t i) {
 
 int32_t CZelCalSenDialog::FillCommunicationChoices(int32_t i) {
   BeginChoices(i, EDIT_VARIABLE);
-  const int32_t current = IdAt(i, kRecScaleLow);
+  const int32_t current = IdAt(i, kConfigScaleLow);
   int32_t selection = -1;
   for (std::size_t k = 0; k < communicationCandidates.Size(); ++k) {
     const int32_t id = communicationCandidates.ids[k];
     bool taken = false;
     for (int32_t j = 0; j < inputCount && !taken; ++j)
-      taken = j != i && Word(j, kRecChannelCode) == kCommunicationCode && IdAt(j, kRecScaleLow) == id;
+      taken = j != i && Word(j, kConfigChannelCode) == kCommunicationCode && IdAt(j, kConfigScaleLow) == id;
     if (taken) continue;
     if (id == current) selection = int32_t(choiceValues.size());
     AddChoice(LabelOfName(communicationCandidates.names[k]), id);
@@ -212,21 +205,16 @@ int32_t CZelCalSenDialog::FillCommunicationChoices(int32_t i) {
 }
 
 int32_t CZelCalSenDialog::FillLinesScaleChoices(int32_t i) {
-  BeginChoices(i, EDIT_LINES_SCALE);
-  const int32_t current = IdAt(i, kRecScaleLow);
-  if (VariableLocked(current)) {
-    AddChoice(VariableLabel(current), current);
-    return 0;
-  }
+  const int32_t current = IdAt(i, kConfigScaleLow);
+  if (BeginVariableChoices(i, EDIT_LINES_SCALE, current)) return 0;
   AddChoice(fw::LoadResString(IDS_LINES_NO_DATA), kNoVariable);
-  for (std::size_t k = 0; k < linesScaleCandidates.Size(); ++k)
-    AddChoice(LabelOfName(linesScaleCandidates.names[k]), linesScaleCandidates.ids[k]);
+  AddCandidateChoices(linesScaleCandidates);
   return linesScaleCandidates.PositionOf(current) + 1;  // "NO DATA" when it is not there
 }
 
 int32_t CZelCalSenDialog::FillSignalChoices(int32_t i) {
   BeginChoices(i, EDIT_SIGNAL);
-  const int32_t signal = Word(i, kRecOptions) & 0xF0;
+  const int32_t signal = Word(i, kConfigOptions) & 0xF0;
   int32_t selection = 0;
   for (const SignalChoice& c : kSignalChoices) {
     if (c.value == signal) selection = int32_t(choiceValues.size());
@@ -239,7 +227,7 @@ int32_t CZelCalSenDialog::FillForcingChoices(int32_t i) {
   BeginChoices(i, EDIT_FORCING);
   AddChoice(fw::LoadResString(IDS_RESISTIVE), 0);
   AddChoice(fw::LoadResString(IDS_ANALOGIC), 0x80);
-  return (Word(i, kRecOptions) & 0x80) ? 1 : 0;
+  return (Word(i, kConfigOptions) & 0x80) ? 1 : 0;
 }
 
 int32_t CZelCalSenDialog::FillSensorChoices(int32_t i) {
@@ -248,7 +236,7 @@ int32_t CZelCalSenDialog::FillSensorChoices(int32_t i) {
   int32_t selection = 0;
   if (kind & 0x40) AddChoice(fw::LoadResString(IDS_HALL), 0x40);
   if (kind & 0x80) {
-    if (Word(i, kRecOptions) & 0x80) selection = int32_t(choiceValues.size());
+    if (Word(i, kConfigOptions) & 0x80) selection = int32_t(choiceValues.size());
     AddChoice(fw::LoadResString(IDS_INDUCTIVE), 0x80);
   }
   return selection;
@@ -256,7 +244,7 @@ int32_t CZelCalSenDialog::FillSensorChoices(int32_t i) {
 
 int32_t CZelCalSenDialog::FillTeethChoices(int32_t i) {
   BeginChoices(i, EDIT_TEETH);
-  const int32_t teeth = Word(i, kRecOptions) >> 8;
+  const int32_t teeth = Word(i, kConfigOptions) >> 8;
   const int32_t most = std::min(session->maxTeeth, kTeethLimit);
   int32_t selection = 0;
   for (int32_t n = 1; n <= most; ++n) {
@@ -286,20 +274,20 @@ void CZelCalSenDialog::OnChoiceSelected() {
   const int32_t i = editInput;
   if (entry < 0 || std::size_t(entry) >= choiceValues.size() || i < 0 || i >= inputCount) return;
   const int32_t v = choiceValues[std::size_t(entry)];
-  uint16_t& options = Word(i, kRecOptions);
+  uint16_t& options = Word(i, kConfigOptions);
   switch (editKind) {
     case EDIT_CHANNEL: {
       const uint16_t code = uint16_t(uint32_t(v) & 0xFFFF);
       // The channel parameters of another kind of channel mean nothing on the new one; the
       // error strategy stays.
       if (KindOf(i) != ChannelKindAt(ChannelOfCode(code))) options &= 0x03;
-      Word(i, kRecChannelCode) = code;
+      Word(i, kConfigChannelCode) = code;
       session->EnableData(Input(i).measurementName, code == kNotConnectedCode ? 0 : 1);
       break;
     }
     case EDIT_VARIABLE:
     case EDIT_LINES_SCALE:
-      SetId(i, kRecScaleLow, v);
+      SetId(i, kConfigScaleLow, v);
       break;
     case EDIT_SIGNAL:
       options = uint16_t((options & 0xFF0F) | v);

@@ -21,6 +21,33 @@ uint32_t ChannelKindOf(int32_t code) {
   return fw::SensorKindBit(code);
 }
 
+namespace {
+
+constexpr int32_t kFirstPwmCode = 0xA00;
+constexpr int32_t kFirstSentCode = 0xB00;
+constexpr int32_t kPinPairs = 4;
+constexpr int32_t kSentPerPair = 3;
+
+bool IsPwmOf(int32_t code, int32_t pair) { return code == kFirstPwmCode + pair; }
+bool IsSentOf(int32_t code, int32_t pair) {
+  const int32_t first = kFirstSentCode + 4 * pair;
+  return code >= first && code < first + kSentPerPair;
+}
+
+}  // namespace
+
+int32_t PinPairOf(int32_t code) {
+  for (int32_t k = 0; k < kPinPairs; ++k)
+    if (IsPwmOf(code, k) || IsSentOf(code, k)) return k;
+  return -1;
+}
+
+bool SharePins(int32_t a, int32_t b) {
+  const int32_t k = PinPairOf(a);
+  if (k < 0) return false;
+  return IsPwmOf(a, k) ? IsSentOf(b, k) : IsPwmOf(b, k);
+}
+
 bool ChannelListShapeValid(std::size_t words) { return words >= 3 && words % 2 == 1; }
 
 std::optional<std::span<const uint16_t>> ConfigRecordAt(const std::vector<uint16_t>& table, std::size_t base,

@@ -76,6 +76,24 @@ inline constexpr uint32_t KIND_PHYSICAL = 0x07FC;
 // Every channel but not connected (0x800 is no channel kind).
 inline constexpr uint32_t KIND_CONNECTABLE = 0x77FC;
 
+// The codes of the channels that are no pin of the ECU.
+inline constexpr uint16_t kCalculationCode = 0xFFFD;
+inline constexpr uint16_t kCommunicationCode = 0xFFFE;
+inline constexpr uint16_t kNotConnectedCode = 0xFFFF;
+
+// Whether an input with `inputFlags` may be forced to analogic on a channel of `kind`: the
+// channel measures either way and the input allows it.
+inline bool MayBeForced(uint32_t kind, int32_t inputFlags) {
+  return (kind & KIND_RESISTIVE_OR_ANALOG) == KIND_RESISTIVE_OR_ANALOG &&
+         (uint32_t(inputFlags) & INPUT_MAY_BE_FORCED);
+}
+
+// PWM channel k (code 0xA00 + k, k from 0 to 3) shares its pins with the SENT channels 0xB00 + 4k
+// to 0xB00 + 4k + 2. The pair a PWM or SENT code belongs to; -1 for any other code.
+int32_t PinPairOf(int32_t code);
+// `a` and `b` are the PWM channel and one of the SENT channels, in either order, of one pair.
+bool SharePins(int32_t a, int32_t b);
+
 // The kind mask of a channel code, as the sensor kind bits give it; 0 for a code no channel may
 // have (below 0x100, 0xC00 to 0xFFFB, above 0xFFFF).
 uint32_t ChannelKindOf(int32_t code);
@@ -93,6 +111,13 @@ enum ConfigWord : std::size_t {
   kConfigOptions = 3,
   kConfigScaleLow = 4,
   kConfigScaleHigh = 5,
+  kConfigReplacementLow = 6,  // a variable id (words 6, 7), or word 6 = 0 and word 7 the fixed value
+  kConfigReplacementHigh = 7,
+  kConfigFixedValue = 7,
+  kConfigActivationLow = 8,   // the activation variable id, high half at 9
+  kConfigActivationHigh = 9,
+  kConfigBlackOutLimit = 10,
+  kConfigShortCircuitLimit = 11,
 };
 
 // Option bits of a record (word 3); the high byte is the number of teeth of a speed input.
@@ -111,6 +136,11 @@ std::optional<std::span<const uint16_t>> ConfigRecordAt(const std::vector<uint16
 
 // A host id kept in two words, low word first.
 inline int32_t IdOfWords(uint16_t low, uint16_t high) { return int32_t((uint32_t(high) << 16) | low); }
+
+// ---- Conversion maps: map tables whose axis flag word (word 3) marks hysteresis maps. ----
+inline constexpr uint16_t kHysteresisMap = 0x40;
+// The data kind of a map datum.
+inline constexpr int32_t kKindMap = 2;
 
 // ---- Average configuration table: [10, 1, 2, variable low, variable high]. ----
 inline constexpr std::size_t kAverageConfigWords = 5;

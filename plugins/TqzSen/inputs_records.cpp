@@ -39,18 +39,11 @@ const SenInput& CZelCalSenDialog::Input(int32_t i) const {
   return i < 0 || std::size_t(i) >= inputList.size() ? none : inputList[std::size_t(i)];
 }
 
-int32_t CZelCalSenDialog::ChannelOfCode(int32_t code) const {
-  for (std::size_t c = 0; c < channelList.size(); ++c) {
-    if (channelList[c].code == code) return int32_t(c);
-  }
-  return -1;
-}
+int32_t CZelCalSenDialog::ChannelOfCode(int32_t code) const { return FindChannel(channelList, code); }
 
-uint32_t CZelCalSenDialog::ChannelKindAt(int32_t c) const {
-  return c < 0 || std::size_t(c) >= channelList.size() ? 0 : channelList[std::size_t(c)].kind;
-}
+uint32_t CZelCalSenDialog::ChannelKindAt(int32_t c) const { return KindOfChannel(channelList, c); }
 
-int32_t CZelCalSenDialog::ChannelOf(int32_t i) const { return ChannelOfCode(Word(i, kRecChannelCode)); }
+int32_t CZelCalSenDialog::ChannelOf(int32_t i) const { return ChannelOfCode(Word(i, kConfigChannelCode)); }
 
 uint32_t CZelCalSenDialog::KindOf(int32_t i) const { return ChannelKindAt(ChannelOf(i)); }
 

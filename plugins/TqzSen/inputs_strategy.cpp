@@ -36,9 +36,6 @@ constexpr int32_t IDS_SHORT_CIRCUIT_OF_TRIGGER = 19013;
 constexpr int32_t IDS_BLACKOUT_CUSTOM = 19014;
 constexpr int32_t IDS_SHORT_CIRCUIT_CUSTOM = 19015;
 
-constexpr uint16_t kReplacementDefined = 0x01;
-constexpr uint16_t kActivationDefined = 0x02;
-constexpr uint16_t kCalculationCode = 0xFFFD;
 constexpr int32_t kLambdaStrategy = 2;
 constexpr int32_t kWordMax = 0xFFFF;
 
@@ -77,14 +74,14 @@ CZelCalSenDialog::StrategyValue CZelCalSenDialog::StrategyValueOf(int32_t contro
     case IDC_FIXED_SLIDER:
     case IDC_FIXED_SPIN:
     case IDC_FIXED_VALUE:
-      return {IDC_FIXED_SLIDER, IDC_FIXED_SPIN, IDC_FIXED_VALUE, kRecFixedValue, fixedRange, &fixedActive};
+      return {IDC_FIXED_SLIDER, IDC_FIXED_SPIN, IDC_FIXED_VALUE, kConfigFixedValue, fixedRange, &fixedActive};
     case IDC_BLACKOUT_SLIDER:
     case IDC_BLACKOUT_SPIN:
     case IDC_BLACKOUT_VALUE:
-      return {IDC_BLACKOUT_SLIDER, IDC_BLACKOUT_SPIN, IDC_BLACKOUT_VALUE, kRecBlackOutLimit, blackOutRange,
+      return {IDC_BLACKOUT_SLIDER, IDC_BLACKOUT_SPIN, IDC_BLACKOUT_VALUE, kConfigBlackOutLimit, blackOutRange,
               &limitsActive};
     default:
-      return {IDC_SHORT_SLIDER, IDC_SHORT_SPIN, IDC_SHORT_VALUE, kRecShortCircuitLimit, shortCircuitRange,
+      return {IDC_SHORT_SLIDER, IDC_SHORT_SPIN, IDC_SHORT_VALUE, kConfigShortCircuitLimit, shortCircuitRange,
               &limitsActive};
   }
 }
@@ -123,7 +120,7 @@ void CZelCalSenDialog::RegisterStrategyHandlers() {
 uint32_t CZelCalSenDialog::StrategyKind(int32_t i) const {
   if (ChannelOf(i) < 0) return CHAN_NOT_CONNECTED;
   const uint32_t kind = KindOf(i);
-  if ((kind & CHAN_CALCULATION) && !calculationCandidates.Contains(IdAt(i, kRecScaleLow))) return CHAN_NOT_CONNECTED;
+  if ((kind & CHAN_CALCULATION) && !calculationCandidates.Contains(IdAt(i, kConfigScaleLow))) return CHAN_NOT_CONNECTED;
   return kind;
 }
 
@@ -148,26 +145,26 @@ void CZelCalSenDialog::ShowErrorStrategy(int32_t i) {
   const uint32_t kind = StrategyKind(i);
   const int32_t strategy = Input(i).inputFlags & 3;
   const bool full = session->accessFull != 0;
-  uint16_t& options = Word(i, kRecOptions);
+  uint16_t& options = Word(i, kConfigOptions);
 
   replacementChoice = kStandardEntry;
   int32_t mode = 0;  // 0: standard only; 1: standard or fixed; 2: every entry
   bool enabled = false;
   if (!(kind & CHAN_NOT_CONNECTED) && strategy != 0) {
-    enabled = !((kind & CHAN_CALCULATION) && VariableLocked(IdAt(i, kRecScaleLow)));
-    if ((options & kReplacementDefined) && Word(i, kRecReplacementLow) != 0) {
+    enabled = !((kind & CHAN_CALCULATION) && VariableLocked(IdAt(i, kConfigScaleLow)));
+    if ((options & OPT_REPLACEMENT) && Word(i, kConfigReplacementLow) != 0) {
       mode = 2;
       if (!full) enabled = false;
-      const int32_t at = replacementCandidates.PositionOf(IdAt(i, kRecReplacementLow));
+      const int32_t at = replacementCandidates.PositionOf(IdAt(i, kConfigReplacementLow));
       if (at >= 0) replacementChoice = kFirstReplacementVariable + at;
     } else {
-      if (options & kReplacementDefined) replacementChoice = kFixedEntry;
+      if (options & OPT_REPLACEMENT) replacementChoice = kFixedEntry;
       mode = full ? 2 : 1;
     }
   }
   if (replacementChoice == kStandardEntry) {
-    options = uint16_t(options & ~kReplacementDefined);
-    ClearId(i, kRecReplacementLow);
+    options = uint16_t(options & ~OPT_REPLACEMENT);
+    ClearId(i, kConfigReplacementLow);
   }
 
   Combo list(Item(IDC_REPLACEMENT_LIST));
@@ -186,18 +183,11 @@ void CZelCalSenDialog::ShowErrorStrategy(int32_t i) {
     int32_t min = 0, max = 0;
     // A failed read keeps the range the slider had.
     if (session->ReadDataRange(Input(i).measurementName, min, max)) SetClampedRange(fixedRange, min, max);
-    Word(i, kRecFixedValue) = ClampInto(Word(i, kRecFixedValue), fixedRange);
+    Word(i, kConfigFixedValue) = ClampInto(Word(i, kConfigFixedValue), fixedRange);
     ShowStrategyValue(fixed, enabled);
     fixedActive = 1;
   } else {
-    SetClampedRange(fixedRange, 0, kWordMax);
-    TrackBar slider(Item(fixed.slider));
-    slider.SetRange(0, kWordMax);
-    slider.SetPos(0);
-    slider.Window().Enable(false);
-    Item(fixed.spin).Enable(false);
-    Item(fixed.display).SetText(u"");
-    Item(fixed.display).Enable(false);
+    HideStrategyValue(fixed);
   }
   ShowErrorTrigger();
 }
@@ -214,27 +204,18 @@ void CZelCalSenDialog::ShowErrorTrigger() {
   limitsActive = 0;
   limitSourceName.clear();
 
-  uint16_t& options = Word(i, kRecOptions);
+  uint16_t& options = Word(i, kConfigOptions);
   const StrategyValue blackOut = StrategyValueOf(IDC_BLACKOUT_SLIDER);
   const StrategyValue shortCircuit = StrategyValueOf(IDC_SHORT_SLIDER);
-  if (!(options & kReplacementDefined)) {
+  if (!(options & OPT_REPLACEMENT)) {
     // Nothing replaces the measurement: nothing to trigger.
-    options = uint16_t(options & ~kActivationDefined);
-    ClearId(i, kRecActivationLow);
-    Word(i, kRecBlackOutLimit) = 0;
-    Word(i, kRecShortCircuitLimit) = 0xFFFF;
+    options = uint16_t(options & ~OPT_ACTIVATION);
+    ClearId(i, kConfigActivationLow);
+    Word(i, kConfigBlackOutLimit) = 0;
+    Word(i, kConfigShortCircuitLimit) = 0xFFFF;
     list.SetCurSel(kStandardEntry);
     list.Window().Enable(false);
-    for (const StrategyValue& v : {blackOut, shortCircuit}) {
-      SetClampedRange(v.range, 0, kWordMax);
-      TrackBar slider(Item(v.slider));
-      slider.SetRange(0, kWordMax);
-      slider.SetPos(0);
-      slider.Window().Enable(false);
-      Item(v.spin).Enable(false);
-      Item(v.display).SetText(u"");
-      Item(v.display).Enable(false);
-    }
+    for (const StrategyValue& v : {blackOut, shortCircuit}) HideStrategyValue(v);
     Item(IDC_BLACKOUT_TITLE).SetText(fw::LoadResString(IDS_BLACKOUT));
     Item(IDC_BLACKOUT_TEXT).SetText(fw::LoadResString(IDS_BLACKOUT_CUSTOM));
     Item(IDC_SHORT_TITLE).SetText(fw::LoadResString(IDS_SHORT_CIRCUIT));
@@ -247,8 +228,8 @@ void CZelCalSenDialog::ShowErrorTrigger() {
   const bool full = session->accessFull != 0;
   bool listEnabled = Item(IDC_REPLACEMENT_LIST).IsEnabled();
   bool limitsEnabled = listEnabled;
-  if (options & kActivationDefined) {
-    const int32_t at = triggerCandidates.PositionOf(IdAt(i, kRecActivationLow));
+  if (options & OPT_ACTIVATION) {
+    const int32_t at = triggerCandidates.PositionOf(IdAt(i, kConfigActivationLow));
     if (at >= 0) triggerChoice = kFirstTriggerVariable + at;
   }
 
@@ -257,14 +238,14 @@ void CZelCalSenDialog::ShowErrorTrigger() {
   int32_t sourceId = 0;
   if (triggerChoice != kStandardEntry) {
     ownLimits = false;
-    sourceId = IdAt(i, kRecActivationLow);
+    sourceId = IdAt(i, kConfigActivationLow);
     if (!full) listEnabled = limitsEnabled = false;
   } else {
-    options = uint16_t(options & ~kActivationDefined);
-    ClearId(i, kRecActivationLow);
-    if (Word(i, kRecChannelCode) == kCalculationCode && strategy != kLambdaStrategy) {
+    options = uint16_t(options & ~OPT_ACTIVATION);
+    ClearId(i, kConfigActivationLow);
+    if (Word(i, kConfigChannelCode) == kCalculationCode && strategy != kLambdaStrategy) {
       ownLimits = false;
-      sourceId = IdAt(i, kRecScaleLow);
+      sourceId = IdAt(i, kConfigScaleLow);
     }
     if (!full) listEnabled = false;
     if (kind & 0x15C0) limitsEnabled = false;
@@ -340,6 +321,18 @@ void CZelCalSenDialog::ShowStrategyValue(const StrategyValue& v, bool enabled) {
   display.SetText(StrategyValueText(v.display, value));
 }
 
+void CZelCalSenDialog::HideStrategyValue(const StrategyValue& v) {
+  SetClampedRange(v.range, 0, kWordMax);
+  TrackBar slider(Item(v.slider));
+  slider.SetRange(0, kWordMax);
+  slider.SetPos(0);
+  slider.Window().Enable(false);
+  Item(v.spin).Enable(false);
+  plat::ui::Wnd& display = Item(v.display);
+  display.SetText(u"");
+  display.Enable(false);
+}
+
 std::u16string CZelCalSenDialog::StrategyValueText(int32_t displayId, int32_t value) {
   const SenInput& input = Input(selectedInput);
   std::u16string text;
@@ -362,7 +355,7 @@ std::u16string CZelCalSenDialog::StrategyValueText(int32_t displayId, int32_t va
     if (!shown.empty()) shown.erase(0, 1);
     return plat::text::Widen1252(shown);
   }
-  if ((kind & KIND_PWM) && (Word(selectedInput, kRecOptions) & 0x80)) {
+  if ((kind & KIND_PWM) && (Word(selectedInput, kConfigOptions) & 0x80)) {
     // A duty cycle: 0x8000 is the whole period.
     // The millionths of the low fifteen bits exceed 32 bits before the shift.
     const uint32_t raw = uint32_t(value) & 0xFFFF;
@@ -378,21 +371,21 @@ void CZelCalSenDialog::OnReplacementChosen() {
   if (s < 0 || s == replacementChoice || i < 0 || i >= inputCount) return;
   if (s >= kFirstReplacementVariable && std::size_t(s - kFirstReplacementVariable) >= replacementCandidates.Size()) return;
   replacementChoice = s;
-  uint16_t& options = Word(i, kRecOptions);
+  uint16_t& options = Word(i, kConfigOptions);
   if (s == kStandardEntry) {
-    options = uint16_t(options & ~kReplacementDefined);
-    ClearId(i, kRecReplacementLow);
+    options = uint16_t(options & ~OPT_REPLACEMENT);
+    ClearId(i, kConfigReplacementLow);
   } else if (s == kFixedEntry) {
-    options |= kReplacementDefined;
+    options |= OPT_REPLACEMENT;
     int32_t fallback = 0;
     // The host's own replacement value; the word holds 16 bits, so a larger answer is cut to
     // the nearest word value rather than wrapped.
     if (!session->ReadDataAttr27(Input(i).measurementName, fallback)) fallback = 0;
-    Word(i, kRecReplacementLow) = 0;
-    Word(i, kRecFixedValue) = uint16_t(std::clamp(fallback, 0, kWordMax));
+    Word(i, kConfigReplacementLow) = 0;
+    Word(i, kConfigFixedValue) = uint16_t(std::clamp(fallback, 0, kWordMax));
   } else {
-    options |= kReplacementDefined;
-    SetId(i, kRecReplacementLow, replacementCandidates.ids[std::size_t(s - kFirstReplacementVariable)]);
+    options |= OPT_REPLACEMENT;
+    SetId(i, kConfigReplacementLow, replacementCandidates.ids[std::size_t(s - kFirstReplacementVariable)]);
   }
   const std::vector<uint16_t> before = inputStates;
   ValidateInputs();
@@ -404,14 +397,14 @@ void CZelCalSenDialog::OnTriggerChosen() {
   const int32_t s = Combo(Item(IDC_TRIGGER_LIST)).GetCurSel();
   const int32_t i = selectedInput;
   if (s < 0 || s == triggerChoice || i < 0 || i >= inputCount) return;
-  uint16_t& options = Word(i, kRecOptions);
+  uint16_t& options = Word(i, kConfigOptions);
   if (s >= kFirstTriggerVariable) {
     const std::size_t k = std::size_t(s - kFirstTriggerVariable);
     if (k >= triggerCandidates.Size()) return;
-    options |= kActivationDefined;
-    SetId(i, kRecActivationLow, triggerCandidates.ids[k]);
+    options |= OPT_ACTIVATION;
+    SetId(i, kConfigActivationLow, triggerCandidates.ids[k]);
   } else {
-    options = uint16_t(options & ~kActivationDefined);
+    options = uint16_t(options & ~OPT_ACTIVATION);
   }
   ShowErrorTrigger();
 }

@@ -13,14 +13,6 @@ namespace {
 // Channel kinds the rules group.
 constexpr uint32_t KIND_SENT = 0x0400;
 
-constexpr uint16_t OPT_FORCED_ANALOG = 0x80;
-
-constexpr int32_t kCodePwm = 0xA00;
-constexpr int32_t kCodeSent = 0xB00;
-constexpr int32_t kPwmSentPairs = 4;
-constexpr int32_t kSentPerPwm = 3;  // SENT pins 4k to 4k + 2 share PWMk's
-constexpr int32_t kCodeNotConnected = 0xFFFF;
-
 bool Has(const std::vector<int32_t>& set, int32_t value) { return std::find(set.begin(), set.end(), value) != set.end(); }
 
 }  // namespace
@@ -34,16 +26,10 @@ bool CZelCalSenDialog::IsMainMeasureAutomatic() const {
 }
 
 int32_t CZelCalSenDialog::FindPwmSentConflict(int32_t code) const {
-  for (int32_t k = 0; k < kPwmSentPairs; ++k) {
-    const int32_t pwm = kCodePwm + k, firstSent = kCodeSent + 4 * k, lastSent = firstSent + kSentPerPwm - 1;
-    const bool isPwm = code == pwm, isSent = code >= firstSent && code <= lastSent;
-    if (!isPwm && !isSent) continue;
-    for (int32_t j = 0; j < inputCount; ++j) {
-      const int32_t other = Word(j, kRecChannelCode);
-      if (isPwm ? other >= firstSent && other <= lastSent : other == pwm) return STATE_PWM_SENT_FIRST + k;
-    }
-    return 0;
-  }
+  const int32_t pair = PinPairOf(code);
+  if (pair < 0) return 0;
+  for (int32_t j = 0; j < inputCount; ++j)
+    if (SharePins(code, Word(j, kConfigChannelCode))) return STATE_PWM_SENT_FIRST + pair;
   return 0;
 }
 
@@ -57,11 +43,11 @@ bool CZelCalSenDialog::ValidateInputs() {
     const uint32_t flags = uint32_t(input.inputFlags);
     const int32_t channel = ChannelOf(i);
     const uint32_t kind = KindOf(i);
-    const uint16_t o = Word(i, kRecOptions);
-    const int32_t code = Word(i, kRecChannelCode);
-    const int32_t scale = IdAt(i, kRecScaleLow);
-    const bool scaleSet = Word(i, kRecScaleLow) != 0;
-    const bool forcible = (flags & INPUT_MAY_BE_FORCED) && (kind & KIND_RESISTIVE_OR_ANALOG) == KIND_RESISTIVE_OR_ANALOG;
+    const uint16_t o = Word(i, kConfigOptions);
+    const int32_t code = Word(i, kConfigChannelCode);
+    const int32_t scale = IdAt(i, kConfigScaleLow);
+    const bool scaleSet = Word(i, kConfigScaleLow) != 0;
+    const bool forcible = MayBeForced(kind, input.inputFlags);
 
     auto judge = [&]() -> uint16_t {
       if (channel < 0) return STATE_UNKNOWN_CHANNEL;
@@ -93,7 +79,7 @@ bool CZelCalSenDialog::ValidateInputs() {
         if (kind & KIND_PWM) {
           const uint16_t type = o & OPT_SENSOR_TYPE, edges = o & OPT_EDGES;
           if (type == 0 || type == OPT_SENSOR_TYPE || edges == 0 || edges == OPT_EDGES) return STATE_PWM_OPTIONS;
-        } else if (!forcible && (o & OPT_FORCED_ANALOG)) {
+        } else if (!forcible && (o & OPT_INDUCTIVE)) {
           return STATE_NOT_FORCIBLE;
         }
       }
@@ -102,19 +88,19 @@ bool CZelCalSenDialog::ValidateInputs() {
         connected.push_back(input.measurementId);
         if ((flags & 3) == 0) {
           if (o & OPT_REPLACEMENT) return STATE_REPLACEMENT_REFUSED;
-        } else if ((o & OPT_REPLACEMENT) && Word(i, kRecReplacementLow) != 0) {
-          const int32_t replacement = IdAt(i, kRecReplacementLow);
+        } else if ((o & OPT_REPLACEMENT) && Word(i, kConfigReplacementLow) != 0) {
+          const int32_t replacement = IdAt(i, kConfigReplacementLow);
           if (!replacementCandidates.Contains(replacement)) return STATE_REPLACEMENT_VARIABLE;
           if (Has(replacementVariables, replacement)) return STATE_REPLACEMENT_USED;
           replacementVariables.push_back(replacement);
-          if ((o & OPT_ACTIVATION) && Word(i, kRecActivationLow) != 0 &&
-              !triggerCandidates.Contains(IdAt(i, kRecActivationLow)))
+          if ((o & OPT_ACTIVATION) && Word(i, kConfigActivationLow) != 0 &&
+              !triggerCandidates.Contains(IdAt(i, kConfigActivationLow)))
             return STATE_ACTIVATION_VARIABLE;
         }
         if ((kind & KIND_PHYSICAL) && (flags & INPUT_LINES_SCALE) && scaleSet && !linesScaleCandidates.Contains(scale))
           return STATE_LINES_SCALE;
       }
-      return code == kCodeNotConnected ? STATE_NOT_CONNECTED : STATE_CONNECTED;
+      return code == kNotConnectedCode ? STATE_NOT_CONNECTED : STATE_CONNECTED;
     };
 
     const uint16_t state = judge();

@@ -52,10 +52,7 @@ bool CZelCalScaleDialog::OnInitDialog() {
   plat::ui::Dialog::OnInitDialog();
   SetWindowText(title_);
   if (cancelDisabled_) Item(plat::ui::IDCANCEL).Enable(false);
-  const uint32_t sxc = uint32_t(session_.userMasks[LSTSXC]), syc = uint32_t(session_.userMasks[LSTSYC]),
-                 szc = uint32_t(session_.userMasks[LSTSZC]), pil = uint32_t(session_.userMasks[LSTPIL]),
-                 pid = uint32_t(session_.userMasks[LSTPID]);
-  const uint32_t restricted = sxc | syc | szc | pil | pid;
+  const uint32_t restricted = session_.LockedCategories();
   const bool full = session_.accessFull != 0;
   fw::CollectScaleCandidates(session_, {uint32_t(session_.userMasks[LSTSEL]), restricted}, full, candidates_);
   // A variable the user may not choose stays the only one offered when it is the current one.

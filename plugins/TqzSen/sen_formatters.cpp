@@ -12,8 +12,6 @@
 namespace tqzsen {
 namespace {
 
-constexpr int32_t kKindMap = 2;
-constexpr uint16_t kHysteresisMap = 0x40;  // in the map's axis flag word
 constexpr uint16_t OPT_DUTY_CYCLE = 0x80;
 
 bool IsHysteresis(const SenInput& input) {
@@ -25,13 +23,6 @@ std::string StateText(uint16_t raw, bool relative, bool strict) {
 }
 
 }  // namespace
-
-int32_t CSenSession::InputOfConversionMapId(int32_t id) const {
-  if (id == -1) return -1;
-  for (std::size_t i = 0; i < inputs.size(); ++i)
-    if (inputs[i].conversionMapId == id) return int32_t(i);
-  return -1;
-}
 
 std::optional<std::string> CSenSession::ScaleInputOfCell(int32_t datumId, bool mustExist) {
   std::string map;

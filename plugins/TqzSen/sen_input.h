@@ -1,6 +1,7 @@
 // What a measurement inputs session keeps of each input and of each ECU channel.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,6 +48,17 @@ struct SenChannel {
   uint32_t kind = 0;
   std::string name;
 };
+
+// The position of the first channel of `channels` with `code`; -1 when none has it.
+inline int32_t FindChannel(const std::vector<SenChannel>& channels, int32_t code) {
+  for (std::size_t j = 0; j < channels.size(); ++j)
+    if (channels[j].code == code) return int32_t(j);
+  return -1;
+}
+// The kind mask of channel j; 0 outside the list.
+inline uint32_t KindOfChannel(const std::vector<SenChannel>& channels, int32_t j) {
+  return j < 0 || std::size_t(j) >= channels.size() ? 0 : channels[std::size_t(j)].kind;
+}
 
 // The user values that select which data each list offers; none may be 0.
 enum UserMask : std::size_t {

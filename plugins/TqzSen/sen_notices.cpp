@@ -73,15 +73,19 @@ void CSenSession::AverageConfigChanged(const std::string& datum) {
   }
 }
 
+int32_t CSenSession::InputOfMapAgain(const std::string& map) const {
+  return (flags & fw::SES_LOADED) ? InputOfConversionMap(map) : -1;
+}
+
 void CSenSession::ConversionMapChanged(const std::string& map) {
   if (!(flags & fw::SES_LOADED) || InputOfConversionMap(map) < 0) return;
   if (!ChangedInDocument(map)) return;
-  int32_t i = (flags & fw::SES_LOADED) ? InputOfConversionMap(map) : -1;
+  int32_t i = InputOfMapAgain(map);
   // While the host edits the map its buffer is the map; the document's copy waits.
   if (i < 0 || inputs[std::size_t(i)].convEditing != 0) return;
   std::vector<uint16_t> table;
   if (!ReadWordTable(map, table)) return;
-  i = (flags & fw::SES_LOADED) ? InputOfConversionMap(map) : -1;
+  i = InputOfMapAgain(map);
   if (i < 0) return;
   inputs[std::size_t(i)].conversionMap = std::move(table);
   CheckConversionMap(std::size_t(i));
@@ -93,17 +97,17 @@ void CSenSession::MapEditChanged(const std::string& map) {
   std::vector<uint16_t> table;
   if (ReadMapEditState(map, editing) && editing != 0) {
     if (!ReadEditData(map, table)) return;
-    const int32_t i = (flags & fw::SES_LOADED) ? InputOfConversionMap(map) : -1;
+    const int32_t i = InputOfMapAgain(map);
     if (i < 0) return;
     inputs[std::size_t(i)].conversionMap = std::move(table);
     inputs[std::size_t(i)].convEditing = 1;
     return;
   }
-  int32_t i = (flags & fw::SES_LOADED) ? InputOfConversionMap(map) : -1;
+  int32_t i = InputOfMapAgain(map);
   if (i < 0 || inputs[std::size_t(i)].convEditing == 0) return;
   inputs[std::size_t(i)].convEditing = 0;
   if (!ReadWordTable(map, table)) return;
-  i = (flags & fw::SES_LOADED) ? InputOfConversionMap(map) : -1;
+  i = InputOfMapAgain(map);
   if (i < 0) return;
   inputs[std::size_t(i)].conversionMap = std::move(table);
   CheckConversionMap(std::size_t(i));

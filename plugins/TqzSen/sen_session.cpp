@@ -131,17 +131,13 @@ int32_t CSenSession::InputOfMeasurement(const std::string& name) const {
 }
 int32_t CSenSession::InputOfMeasurementId(int32_t id) const { return FindById(inputs, &SenInput::measurementId, id); }
 int32_t CSenSession::InputOfValueDatum(int32_t id) const { return FindById(inputs, &SenInput::valueDatumId, id); }
-
-int32_t CSenSession::ChannelOfCode(int32_t code) const {
-  for (std::size_t j = 0; j < channels.size(); ++j)
-    if (channels[j].code == code) return int32_t(j);
-  return -1;
+int32_t CSenSession::InputOfConversionMapId(int32_t id) const {
+  return FindById(inputs, &SenInput::conversionMapId, id);
 }
 
-uint32_t CSenSession::ChannelKind(int32_t channel) const {
-  if (channel < 0 || std::size_t(channel) >= channels.size()) return 0;
-  return channels[std::size_t(channel)].kind;
-}
+int32_t CSenSession::ChannelOfCode(int32_t code) const { return FindChannel(channels, code); }
+
+uint32_t CSenSession::ChannelKind(int32_t channel) const { return KindOfChannel(channels, channel); }
 
 int32_t CSenSession::InputFlags(int32_t input) const {
   if (input < 0 || std::size_t(input) >= inputs.size()) return 0;
@@ -157,6 +153,15 @@ uint32_t CSenSession::ChosenChannelKind(std::size_t i) const {
   auto record = ConfigRecord(i);
   if (!record) return 0;
   return ChannelKind(ChannelOfCode((*record)[kConfigChannelCode]));
+}
+
+uint32_t CSenSession::LockedCategories() const {
+  return uint32_t(userMasks[LSTSXC] | userMasks[LSTSYC] | userMasks[LSTSZC] | userMasks[LSTPIL] |
+                  userMasks[LSTPID]);
+}
+
+int32_t CSenSession::TriggerCategories() const {
+  return userMasks[LSTSEL] | userMasks[LSTRME] | userMasks[LSTRXC] | userMasks[LSTRYC] | userMasks[LSTRZC];
 }
 
 // ---- Host helpers ----

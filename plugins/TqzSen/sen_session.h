@@ -98,6 +98,11 @@ class CSenSession : public fw::CSettingSession {
   // channel is missing.
   uint32_t ChosenChannelKind(std::size_t i) const;
 
+  // The categories of the user's lists that a person without full access may not choose (SXC,
+  // SYC, SZC, PIL, PID), and those an error activation variable may be of (SEL, RME, RXC, RYC, RZC).
+  uint32_t LockedCategories() const;
+  int32_t TriggerCategories() const;
+
   // ---- State ----
   int32_t accessFull = 0;  // the access level allows the full editors
   int32_t accessMid = 0;   // the access level allows the restricted editors
@@ -182,6 +187,9 @@ class CSenSession : public fw::CSettingSession {
   bool ChangedInDocument(const std::string& name);  // the change count is readable and not 0
 
   // Notices and checks.
+  // The input of a conversion map looked up again after a host call, whose box may have let the
+  // host close the setting meanwhile; -1 then.
+  int32_t InputOfMapAgain(const std::string& map) const;
   void SyncChannelAssign();
   void ConnectionStep();
   struct InputsCheckRun;

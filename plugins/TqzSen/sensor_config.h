@@ -8,10 +8,11 @@
 #include <span>
 #include <vector>
 
+#include "inputs_layout.h"
+
 namespace tqzsen {
 
 inline constexpr std::size_t kSensorRecordWords = 16;
-inline constexpr uint16_t kNotConnectedCode = 0xFFFF;
 
 // Which pairs of a full record carry data; the others are none.
 struct SensorRecordDraft {

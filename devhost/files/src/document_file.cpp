@@ -84,44 +84,81 @@ Datum ReadDatum(const Json& json, const std::string& place, const std::string& f
   d.id = f.RequiredInt("id");
   d.kind = DatumKind(f);
   ReadValue(f, d);
-  d.flags = f.Int("flags", d.flags);
-  d.errorMark = f.Bool("errorMark", d.errorMark);
-  d.enabled = f.Int("enabled", d.enabled);
-  d.available = f.Int("available", d.available);
-  d.listable = f.Int("listable", d.listable);
-  d.category = f.Int("category", d.category);
+  f.Read("flags", d.flags);
+  f.Read("errorMark", d.errorMark);
+  f.Read("enabled", d.enabled);
+  f.Read("available", d.available);
+  f.Read("listable", d.listable);
+  f.Read("category", d.category);
   if (auto r = f.IntArray("range")) {
     if (r->size() != 2) f.Fail(f.PlaceOf("range"), "expected [min, max]");
     d.rangeMin = (*r)[0];
     d.rangeMax = (*r)[1];
   }
-  d.label = f.Text("label", d.label);
-  d.comment = f.Text("comment", d.comment);
-  d.titles = f.TextArray("titles").value_or(d.titles);
-  d.helpTexts = f.TextArray("helpTexts").value_or(d.helpTexts);
-  d.changeCount = f.Int("changeCount", d.changeCount);
-  d.countsChanges = f.Bool("countsChanges", d.countsChanges);
-  d.watchA = f.Int("watchA", d.watchA);
-  d.watchB = f.Int("watchB", d.watchB);
-  d.status = f.Int("status", d.status);
-  d.verticalInput = f.Int("verticalInput", d.verticalInput);
-  d.horizontalInput = f.Int("horizontalInput", d.horizontalInput);
-  d.editState = f.Int("editState", d.editState);
+  f.Read("label", d.label);
+  f.Read("comment", d.comment);
+  f.Read("titles", d.titles);
+  f.Read("helpTexts", d.helpTexts);
+  f.Read("changeCount", d.changeCount);
+  f.Read("countsChanges", d.countsChanges);
+  f.Read("watchA", d.watchA);
+  f.Read("watchB", d.watchB);
+  f.Read("status", d.status);
+  f.Read("verticalInput", d.verticalInput);
+  f.Read("horizontalInput", d.horizontalInput);
+  f.Read("editState", d.editState);
   if (auto w = f.IntArray("editData")) d.editData = ToWords(*w, f, "editData");
-  d.editVerticalInput = f.Int("editVerticalInput", d.editVerticalInput);
-  d.editHorizontalInput = f.Int("editHorizontalInput", d.editHorizontalInput);
-  d.cellPosition = f.Int("cellPosition", d.cellPosition);
-  d.attr27 = f.Int("attr27", d.attr27);
-  d.attr28 = f.Int("attr28", d.attr28);
-  d.itemText = f.Text("itemText", d.itemText);
+  f.Read("editVerticalInput", d.editVerticalInput);
+  f.Read("editHorizontalInput", d.editHorizontalInput);
+  f.Read("cellPosition", d.cellPosition);
+  f.Read("attr27", d.attr27);
+  f.Read("attr28", d.attr28);
+  f.Read("itemText", d.itemText);
   d.valueTexts = ReadTextMap(f, "valueTexts");
-  d.valueFormat = f.Text("valueFormat", d.valueFormat);
+  f.Read("valueFormat", d.valueFormat);
   d.cellTexts = ReadTextMap(f, "cellTexts");
-  d.errorCode = f.Int("errorCode", d.errorCode);
-  d.errorText = f.Text("errorText", d.errorText);
+  f.Read("errorCode", d.errorCode);
+  f.Read("errorText", d.errorText);
   f.Done();
   return d;
 }
+
+void ReadHost(Fields& top, HostSettings& s) {
+  const Json* host = top.Object("host");
+  if (!host) return;
+  Fields f(*host, top.PlaceOf("host"), top.File());
+  f.Read("version", s.version);
+  f.Read("language", s.language);
+  f.Read("accessLevel", s.accessLevel);
+  s.changeNotices = ReadDelivery(f, "changeNotices", s.changeNotices);
+  if (const Json* users = f.Object("userValues")) {
+    for (auto it = users->begin(); it != users->end(); ++it)
+      s.userValues[it.key()] = IntValue(*it, f.PlaceOf("userValues") + "/" + it.key(), f.File());
+  }
+  if (const Json* functions = f.Object("functions")) {
+    for (auto it = functions->begin(); it != functions->end(); ++it) {
+      Fields fn(*it, f.PlaceOf("functions") + "/" + it.key(), f.File());
+      HostFunction& hf = s.functions[it.key()];
+      fn.Read("id", hf.id);
+      fn.Read("enabled", hf.enabled);
+      fn.Done();
+    }
+  }
+  if (const Json* actions = f.Object("actions")) {
+    for (auto it = actions->begin(); it != actions->end(); ++it) {
+      Fields a(*it, f.PlaceOf("actions") + "/" + it.key(), f.File());
+      HostAction& ha = s.actions[it.key()];
+      a.Read("id", ha.id);
+      a.Read("enabled", ha.enabled);
+      a.Read("target", ha.target);
+      a.Read("editRight", ha.editRight);
+      a.Done();
+    }
+  }
+  f.Done();
+}
+
+}  // namespace
 
 Delivery ReadDelivery(Fields& f, const char* key, Delivery fallback) {
   auto v = f.Text(key);
@@ -132,55 +169,18 @@ Delivery ReadDelivery(Fields& f, const char* key, Delivery fallback) {
   f.Fail(f.PlaceOf(key), "expected \"never\", \"queued\" or \"atOnce\", found \"" + *v + "\"");
 }
 
-void ReadHost(Fields& top, HostSettings& s) {
-  const Json* host = top.Object("host");
-  if (!host) return;
-  Fields f(*host, top.PlaceOf("host"), top.File());
-  s.version = f.Int("version", s.version);
-  s.language = f.Int("language", s.language);
-  s.accessLevel = f.Int("accessLevel", s.accessLevel);
-  s.changeNotices = ReadDelivery(f, "changeNotices", s.changeNotices);
-  if (const Json* users = f.Object("userValues")) {
-    for (auto it = users->begin(); it != users->end(); ++it)
-      s.userValues[it.key()] = IntValue(*it, f.PlaceOf("userValues") + "/" + it.key(), f.File());
-  }
-  if (const Json* functions = f.Object("functions")) {
-    for (auto it = functions->begin(); it != functions->end(); ++it) {
-      Fields fn(*it, f.PlaceOf("functions") + "/" + it.key(), f.File());
-      HostFunction& hf = s.functions[it.key()];
-      hf.id = fn.Int("id", hf.id);
-      hf.enabled = fn.Int("enabled", hf.enabled);
-      fn.Done();
-    }
-  }
-  if (const Json* actions = f.Object("actions")) {
-    for (auto it = actions->begin(); it != actions->end(); ++it) {
-      Fields a(*it, f.PlaceOf("actions") + "/" + it.key(), f.File());
-      HostAction& ha = s.actions[it.key()];
-      ha.id = a.Int("id", ha.id);
-      ha.enabled = a.Int("enabled", ha.enabled);
-      ha.target = a.Text("target", ha.target);
-      ha.editRight = a.Int("editRight", ha.editRight);
-      a.Done();
-    }
-  }
-  f.Done();
-}
-
-}  // namespace
-
 DocumentFile ParseDocument(const Json& json, const std::string& file) {
   Fields f(json, "", file);
   DocumentFile out;
   Document& doc = out.document;
-  out.handle = f.Int("handle", out.handle);
+  f.Read("handle", out.handle);
   if (out.handle < 0 || out.handle > 1023) f.Fail(f.PlaceOf("handle"), "a document handle is 0 to 1023");
-  doc.machineName = f.Text("machine", doc.machineName);
-  doc.hostLevel = f.Int("hostLevel", doc.hostLevel);
-  doc.link = f.Int("link", doc.link);
-  doc.dataFolder = f.Text("dataFolder", doc.dataFolder);
-  doc.headerText = f.Text("headerText", doc.headerText);
-  doc.clockMs = f.Int("clock", doc.clockMs);
+  f.Read("machine", doc.machineName);
+  f.Read("hostLevel", doc.hostLevel);
+  f.Read("link", doc.link);
+  f.Read("dataFolder", doc.dataFolder);
+  f.Read("headerText", doc.headerText);
+  f.Read("clock", doc.clockMs);
   ReadHost(f, out.settings);
   if (const Json* data = f.Array("data")) {
     for (std::size_t i = 0; i < data->size(); ++i) {

@@ -22,14 +22,6 @@ int AnswerOf(Fields& f, const char* key) {
   f.Fail(f.PlaceOf(key), "expected \"ok\", \"yes\", \"no\" or \"cancel\", found \"" + a + "\"");
 }
 
-Delivery WhenOf(Fields& f) {
-  std::string w = f.Text("when", "queued");
-  if (w == "queued") return Delivery::Queued;
-  if (w == "atOnce") return Delivery::AtOnce;
-  if (w == "never") return Delivery::Never;
-  f.Fail(f.PlaceOf("when"), "expected \"queued\", \"atOnce\" or \"never\", found \"" + w + "\"");
-}
-
 TransmitOutcome OutcomeOf(Fields& f) {
   std::string end = f.RequiredText("end");
   if (end == "done") return TransmitOutcome::Done();
@@ -154,7 +146,7 @@ ScenarioStep ReadStep(const Json& json, const std::string& place, const std::str
     const Json* t = f.Object("transmission");
     Fields tf(*t, f.PlaceOf("transmission"), file);
     TransmitOutcome outcome = OutcomeOf(tf);
-    Delivery when = WhenOf(tf);
+    Delivery when = ReadDelivery(tf, "when", Delivery::Queued);
     tf.Done();
     s.title = std::string("the next transmission ends ") + (outcome.failed ? "in error" : "well");
     s.run = [outcome, when](Player& p) { p.host.ScriptTransmission(outcome, when); };

@@ -58,6 +58,8 @@ void AddMachineAnswers(CodeHandlers& handlers);  // transmissions and their erro
 CodeHandler DatumIntAnswer(int32_t Datum::*field);
 // A handler that stores the sent int in one attribute of the named datum.
 CodeHandler DatumIntStore(int32_t Datum::*field);
+// A handler that answers one text of the named datum.
+CodeHandler DatumTextAnswer(std::string Datum::*field);
 
 const CodeHandler* FindCodeHandler(int32_t code);
 

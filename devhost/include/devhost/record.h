@@ -15,6 +15,8 @@ struct RecordCopy {
   std::vector<uint8_t> bytes;  // 4 bytes for kind -1, `kind` bytes for kind > 0
 
   static RecordCopy Of(const ValueRec* rec);
+  // A scalar int with its block, the form of every int the host is sent.
+  bool HoldsInt() const { return kind == -1 && hasData; }
   // Readers of a copied record; a form that does not fit gives the fallback.
   int32_t Int(int32_t fallback = 0) const;
   std::string Text() const;

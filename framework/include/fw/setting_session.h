@@ -158,6 +158,10 @@ class CSettingSession {
   bool ReleaseData(const std::string& name);      // mode 1
   bool RequestData(const std::string& name);      // mode 3
   bool RequestLevelData(const std::string& name); // mode 4
+  // RequestData when neither watch flag of the datum is set; ReleaseData when both are. A flag
+  // that cannot be read counts as set.
+  void RequestIfUnwatched(const std::string& name);
+  void ReleaseIfWatched(const std::string& name);
   bool ReadErrorCode(const std::string& name, int32_t& code);
   bool ReadErrorText(const std::string& name, std::u16string& text);
 
@@ -245,6 +249,8 @@ class CSettingSession {
   // The shapes every access method is made of.
   bool BoxedRead(int32_t code, const std::string& name, AnswerForm form, HostAnswer& out);
   bool BoxedReadInt(int32_t code, const std::string& name, int32_t& out);
+  bool BoxedReadText(int32_t code, const std::string& name, std::string& out);
+  bool SilentReadInt(int32_t code, const std::string& name, int32_t& out);  // no box on failure
   bool BoxedQuery(int32_t code, const std::string& name, ValueRec input, AnswerForm form, HostAnswer& out);
   bool BoxedWrite(int32_t code, const std::string& name, ValueRec value);
   bool BoxedNotice(int32_t code, const std::string& name);
@@ -253,7 +259,6 @@ class CSettingSession {
  private:
   const ActionKind& MainKind() const;
   bool ActionRuns(const ActionKind& kind) const { return (flags & kind.action) != 0; }
-  bool IsTransmitted(const std::string& datum, std::size_t& position) const;
 
   int quietDepth_ = 0;
 

@@ -33,7 +33,7 @@ class SettingsDialog : public ui::Dialog {
   }
   bool OnInitDialog() override {
     Dialog::OnInitDialog();
-    SetWindowText(fw::LoadResString(IDS_UIF_TITLE) + u" " + session_.machineName);
+    SetWindowText(session_.TitleWithMachine(IDS_UIF_TITLE));
     Item(IDC_UIF_PROMPT).SetText(fw::LoadResString(IDS_UIF_PROMPT));
     return true;
   }
@@ -96,8 +96,7 @@ PLAT_EXPORT void HOSTAPI DEBSETUIF(uint32_t handle, const char* key) {
   s->open = &dlg;
   int result = dlg.DoModal();
   s->open = nullptr;
-  s->ShowBox(plat::text::ReplacePlaceholder(fw::LoadResString(IDS_UIF_CLOSED), u"%1", plat::text::FormatW("%d", result)),
-             ui::Icon::Information);
+  s->ShowBox(fw::FormatResString(IDS_UIF_CLOSED, plat::text::FormatW("%d", result)), ui::Icon::Information);
   s->EndAction(key ? key : "");
 }
 

@@ -11,13 +11,11 @@ namespace cmdtest {
 namespace {
 
 constexpr const char* kStructure = "Unknown configuration table structure";
-constexpr const char* kNotAllowed = "Selected command configuration is not allowed";
 constexpr const char* kVertical = "Map verticale scale input data not known by the ECU";
 constexpr const char* kHorizontal = "Map horizontal scale input data not known by the ECU";
 constexpr const char* kPidDifferential =
     "Map horizontal scale input data of PID differential not known by the ECU";
 constexpr const char* kPidIntegral = "Map horizontal scale input data of PID integral not known by the ECU";
-constexpr const char* kParameter = "Parametric value out off limits";
 constexpr const char* kTwin = "Twin command configuration cannot work";
 constexpr const char* kModeUnknown = "Piloting mode unknown by the ECU";
 constexpr const char* kModesTogether = "More than one piloting modes selected together";
@@ -227,12 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, CommandFindingTest, ::testing::ValuesIn(kFindi
 using SetTest = CmdTest;
 
 TEST_F(SetTest, TwoPassedMainPumpsAreReportedTwice) {
-  CommandDocument d = ThreeOutputs();
-  for (std::size_t i : {0u, 1u}) {
-    d.outputs[i].familyMasks = {};
-    d.outputs[i].familyMasks[2] = 1u << 6;  // 8198
-    d.outputs[i].config = Config(8198, 0, 100);
-  }
+  const CommandDocument d = TwoMainPumps();
   Install(d);
   Run();
   EXPECT_EQ(ReportRows(), (std::vector<std::string>{kUniqueTwice, kMainPumpTwice, ""}));

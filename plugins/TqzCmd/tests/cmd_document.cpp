@@ -88,6 +88,16 @@ void CommandDocument::Install(devhost::Host& host, devhost::Document& doc) const
     host.settings.userValues[name] = 0x1;
 }
 
+CommandDocument TwoMainPumps() {
+  CommandDocument d = ThreeOutputs();
+  for (std::size_t i : {0u, 1u}) {
+    d.outputs[i].familyMasks = {};
+    d.outputs[i].familyMasks[2] = 1u << 6;  // 8198
+    d.outputs[i].config = Config(8198, 0, 100);
+  }
+  return d;
+}
+
 devhost::Words EngineTable(uint16_t highByteOfWord1, uint16_t word6, std::array<int32_t, 4> kinds) {
   devhost::Words t(17, 0);
   t[0] = 34;

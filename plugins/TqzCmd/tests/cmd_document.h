@@ -71,6 +71,10 @@ devhost::Words MapTable(uint16_t nx, uint16_t ny, uint16_t cell);
 // (8192, 250 Hz) and an engine synchronous command (16384, 4 pulses per cycle).
 CommandDocument ThreeOutputs();
 
+// ThreeOutputs with outputs 0 and 1 both on the main fuel pump command 8198 (100 Hz): each passes
+// on its own, the set does not.
+CommandDocument TwoMainPumps();
+
 // A TAB_CNFVLM of 17 words with the high byte of word 1 and word 6 as given, and phase sensors:
 // slot s (0 to 3) holds a sensor of kind kinds[s] (0 bank 1 intake, 1 bank 1 exhaust, 2 bank 2
 // intake, 3 bank 2 exhaust) when kinds[s] is 0 to 3.

@@ -25,7 +25,6 @@ constexpr const char* kNotReceived =
 constexpr const char* kFormatUnknown =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nCommand table format unknown\nAction "
     "canceled";
-constexpr const char* kBusy = "This function can not be executed\nAn other action is running on this machine";
 constexpr const char* kNoRevCounter = "No rev-counter output is known by the ECU";
 constexpr const char* kTwinForbids =
     "The command paired with the rev-counter output does not allow to set the configuration.\nYou have "
@@ -34,9 +33,6 @@ constexpr const char* kCorrectFirst =
     "The configuration has first to be corrected before operating on the map\nAction canceled";
 constexpr const char* kRevTitle = "RPM counter configuration ECU-1";
 constexpr const char* kCtoKey = "CTO_CFG_AUX_2";
-constexpr uint32_t kLive = 8;
-
-std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
 
 class EditTest : public CmdTest {
  protected:
@@ -46,15 +42,6 @@ class EditTest : public CmdTest {
     d.outputs[2].modeMask = 0x4800;
     d.outputs[2].config[17] = 100, d.outputs[2].config[18] = 50, d.outputs[2].config[19] = 40;
     return d;
-  }
-  void Live(const CommandDocument& d, uint32_t h = kLive) {
-    Install(d, h);
-    Doc(h).link = 1;
-    Loaded(h);
-  }
-  devhost::Words Words(const std::string& name, uint32_t h = kLive) {
-    const auto* w = std::get_if<devhost::Words>(&Doc(h).At(name).value);
-    return w ? *w : devhost::Words{};
   }
   std::vector<std::string> Written() {
     std::vector<std::string> names;

@@ -30,6 +30,8 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
+
 void CmdTest::SetUp() {
   HostTest::SetUp();
   plugin = &LoadPlugin("TqzCmd");
@@ -54,9 +56,16 @@ void CmdTest::Loaded(uint32_t h) {
   plat::ui::test::Journal::Instance().Clear();
 }
 
-std::vector<uint16_t> CmdTest::ListTable(uint32_t h) {
-  const auto* words = std::get_if<devhost::Words>(&Doc(h).At(kListTable).value);
-  return words ? *words : std::vector<uint16_t>{};
+void CmdTest::Live(const CommandDocument& d, uint32_t h, const std::function<void(devhost::Document&)>& more) {
+  Install(d, h);
+  if (more) more(Doc(h));
+  Doc(h).link = 1;
+  Loaded(h);
+}
+
+devhost::Words CmdTest::Words(const std::string& name, uint32_t h) {
+  const auto* words = std::get_if<devhost::Words>(&Doc(h).At(name).value);
+  return words ? *words : devhost::Words{};
 }
 
 std::vector<uint16_t> CmdTest::ExpectedList(const CommandDocument& d, const std::vector<uint16_t>& numbers) {

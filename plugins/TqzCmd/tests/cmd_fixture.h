@@ -4,16 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "cmd_document.h"
 #include "host_fixture.h"
+#include "plat/ui/controls.h"
 #include "plat/ui/test.h"
+#include "plat/ui/wnd.h"
 
 namespace cmdtest {
 
 inline constexpr const char* kMachine = "ECU-1";
+// The first handle whose document may be linked to a live machine.
+inline constexpr uint32_t kLive = 8;
 
 inline constexpr const char* kMajorError =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nHomogeneity control of "
@@ -23,6 +28,27 @@ inline constexpr const char* kConfigNotKnown =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nCommand configuration not "
     "known by "
     "the ECU";
+inline constexpr const char* kBusy = "This function can not be executed\nAn other action is running on this machine";
+inline constexpr const char* kParameter = "Parametric value out off limits";
+inline constexpr const char* kNotAllowed = "Selected command configuration is not allowed";
+
+// The text of a box: the machine name, a line break and the message.
+std::string Boxed(const std::string& text);
+
+// A combo box as a person sees it.
+struct ComboSeen {
+  std::vector<std::u16string> items;
+  int32_t selected = -1;
+  bool enabled = false;
+  friend bool operator==(const ComboSeen&, const ComboSeen&) = default;
+};
+
+inline ComboSeen SeeCombo(plat::ui::Wnd& dialog, int32_t id) {
+  plat::ui::Wnd* w = dialog.Child(id);
+  if (!w) return {};
+  plat::ui::Combo c(*w);
+  return {c.Items(), c.GetCurSel(), w->IsEnabled()};
+}
 
 // A text split at its line breaks, as the report shows it.
 std::vector<std::string> Lines(const std::string& text);
@@ -47,9 +73,15 @@ class CmdTest : public devhost::HostTest {
   bool Save(uint32_t h = 1);
   // RUN, then the log and the journal emptied.
   void Loaded(uint32_t h = 1);
+  // The document on handle h (the live one unless said) linked to its machine and Loaded; `more`
+  // adds data before RUN.
+  void Live(const CommandDocument& d, uint32_t h = kLive, const std::function<void(devhost::Document&)>& more = {});
 
+  // A word table of the document on handle h (the live one unless said); empty when the datum
+  // holds no word table.
+  devhost::Words Words(const std::string& name, uint32_t h = kLive);
   // The command list table as the document holds it.
-  std::vector<uint16_t> ListTable(uint32_t h = 1);
+  std::vector<uint16_t> ListTable(uint32_t h = 1) { return Words(kListTable, h); }
   // Word 0, then number, low and high half of each id, for the given numbers of the default
   // outputs 0, 1, 2 ...
   std::vector<uint16_t> ExpectedList(const CommandDocument& d, const std::vector<uint16_t>& numbers);

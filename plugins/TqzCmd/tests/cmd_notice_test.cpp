@@ -9,9 +9,6 @@
 namespace cmdtest {
 namespace {
 
-constexpr const char* kParameter = "Parametric value out off limits";
-constexpr const char* kNotAllowed = "Selected command configuration is not allowed";
-
 using NoticeTest = CmdTest;
 
 TEST_F(NoticeTest, AChangedConfigurationIsReadAgainAndChecked) {
@@ -52,7 +49,7 @@ TEST_F(NoticeTest, AConfigurationThatCannotBeReadAgainKeepsTheLastCheck) {
   Install(d);
   Loaded();
   Doc().At("CFG_AUX_1").value = devhost::Words{12, 4, 7};  // word 0 lies
-  ExpectBox(std::string(kMachine) + "\nAction canceled\nTolmira internal error");
+  ExpectBox(Boxed("Action canceled\nTolmira internal error"));
   Verb("VAL", "CFG_AUX_1");
   EXPECT_TRUE(host.CallsOf(fw::ACT_WRITE_DATA).empty());
   EXPECT_FALSE(Save());
@@ -127,12 +124,7 @@ TEST_F(NoticeTest, AFlywheelTableThatGoesAwayGivesTheLimitBack) {
 }
 
 TEST_F(NoticeTest, AnOutputNoLongerReceivedIsNotKeptAsChecked) {
-  CommandDocument d = ThreeOutputs();
-  for (std::size_t i : {0u, 1u}) {
-    d.outputs[i].familyMasks = {};
-    d.outputs[i].familyMasks[2] = 1u << 6;  // 8198
-    d.outputs[i].config = Config(8198, 0, 100);
-  }
+  const CommandDocument d = TwoMainPumps();
   Install(d);
   Run();
   EXPECT_TRUE(Save());

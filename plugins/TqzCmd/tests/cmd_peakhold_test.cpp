@@ -102,7 +102,7 @@ TEST_F(PeakHoldTest, TheTuningButtonFollowsThePeakAndHoldBox) {
 TEST_F(PeakHoldTest, RstWhileOpenEndsTheSettingsDialogWithCancel) {
   Start(kBounds, 500, 6000, 3000);
   OnSettings({step::Click(kTuning)});
-  OnPeakHold({step::Spin(1090, SpinDirection::Up), step::Host([&] { Verb("RST", kDebKey, kLiveHandle); }),
+  OnPeakHold({step::Spin(1090, SpinDirection::Up), step::Host([&] { Verb("RST", kDebKey, kLive); }),
               step::PressOK()});
   Deb();
   EXPECT_TRUE(Written().empty());

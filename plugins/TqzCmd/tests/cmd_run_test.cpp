@@ -12,8 +12,6 @@ namespace {
 
 using RunTest = CmdTest;
 
-std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
-
 TEST_F(RunTest, ValidOutputsAreListedClearedAndMayBeSaved) {
   CommandDocument d = ThreeOutputs();
   Install(d);

@@ -17,21 +17,7 @@ namespace step = plat::ui::test;
 constexpr int32_t kScaleDialog = 1012;
 constexpr int32_t kVertical = 1022;
 constexpr int32_t kHorizontal = 1023;
-constexpr uint32_t kLive = 8;
 constexpr int32_t kVarA = 0x00020501, kVarB = 0x00020502, kVarLocked = 0x00020503;
-
-struct ComboView {
-  std::vector<std::u16string> rows;
-  int32_t selected = -1;
-  bool enabled = true;
-};
-
-ComboView View(plat::ui::Wnd& dialog, int32_t id) {
-  plat::ui::Wnd* w = dialog.Child(id);
-  if (!w) return {};
-  plat::ui::Combo c(*w);
-  return {c.Items(), c.GetCurSel(), w->IsEnabled()};
-}
 
 class ScaleTest : public CmdTest {
  protected:
@@ -56,10 +42,6 @@ class ScaleTest : public CmdTest {
       bit <<= 1;
     }
     Loaded(h);
-  }
-  devhost::Words Words(const std::string& name, uint32_t h = kLive) {
-    const auto* w = std::get_if<devhost::Words>(&Doc(h).At(name).value);
-    return w ? *w : devhost::Words{};
   }
   std::size_t CountOf(int32_t code, const std::string& name) {
     std::size_t n = 0;
@@ -113,18 +95,18 @@ TEST_P(LockTest, ALockedCurrentVariableLeavesOneRowWithoutFullAccess) {
   d.outputs[1].config[8] = kVarLocked & 0xFFFF, d.outputs[1].config[9] = uint16_t(kVarLocked >> 16);
   d.outputs[1].config[11] = 0xFFFF;  // no horizontal variable, stored as such
   Start(d);
-  ComboView vertical, horizontal;
+  ComboSeen vertical, horizontal;
   Script::Instance().OnDialog(DialogMatch::Template(kScaleDialog),
                               {step::Inspect([&](plat::ui::Wnd& w) {
-                                 vertical = View(w, kVertical);
-                                 horizontal = View(w, kHorizontal);
+                                 vertical = SeeCombo(w, kVertical);
+                                 horizontal = SeeCombo(w, kHorizontal);
                                }),
                                step::PressOK()});
   Verb("DEB", "DEB_MAP", kLive);
-  EXPECT_EQ(vertical.rows.size(), GetParam().verticalRows);
-  EXPECT_EQ(horizontal.rows, (std::vector<std::u16string>{u"NO DATA", u"Speed A", u"Speed B"}));
+  EXPECT_EQ(vertical.items.size(), GetParam().verticalRows);
+  EXPECT_EQ(horizontal.items, (std::vector<std::u16string>{u"NO DATA", u"Speed A", u"Speed B"}));
   if (GetParam().verticalRows == 1) {
-    EXPECT_EQ(vertical.rows[0], u"Locked L");
+    EXPECT_EQ(vertical.items[0], u"Locked L");
     // Choosing nothing else keeps the variable: the configuration needs no write.
     EXPECT_EQ(CountOf(fw::ACT_WRITE_DATA, "CFG_AUX_1"), 0u);
   }
@@ -147,12 +129,12 @@ TEST_F(ScaleTest, ThePidMapDialogShowsTheLoopDeviationAndStoresInTheFirstMatchin
   d.outputs[2].twin = 1;
   Doc(kLive).Add({.name = "ECART_ELMOT_1", .id = 0x00020600, .kind = 0, .value = int32_t(0), .label = "Deviation 1"});
   Start(d);
-  ComboView vertical;
+  ComboSeen vertical;
   Script::Instance().OnDialog(DialogMatch::Title("^Differential PID electric motor ECU-1$"),
-                              {step::Inspect([&](plat::ui::Wnd& w) { vertical = View(w, kVertical); }),
+                              {step::Inspect([&](plat::ui::Wnd& w) { vertical = SeeCombo(w, kVertical); }),
                                step::Pick(kHorizontal, 1), step::PressOK()});
   Verb("DEB", "DEB_PID", kLive);
-  EXPECT_EQ(vertical.rows, std::vector<std::u16string>{u"Deviation 1"});
+  EXPECT_EQ(vertical.items, std::vector<std::u16string>{u"Deviation 1"});
   EXPECT_FALSE(vertical.enabled);
   const devhost::Words w = Words("CFG_AUX_1");
   ASSERT_EQ(w.size(), 20u);

@@ -16,23 +16,7 @@ namespace cmdtest {
 
 inline constexpr int32_t kSettingsDialog = 1013;
 inline constexpr int32_t kPeakHoldDialog = 1014;
-inline constexpr uint32_t kLiveHandle = 8;
 inline constexpr const char* kDebKey = "DEB_TXT";
-
-// A combo box as a person sees it.
-struct ComboSeen {
-  std::vector<std::u16string> items;
-  int32_t selected = -1;
-  bool enabled = false;
-  friend bool operator==(const ComboSeen&, const ComboSeen&) = default;
-};
-
-inline ComboSeen SeeCombo(plat::ui::Wnd& dialog, int32_t id) {
-  plat::ui::Wnd* w = dialog.Child(id);
-  if (!w) return {};
-  plat::ui::Combo c(*w);
-  return {c.Items(), c.GetCurSel(), w->IsEnabled()};
-}
 
 inline std::string TextOf(plat::ui::Wnd& dialog, int32_t id) {
   plat::ui::Wnd* w = dialog.Child(id);
@@ -55,16 +39,9 @@ class SettingsFixture : public CmdTest {
   // `more` adds data before RUN.
   void Live(const CommandDocument& d, std::size_t edited, const std::function<void(devhost::Document&)>& more = {}) {
     host.settings.actions[kDebKey].target = "TXT_AUX_" + std::to_string(edited);
-    Install(d, kLiveHandle);
-    if (more) more(Doc(kLiveHandle));
-    Doc(kLiveHandle).link = 1;
-    Loaded(kLiveHandle);
+    CmdTest::Live(d, kLive, more);
   }
-  void Deb() { Verb("DEB", kDebKey, kLiveHandle); }
-  devhost::Words Words(const std::string& name) {
-    const auto* w = std::get_if<devhost::Words>(&Doc(kLiveHandle).At(name).value);
-    return w ? *w : devhost::Words{};
-  }
+  void Deb() { Verb("DEB", kDebKey, kLive); }
   std::vector<std::string> Written() {
     std::vector<std::string> names;
     for (const auto& c : host.CallsOf(fw::ACT_WRITE_DATA))

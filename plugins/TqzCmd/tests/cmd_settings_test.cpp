@@ -13,7 +13,6 @@ using plat::ui::test::Journal;
 using plat::ui::test::Script;
 namespace step = plat::ui::test;
 
-constexpr const char* kBusy = "This function can not be executed\nAn other action is running on this machine";
 
 class SettingsTest : public SettingsFixture {
  protected:
@@ -56,8 +55,8 @@ TEST_P(TwinPairTest, ChoosingTheAsynchronousPairWritesBothInIndexOrderAndEndsAft
   host.AnswerTransmission(awaiting[0], devhost::TransmitOutcome::Done());
   EXPECT_TRUE(EndKeys().empty());
   // The action still runs: another request is refused as busy.
-  ExpectBox(std::string(kMachine) + "\n" + kBusy);
-  Verb("DEB", "DEB_OTHER", kLiveHandle);
+  ExpectBox(Boxed(kBusy));
+  Verb("DEB", "DEB_OTHER", kLive);
   EXPECT_EQ(EndKeys(), std::vector<std::string>{"DEB_OTHER"});
   host.AnswerTransmission(awaiting[1], devhost::TransmitOutcome::Done());
   EXPECT_EQ(EndKeys(), (std::vector<std::string>{"DEB_OTHER", kDebKey}));

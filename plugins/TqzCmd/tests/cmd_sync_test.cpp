@@ -10,16 +10,9 @@
 namespace cmdtest {
 namespace {
 
-std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
-
 std::string TextOf(devhost::Document& doc, const std::string& name) {
   const auto* text = std::get_if<std::string>(&doc.At(name).value);
   return text ? *text : "<no text>";
-}
-
-devhost::Words WordsOf(devhost::Document& doc, const std::string& name) {
-  const auto* words = std::get_if<devhost::Words>(&doc.At(name).value);
-  return words ? *words : devhost::Words{};
 }
 
 // "code name value" of each call of the given codes, in order.
@@ -204,8 +197,6 @@ TEST_F(ConditionTest, AChangedSensorTableSwitchesTheScriptAgain) {
 
 // ---- Data asked of a live machine. ----
 
-constexpr uint32_t kLive = 8;
-
 class RequestTest : public ConditionTest {
  protected:
   // Outputs 0 and 1 with their maps, output 2 (16384, both maps used) with a second variable of
@@ -311,7 +302,7 @@ class MirrorTest : public CmdTest {
 TEST_F(MirrorTest, TheCheckMirrorsThePumpsSecondMapAndSkipsItsEcho) {
   devhost::Document& doc = InstallPump(kLive);
   Run(kLive);
-  EXPECT_EQ(WordsOf(doc, "MAP_PHASE_MPC"), MapTable(2, 2, 0x1234));
+  EXPECT_EQ(Words("MAP_PHASE_MPC"), MapTable(2, 2, 0x1234));
   EXPECT_EQ(doc.At("MAP_PHASE_MPC").status, 5);
   host.ClearLog();
   Notice("VALMPCCMD", "MAP_PHASE_MPC", kLive);  // the echo of that write
@@ -326,7 +317,7 @@ TEST_F(MirrorTest, AChangedPhaseMapIsWrittenBackAndSent) {
   doc.At("MAP_PHASE_MPC").value = MapTable(2, 2, 0x7777);
   doc.At("MAP_PHASE_MPC").changeCount = 1;
   Notice("VALMPCCMD", "MAP_PHASE_MPC", kLive);
-  EXPECT_EQ(WordsOf(doc, "MAP_SECOND_2"), MapTable(2, 2, 0x7777));
+  EXPECT_EQ(Words("MAP_SECOND_2"), MapTable(2, 2, 0x7777));
   EXPECT_EQ(Writes(), std::vector<std::string>{"MAP_SECOND_2"});
   ASSERT_EQ(host.CallsOf(fw::ACT_TRANSMIT).size(), 1u);
   EXPECT_EQ(host.CallsOf(fw::ACT_TRANSMIT)[0].name, "MAP_SECOND_2");
@@ -343,7 +334,7 @@ TEST_F(MirrorTest, AChangedSecondMapIsMirroredAndItsStateFollowed) {
   doc.At("MAP_SECOND_2").value = MapTable(2, 2, 0x2222);
   doc.At("MAP_SECOND_2").changeCount = 1;
   Notice("VALMPCCMD", "MAP_SECOND_2", 1);
-  EXPECT_EQ(WordsOf(doc, "MAP_PHASE_MPC"), MapTable(2, 2, 0x2222));
+  EXPECT_EQ(Words("MAP_PHASE_MPC", 1), MapTable(2, 2, 0x2222));
   doc.At("MAP_SECOND_2").status = 9;
   Notice("STAMPCCMD", "MAP_SECOND_2", 1);
   EXPECT_EQ(doc.At("MAP_PHASE_MPC").status, 9);
@@ -358,7 +349,7 @@ TEST_F(MirrorTest, ASeventeenByteMapIsNeverMirrored) {
   // The host's answer is no word table.
   ExpectBox(Boxed("Action canceled\nTolmira internal error"));
   Run(kLive);
-  EXPECT_EQ(WordsOf(doc, "MAP_PHASE_MPC"), MapTable(2, 2, 0));
+  EXPECT_EQ(Words("MAP_PHASE_MPC"), MapTable(2, 2, 0));
   EXPECT_TRUE(Writes().empty());
 }
 
@@ -376,7 +367,7 @@ TEST_F(MirrorTest, AFailedMirrorWriteLeavesNoEchoToSkip) {
   doc.At("MAP_PHASE_MPC").value = MapTable(2, 2, 0x5555);
   doc.At("MAP_PHASE_MPC").changeCount = 1;
   Notice("VALMPCCMD", "MAP_PHASE_MPC", kLive);
-  EXPECT_EQ(WordsOf(doc, "MAP_SECOND_2"), MapTable(2, 2, 0x5555));
+  EXPECT_EQ(Words("MAP_SECOND_2"), MapTable(2, 2, 0x5555));
 }
 
 }  // namespace

@@ -13,8 +13,6 @@ using plat::ui::test::DialogMatch;
 using plat::ui::test::Script;
 namespace step = plat::ui::test;
 
-constexpr int32_t kScaleDialog = 1012;
-constexpr int32_t kVertical = 1083;
 const std::string kKey = "X_" + AverageMap(0);
 const devhost::Words kChosen{10, 1, 2, uint16_t(kAverageVariableId & 0xFFFF), uint16_t(kAverageVariableId >> 16)};
 
@@ -40,7 +38,7 @@ TEST_F(AverageActionTest, AnInvalidConfigurationIsReplacedAndOnlyOkConfirmsIt) {
   bool cancelEnabled = true;
   Script::Instance().OnDialog(DialogMatch::Title("^Average of measure 0 ECU-1$"),
                               {step::Inspect([&](plat::ui::Wnd& d) { cancelEnabled = d.Child(2)->IsEnabled(); }),
-                               step::Pick(kVertical, std::string("Engine speed")), step::PressOK()});
+                               step::Pick(kScaleVertical, std::string("Engine speed")), step::PressOK()});
   Begin();
   EXPECT_FALSE(cancelEnabled);
   EXPECT_EQ(WordsOf(doc, AverageConfig(0)), kChosen);
@@ -66,7 +64,7 @@ TEST_F(AverageActionTest, OkWithoutAChangeWritesNothingAndEndsAtOnce) {
 
 TEST_F(AverageActionTest, ChoosingNoDataWritesTheNoVariablePair) {
   devhost::Document& doc = Load(kChosen);
-  Script::Instance().OnDialog(DialogMatch::Template(kScaleDialog), {step::Pick(kVertical, 0), step::PressOK()});
+  Script::Instance().OnDialog(DialogMatch::Template(kScaleDialog), {step::Pick(kScaleVertical, 0), step::PressOK()});
   Begin();
   EXPECT_EQ(WordsOf(doc, AverageConfig(0)), (devhost::Words{10, 1, 2, 0, 0xFFFF}));
   ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Done()));

@@ -3,18 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "fw/host_api.h"
-#include "plat/text.h"
 #include "sen_fixture.h"
 
 namespace sentest {
 namespace {
-
-std::string Heading(std::size_t i) {
-  return plat::text::ToUtf8(plat::text::ToUpper(plat::text::FromUtf8(AverageConfigLabel(i))));
-}
-
-uint16_t Low(int32_t id) { return uint16_t(uint32_t(id) & 0xFFFF); }
-uint16_t High(int32_t id) { return uint16_t(uint32_t(id) >> 16); }
 
 struct AverageCase {
   const char* what;
@@ -36,7 +28,7 @@ TEST_P(AverageConfigTest, SetsTheAverageMapsVerticalInputOrReports) {
   EXPECT_EQ(doc.At(AverageMap(1)).verticalInput, GetParam().verticalInput);
   EXPECT_EQ(doc.At(AverageMap(0)).verticalInput, kAverageVariableId);
   if (GetParam().finding) {
-    EXPECT_EQ(ReportRows(kAverageReport), (std::vector<std::string>{Heading(1), GetParam().finding, ""}));
+    EXPECT_EQ(ReportRows(kAverageReport), (std::vector<std::string>{AverageConfigHeading(1), GetParam().finding, ""}));
     EXPECT_TRUE(doc.At(AverageConfig(1)).errorMark);
     EXPECT_TRUE(Save());
   } else {

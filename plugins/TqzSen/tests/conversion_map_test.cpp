@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "fw/host_api.h"
-#include "plat/text.h"
 #include "sen_fixture.h"
 
 namespace sentest {
 namespace {
-
-std::string Heading(std::size_t i) { return plat::text::ToUtf8(plat::text::ToUpper(plat::text::FromUtf8(ConversionMapLabel(i)))); }
 
 MapDraft Hysteresis(std::vector<uint16_t> cells) {
   MapDraft m;
@@ -26,7 +23,7 @@ TEST_F(SenTest, AHysteresisMapWithACellOfTwoIsReportedMarkedAndVetoed) {
   devhost::Document& doc = Write(draft);
   Run();
   EXPECT_TRUE(ReportShown(kConversionReport));
-  EXPECT_EQ(ReportRows(kConversionReport), (std::vector<std::string>{Heading(1), kNotOnOff, ""}));
+  EXPECT_EQ(ReportRows(kConversionReport), (std::vector<std::string>{ConversionMapHeading(1), kNotOnOff, ""}));
   EXPECT_TRUE(doc.At(ConversionMap(1)).errorMark);
   EXPECT_FALSE(doc.At(ConversionMap(0)).errorMark);
   EXPECT_TRUE(Save());
@@ -65,7 +62,7 @@ TEST_F(SenTest, AMapClaimingMoreCellsThanItsTableHoldsHasAnUnknownFormat) {
   map[1] = 40;
   map[2] = 40;
   Run();
-  EXPECT_EQ(ReportRows(kConversionReport), (std::vector<std::string>{Heading(0), kMapFormatUnknown, ""}));
+  EXPECT_EQ(ReportRows(kConversionReport), (std::vector<std::string>{ConversionMapHeading(0), kMapFormatUnknown, ""}));
   EXPECT_TRUE(doc.At(ConversionMap(0)).errorMark);
   EXPECT_TRUE(Save());
 }
@@ -74,7 +71,7 @@ TEST_F(SenTest, AMapThatIsPresentButNotToMarkIsReportedAndVetoedWithoutAMark) {
   devhost::Document& doc = Write(SenDocument(1));
   doc.At(ConversionMap(0)).flags = devhost::kFlagsPresent;
   Run();
-  EXPECT_EQ(ReportRows(kConversionReport), (std::vector<std::string>{Heading(0), kMapFormatUnknown, ""}));
+  EXPECT_EQ(ReportRows(kConversionReport), (std::vector<std::string>{ConversionMapHeading(0), kMapFormatUnknown, ""}));
   EXPECT_TRUE(SentInts(fw::ACT_SET_DATA_ERROR, ConversionMap(0)).empty());
   EXPECT_TRUE(Save());
 }
@@ -95,7 +92,7 @@ TEST_F(SenTest, ConversionMapsAreCheckedWhateverTheAccessLevel) {
   Write(draft);
   host.settings.accessLevel = 6;
   Run();
-  EXPECT_EQ(ReportRows(kConversionReport), (std::vector<std::string>{Heading(0), kNotOnOff, ""}));
+  EXPECT_EQ(ReportRows(kConversionReport), (std::vector<std::string>{ConversionMapHeading(0), kNotOnOff, ""}));
   EXPECT_TRUE(Save());
 }
 
@@ -127,7 +124,7 @@ TEST_P(ConversionLinesTest, OneLineUnlessTheInputAllowsMore) {
   devhost::Document& doc = Write(draft);
   Run();
   if (GetParam().finding) {
-    EXPECT_EQ(ReportRows(kConversionReport), (std::vector<std::string>{Heading(0), GetParam().finding, ""}));
+    EXPECT_EQ(ReportRows(kConversionReport), (std::vector<std::string>{ConversionMapHeading(0), GetParam().finding, ""}));
     EXPECT_TRUE(doc.At(ConversionMap(0)).errorMark);
     EXPECT_TRUE(Save());
   } else {
@@ -160,7 +157,7 @@ TEST_F(SenTest, AnInputWithoutConversionMapHasNoItem) {
   draft.inputs[1].conversionMap = Hysteresis({4});
   Write(draft);
   Run();
-  EXPECT_EQ(ReportRows(kConversionReport), (std::vector<std::string>{Heading(1), kNotOnOff, ""}));
+  EXPECT_EQ(ReportRows(kConversionReport), (std::vector<std::string>{ConversionMapHeading(1), kNotOnOff, ""}));
   // A notice naming no map is no notice for the input without one.
   host.ClearLog();
   Verb("MAP", kLive, "");

@@ -19,7 +19,6 @@ constexpr const char* kConfigHasErrors =
 constexpr const char* kNoLinesScale =
     "The requested configuration of this measurement input does not allow to use a lines scale variable of speed "
     "conversion";
-constexpr const char* kSetKey = "ACT_SETSEN";
 constexpr int32_t kLinesScaleFlag = 0x0100;
 
 // The states of the inputs configuration an edit can meet.

@@ -6,7 +6,6 @@
 #include <cctype>
 
 #include "fw/host_api.h"
-#include "plat/text.h"
 #include "sen_fixture.h"
 
 namespace sentest {
@@ -18,13 +17,6 @@ constexpr int32_t kCommVariableId = 0x00020050;
 constexpr const char* kCommVariable = "TNT_1A";
 constexpr int32_t kReplacementId = 0x00020060;
 constexpr const char* kReplacement = "SEN_RPL_0";
-
-std::string InputHeading(std::size_t i) {
-  return plat::text::ToUtf8(plat::text::ToUpper(plat::text::FromUtf8(MeasurementLabel(i))));
-}
-
-uint16_t Low(int32_t id) { return uint16_t(uint32_t(id) & 0xFFFF); }
-uint16_t High(int32_t id) { return uint16_t(uint32_t(id) >> 16); }
 
 // Record i of a sensor configuration table.
 devhost::Words SensorRecord(const devhost::Words& table, std::size_t i) {
@@ -103,7 +95,7 @@ TEST_P(StrategyTest, WordsTenToFifteen) {
   EXPECT_EQ(record[6], 0x100u) << "a bad variable keeps the channel";
   EXPECT_EQ(devhost::Words(record.begin() + 10, record.end()), GetParam().words10to15);
   if (GetParam().finding) {
-    EXPECT_EQ(Rows(), (std::vector<std::string>{InputHeading(0), GetParam().finding, ""}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{MeasurementHeading(0), GetParam().finding, ""}));
     EXPECT_TRUE(doc.At(kInputsConfig).errorMark);
   } else {
     EXPECT_TRUE(Rows().empty());
@@ -146,7 +138,7 @@ TEST_F(InputsCheckTest, OneReplacementVariableInTwoInputs) {
   devhost::Document& doc = Write(draft);
   doc.Add(SenDocument::Variable(kReplacement, kReplacementId, 0, "Replacement", UserMaskBit("VALUSER_LSTPIL")));
   Run();
-  EXPECT_EQ(Rows(), (std::vector<std::string>{InputHeading(1), "Error replacement variable already used", ""}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{MeasurementHeading(1), "Error replacement variable already used", ""}));
   EXPECT_EQ(SensorRecord(SensorTable(doc), 1)[10], 0u);
   EXPECT_EQ(SensorRecord(SensorTable(doc), 1)[11], kNoneHigh);
 }
@@ -177,7 +169,7 @@ TEST_F(InputsCheckTest, TwoInputsOnOneMeasurementChannel) {
   draft.inputs[1].channelCode = 0x100;
   devhost::Document& doc = Write(draft);
   Run();
-  EXPECT_EQ(Rows(), (std::vector<std::string>{InputHeading(1), "Measurement channel already used", ""}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{MeasurementHeading(1), "Measurement channel already used", ""}));
   EXPECT_EQ(SensorRecord(SensorTable(doc), 0)[6], 0x100u);
   EXPECT_EQ(SensorRecord(SensorTable(doc), 1)[6], 0xFFFFu);
   EXPECT_EQ(doc.At(Description(1)).comment, kConfigError);
@@ -250,7 +242,7 @@ TEST_F(InputsCheckTest, ASharedSpeedChannelWithBadTypeAndNoTeethGivesThreeLines)
   draft.inputs[1].options = 0xC0;
   devhost::Document& doc = Write(draft);
   Run();
-  EXPECT_EQ(Rows(), (std::vector<std::string>{InputHeading(1), "Speed channel already used",
+  EXPECT_EQ(Rows(), (std::vector<std::string>{MeasurementHeading(1), "Speed channel already used",
                                               "Channel configuration type not declared or not allowed (Inductive - Hall)",
                                               "Incorrect number of teeth on target wheel", ""}));
   EXPECT_EQ(SensorRecord(SensorTable(doc), 1)[6], 0xFFFFu);
@@ -263,7 +255,7 @@ TEST_F(InputsCheckTest, TeethAboveTheMaximum) {
   draft.inputs[0].options = uint16_t(0x80 | (60 << 8));
   Write(draft);
   Run();
-  EXPECT_EQ(Rows(), (std::vector<std::string>{InputHeading(0), "Incorrect number of teeth on target wheel", ""}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{MeasurementHeading(0), "Incorrect number of teeth on target wheel", ""}));
 }
 
 struct ChannelCase {
@@ -291,7 +283,7 @@ TEST_P(ChannelRuleTest, JudgesTheChosenChannel) {
   doc.At(Description(0)).comment = "before";
   Run();
   if (GetParam().finding) {
-    EXPECT_EQ(Rows(), (std::vector<std::string>{InputHeading(0), GetParam().finding, ""}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{MeasurementHeading(0), GetParam().finding, ""}));
     EXPECT_EQ(SensorRecord(SensorTable(doc), 0)[6], 0xFFFFu);
     EXPECT_TRUE(Save());
   } else {
@@ -329,7 +321,7 @@ TEST_F(InputsCheckTest, AnUnknownChannelLeavesTheErrorComment) {
   devhost::Document& doc = Write(draft);
   doc.At(Description(0)).value = std::string("old text");
   Run();
-  EXPECT_EQ(Rows(), (std::vector<std::string>{InputHeading(0), "Unknown measurement channel", ""}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{MeasurementHeading(0), "Unknown measurement channel", ""}));
   EXPECT_EQ(doc.At(Description(0)).comment, kConfigError);
   EXPECT_EQ(std::get<std::string>(doc.At(Description(0)).value), "");
 }
@@ -346,7 +338,7 @@ TEST_F(InputsCheckTest, PwmAndSentSharingPinsRefuseTheLaterOne) {
   draft.inputs[1].options = 0xA0;
   Write(draft);
   Run();
-  EXPECT_EQ(Rows(), (std::vector<std::string>{InputHeading(1), "Measurent chanels PWM1 and SENT1 cannot be used together", ""}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{MeasurementHeading(1), "Measurent chanels PWM1 and SENT1 cannot be used together", ""}));
 }
 
 TEST_F(InputsCheckTest, AMainMeasureLaterInTheTableDoesNotCount) {
@@ -354,7 +346,7 @@ TEST_F(InputsCheckTest, AMainMeasureLaterInTheTableDoesNotCount) {
   draft.inputs[0].mainMeasure = 1;
   Write(draft);
   Run();
-  EXPECT_EQ(Rows(), (std::vector<std::string>{InputHeading(0), "Cylinders bank 2 measurement activated without bank 1 measurement", ""}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{MeasurementHeading(0), "Cylinders bank 2 measurement activated without bank 1 measurement", ""}));
 }
 
 TEST_F(InputsCheckTest, AMissingGearPositionMeasurement) {
@@ -363,7 +355,7 @@ TEST_F(InputsCheckTest, AMissingGearPositionMeasurement) {
   draft.inputs[1].inputFlags = 0x4000;
   Write(draft);
   Run();
-  EXPECT_EQ(Rows(), (std::vector<std::string>{InputHeading(0),
+  EXPECT_EQ(Rows(), (std::vector<std::string>{MeasurementHeading(0),
                                               "Sequential gearbox switch cannot be activated without a gear position measurement", ""}));
 }
 
@@ -376,7 +368,7 @@ TEST_F(InputsCheckTest, AnInputNotConnectedWhileItsMainMeasureIsAutomatic) {
   draft.inputs[1].inputFlags = 0x2000;
   Write(draft);
   Run();
-  EXPECT_EQ(Rows(), (std::vector<std::string>{InputHeading(1), "Must be activated when its main measure is in automatic mode", ""}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{MeasurementHeading(1), "Must be activated when its main measure is in automatic mode", ""}));
 }
 
 TEST_F(InputsCheckTest, ErrorStateTextsFollowTheInputsKind) {

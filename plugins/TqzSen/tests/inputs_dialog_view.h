@@ -10,13 +10,10 @@
 #include "plat/ui/controls.h"
 #include "plat/ui/test.h"
 #include "plat/ui/wnd.h"
+#include "sen_fixture.h"
 
 namespace sentest {
 
-inline constexpr int32_t kInputsDialog = 1013;
-inline constexpr int32_t kMeasurementList = 1089;
-inline constexpr int32_t kSpeedList = 1090;
-inline constexpr const char* kSetKey = "ACT_SETSEN";
 inline constexpr uint32_t kRed = 0x0000FF;
 
 struct ListLook {

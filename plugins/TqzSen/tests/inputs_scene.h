@@ -22,10 +22,6 @@ namespace sentest {
 
 namespace step = plat::ui::test;
 
-inline constexpr int32_t kInputsDialog = 1013;
-inline constexpr const char* kInputsAction = "ACT_SETSEN";
-inline constexpr int32_t kMeasurementList = 1089;
-inline constexpr int32_t kSpeedList = 1090;
 inline constexpr int32_t kChoiceList = 1091;
 inline constexpr int32_t kReplacementList = 1097;
 inline constexpr int32_t kTriggerList = 1099;
@@ -46,9 +42,6 @@ inline SenDocument DraftOn(std::size_t count, const std::vector<NamedChannel>& c
   for (InputDraft& in : draft.inputs) in.channelCode = 0xFFFF;
   return draft;
 }
-
-inline uint16_t Low(int32_t id) { return uint16_t(uint32_t(id) & 0xFFFF); }
-inline uint16_t High(int32_t id) { return uint16_t(uint32_t(id) >> 16); }
 
 // Record words 4 to 11 of an input: scale variable, replacement, activation variable, limits.
 inline std::array<uint16_t, 8> Tail(int32_t scale, uint16_t replacementLow, uint16_t replacementHigh, int32_t activation,
@@ -99,7 +92,7 @@ class InputsScene : public SenTest {
   // Begins the inputs action; the person does `steps` in the dialog.
   void Open(std::vector<step::Step> steps) {
     step::Script::Instance().OnDialog(step::DialogMatch::Template(kInputsDialog), std::move(steps));
-    plugin->Verb("DEBSETSEN", kLive, kInputsAction);
+    plugin->Verb("DEBSETSEN", kLive, kSetKey);
   }
   // Words 2 to 11 of input i's record in the document's inputs configuration table.
   std::vector<uint16_t> Record(std::size_t i) {

@@ -31,6 +31,23 @@ TEST(ChannelKindTest, RefusesCodesNoChannelHas) {
     EXPECT_EQ(ChannelKindOf(c.code), c.kind) << std::hex << c.code;
 }
 
+TEST(PinPairTest, EachPwmSharesItsPinsWithThreeSentChannels) {
+  struct Case {
+    int32_t a;
+    int32_t b;
+    int32_t pairOfA;
+    bool shared;
+  };
+  const Case cases[] = {
+      {0xA00, 0xB00, 0, true},   {0xB02, 0xA00, 0, true},  {0xA00, 0xB03, 0, false}, {0xB03, 0xA00, -1, false},
+      {0xA01, 0xB04, 1, true},   {0xA01, 0xB00, 1, false}, {0xB0E, 0xA03, 3, true},  {0xA03, 0xB0C, 3, true},
+      {0xA04, 0xB10, -1, false}, {0xA00, 0xA00, 0, false}, {0xB00, 0xB01, 0, false}, {0x100, 0xB00, -1, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PinPairOf(c.a), c.pairOfA) << std::hex << c.a;
+    EXPECT_EQ(SharePins(c.a, c.b), c.shared) << std::hex << c.a << " with " << c.b;
+  }
+}
+
 TEST(InputWordsTest, AllowedKindsAndFlagsKeepToTheirBits) {
   EXPECT_TRUE(AllowedKindsValid(0xF7FC));
   for (int32_t bad : {0, 0x1, 0x2, 0x800, 0x10000, -1}) EXPECT_FALSE(AllowedKindsValid(bad)) << std::hex << bad;

@@ -13,14 +13,9 @@ using plat::ui::test::DialogMatch;
 using plat::ui::test::Script;
 namespace step = plat::ui::test;
 
-constexpr int32_t kScaleDialog = 1012;
-constexpr int32_t kVertical = 1083;
 constexpr int32_t kLinesScaleFlag = 0x0100;
 constexpr uint16_t kSpeedChannel = 0x800;  // of a kind that serves a lines scale variable
 const std::string kKey = "X_" + ConversionMap(0);
-
-uint16_t Low(int32_t id) { return uint16_t(uint32_t(id) & 0xFFFF); }
-uint16_t High(int32_t id) { return uint16_t(uint32_t(id) >> 16); }
 
 class ScaleActionTest : public SenTest {
  protected:
@@ -63,7 +58,7 @@ TEST_P(ScaleChoiceTest, OkWritesTransmitsAndEndsOnce) {
   const ChoiceCase& c = GetParam();
   devhost::Document& doc = Load(c.handle, c.scaleBefore);
   std::vector<plat::ui::test::Step> steps;
-  if (c.pick) steps.push_back(step::Pick(kVertical, std::string(c.pick)));
+  if (c.pick) steps.push_back(step::Pick(kScaleVertical, std::string(c.pick)));
   steps.push_back(step::PressOK());
   Script::Instance().OnDialog(DialogMatch::Title("^Conversion map 0 ECU-1$"), steps);
   Begin(c.handle);
@@ -94,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScaleActionTest, ATransmissionErrorEndsTheActionOnlyWithAnErrorCode) {
   Load(kLive, kAverageVariableId);
-  Script::Instance().OnDialog(DialogMatch::Template(kScaleDialog), {step::Pick(kVertical, 0), step::PressOK()});
+  Script::Instance().OnDialog(DialogMatch::Template(kScaleDialog), {step::Pick(kScaleVertical, 0), step::PressOK()});
   Begin(kLive);
   ASSERT_EQ(host.Transmissions().size(), 1u);
   host.AnswerTransmission(0, devhost::TransmitOutcome::Error(0));
@@ -107,7 +102,7 @@ TEST_F(ScaleActionTest, ATransmissionErrorEndsTheActionOnlyWithAnErrorCode) {
 
 TEST_F(ScaleActionTest, CancelWritesNothingAndEndsTheAction) {
   devhost::Document& doc = Load(kLive, kAverageVariableId);
-  Script::Instance().OnDialog(DialogMatch::Template(kScaleDialog), {step::Pick(kVertical, 0), step::PressCancel()});
+  Script::Instance().OnDialog(DialogMatch::Template(kScaleDialog), {step::Pick(kScaleVertical, 0), step::PressCancel()});
   Begin(kLive);
   EXPECT_EQ(ScaleWords(doc), std::make_pair(Low(kAverageVariableId), High(kAverageVariableId)));
   EXPECT_EQ(CallCount(fw::ACT_WRITE_DATA, kInputsConfig), 0u);
@@ -118,7 +113,7 @@ TEST_F(ScaleActionTest, AFailedWriteEndsTheActionOnceAndTransmitsNothing) {
   Load(kLive, kAverageVariableId);
   host.Inject(Failing(fw::ACT_WRITE_DATA, kInputsConfig));
   plat::ui::test::Script::Instance().AllowBoxes();  // the host error box of the failed write
-  Script::Instance().OnDialog(DialogMatch::Template(kScaleDialog), {step::Pick(kVertical, 0), step::PressOK()});
+  Script::Instance().OnDialog(DialogMatch::Template(kScaleDialog), {step::Pick(kScaleVertical, 0), step::PressOK()});
   Begin(kLive);
   EXPECT_TRUE(host.Transmissions().empty());
   EXPECT_EQ(EndKeys(), std::vector<std::string>{kKey});

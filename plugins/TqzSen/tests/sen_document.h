@@ -83,10 +83,14 @@ inline std::string AverageConfig(std::size_t i) { return Indexed("TAB_SENAVG_", 
 inline std::string AverageMap(std::size_t i) { return Indexed("MAP_SENAVG_", i); }
 inline std::string ChannelDatum(std::size_t j) { return Indexed("ECU_CHANNEL_", j); }
 
-// The headings the reports give input i: its data's labels in capitals.
+// The labels of input i's data; the reports head their items with them in capitals.
 inline std::string MeasurementLabel(std::size_t i) { return Indexed("Measure ", i); }
 inline std::string ConversionMapLabel(std::size_t i) { return Indexed("Conversion map ", i); }
 inline std::string AverageConfigLabel(std::size_t i) { return Indexed("Average of measure ", i); }
+
+// The two words of a host id in a table, low word first.
+inline uint16_t Low(int32_t id) { return uint16_t(uint32_t(id) & 0xFFFF); }
+inline uint16_t High(int32_t id) { return uint16_t(uint32_t(id) >> 16); }
 
 // A conversion map: `lines` x `columns` cells after two rising axes.
 struct MapDraft {

@@ -13,7 +13,15 @@ plat::ui::Wnd* Report(const std::string& title) {
   return plat::ui::test::Desktop::FindByTitle(title + " " + kMachine);
 }
 
+std::string Capitals(const std::string& label) {
+  return plat::text::ToUtf8(plat::text::ToUpper(plat::text::FromUtf8(label)));
+}
+
 }  // namespace
+
+std::string MeasurementHeading(std::size_t i) { return Capitals(MeasurementLabel(i)); }
+std::string ConversionMapHeading(std::size_t i) { return Capitals(ConversionMapLabel(i)); }
+std::string AverageConfigHeading(std::size_t i) { return Capitals(AverageConfigLabel(i)); }
 
 void SenTest::SetUp() {
   HostTest::SetUp();

@@ -40,10 +40,25 @@ inline constexpr const char* kAverageUnknown =
 inline constexpr const char* kAverageVariableUnknown =
     "Unknown average map vertical scale variable : you have to configure the average map vertical scale variable";
 
+// The key of the inputs action, and the dialogs the edit actions open with the controls the
+// tests drive.
+inline constexpr const char* kSetKey = "ACT_SETSEN";
+inline constexpr int32_t kInputsDialog = 1013;
+inline constexpr int32_t kMeasurementList = 1089;
+inline constexpr int32_t kSpeedList = 1090;
+inline constexpr int32_t kScaleDialog = 1012;
+inline constexpr int32_t kScaleVertical = 1083;
+
 // The three report windows by their titles.
 inline constexpr const char* kInputsReport = "Inputs configuration errors";
 inline constexpr const char* kConversionReport = "Sensors maps conversion errors";
 inline constexpr const char* kAverageReport = "Inputs average maps configuration errors";
+
+// The headings the reports give input i: the labels of its measurement, conversion map and
+// average configuration in capitals.
+std::string MeasurementHeading(std::size_t i);
+std::string ConversionMapHeading(std::size_t i);
+std::string AverageConfigHeading(std::size_t i);
 
 // A host call of `code` (on the datum `name`, when given) that fails with `result`.
 inline devhost::Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1) {

@@ -43,6 +43,9 @@ class PLAT_API DX {
  private:
   void Fail(int32_t id, const std::u16string& message);
   Wnd* Control(int32_t id);
+  // Loading shows `value`; saving reads it back within [min, max] and answers whether it did.
+  bool Integer(int32_t id, int64_t& value, bool allowSign, int64_t min, int64_t max);
+  void CheckRange(int64_t min, int64_t max);
   Dialog& dialog_;
   bool save_;
   bool failed_ = false;

@@ -36,7 +36,8 @@ namespace plat::ui::test {
 //   "menu"           items, text = chosen item ("" when dismissed), answer = command, x/y
 //   "file-dialog"    text = title, items = {open|save, filter, initial folder, default
 //                    extension, options}, answer = IDOK/IDCANCEL, detail = chosen path
-//   "file-error"     text = the error text, detail = path
+//   "overwrite-question" text = path, answer = IDYES/IDNO
+//   "file-error"     text = the error text, detail = path, id = cause
 //   "beep", "cursor" (detail = name), "shell-open" (text = target, answer = result),
 //   "picture"        id, x/y = width/height in pixels
 //   "refused-input"  id = control, text = the characters a number edit refused

@@ -153,7 +153,6 @@ class PLAT_API Wnd {
   ~Wnd() = default;
   friend struct WndAccess;
 
-  uint64_t serial_ = 0;
   int32_t id_ = 0;
   res::ControlKind kind_ = res::ControlKind::Static;
   std::string className_;

@@ -15,6 +15,9 @@ struct DocumentFile {
   HostSettings settings;
 };
 
+// A delivery written as "never", "queued" or "atOnce"; `fallback` when the field is absent.
+Delivery ReadDelivery(Fields& f, const char* key, Delivery fallback);
+
 // Reads a document file; every fault is a FileError naming the file and the place.
 DocumentFile ReadDocumentFile(const std::string& path);
 // The same from parsed JSON (`file` names it in errors).

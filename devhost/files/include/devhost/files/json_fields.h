@@ -45,6 +45,11 @@ class Fields {
   bool Bool(const char* key, bool fallback) { return Bool(key).value_or(fallback); }
   std::optional<std::vector<int32_t>> IntArray(const char* key);
   std::optional<std::vector<std::string>> TextArray(const char* key);
+  // An optional field read into where it goes; what is there stays when the field is absent.
+  void Read(const char* key, int32_t& into) { into = Int(key, into); }
+  void Read(const char* key, bool& into) { into = Bool(key, into); }
+  void Read(const char* key, std::string& into) { into = Text(key, into); }
+  void Read(const char* key, std::vector<std::string>& into) { into = TextArray(key).value_or(into); }
   // A nested object or array, for the caller to read with its own Fields.
   const Json* Object(const char* key);
   const Json* Array(const char* key);
