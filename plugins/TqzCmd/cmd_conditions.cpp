@@ -142,10 +142,7 @@ void CCmdSession::RequestWhenUnwatched(const std::string& name, std::optional<in
     return;
   }
   if ((id >> 16) > 3) return;
-  int32_t watchA = 1, watchB = 1;
-  if (!ReadDataWatchA(name, watchA)) watchA = 1;
-  if (!ReadDataWatchB(name, watchB)) watchB = 1;
-  if (watchA == 0 && watchB == 0) RequestData(name);
+  RequestIfUnwatched(name);
 }
 
 void CCmdSession::RequestConditionData() {

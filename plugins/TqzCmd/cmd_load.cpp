@@ -36,9 +36,10 @@ bool CCmdSession::LoadSetting(const std::string& key) {
 
 bool CCmdSession::ReadLimits() {
   int32_t level = 5;
+  // Compared unsigned: a negative answer is no level at all, never the highest right.
   const bool answered = QueryAccessLevel(level);
-  fullAccess = answered && level <= 4;
-  editAccess = answered && level <= 5;
+  fullAccess = answered && uint32_t(level) <= 4;
+  editAccess = answered && uint32_t(level) <= 5;
   mpcIndex = mpdIndex = -1;
   checkState = fw::CHECK_NOT_RECEIVED;
   requestPending = 0;

@@ -48,10 +48,7 @@ void CSenSession::ChannelAssignChanged(const std::string& datum) {
 void CSenSession::DisconnectionNotice(const std::string& /*key*/) {
   if (!(flags & fw::SES_LOADED) || index < fw::kFirstLiveHandle) return;
   const std::string name = channelAssignName;
-  int32_t a = 1, b = 1;  // a flag that cannot be read counts as set
-  ReadDataWatchA(name, a);
-  ReadDataWatchB(name, b);
-  if (a != 0 && b != 0) ReleaseData(name);
+  ReleaseIfWatched(name);
 }
 
 }  // namespace tqzsen

@@ -1,6 +1,7 @@
 // The two condition texts of the inputs descriptor: the first switches host functions, actions
 // and data on or off by the inputs' channels; the first record of the second chooses the
 // horizontal input of maps.
+#include "fw/condition_switch.h"
 #include "inputs_layout.h"
 #include "sen_session.h"
 
@@ -15,12 +16,7 @@ void CSenSession::ApplyConnectionScript() {
   if (checkState < fw::CHECK_ERRORS) return;
   // A copy: a box of a failed call may let the host close the setting, which drops the records.
   const fw::ConditionRecordList records = connectionRecords;
-  for (const auto& record : records) {
-    const int32_t on = RecordActive(record) ? 1 : 0;
-    for (const auto& name : record.functions) EnableFunction(name, on);
-    for (const auto& name : record.supervisions) EnableAction(name, on);
-    for (const auto& name : record.data) EnableData(name, on);
-  }
+  fw::SwitchConditionRecords(*this, records, [this](const fw::ConditionRecord& r) { return RecordActive(r); });
 }
 
 void CSenSession::ApplyMapInputScript() {

@@ -51,10 +51,7 @@ void CSenSession::ConnectionStep() {
       int32_t id = 0;
       if (!ReadDataKind(datum, kind) || kind != 0) continue;
       if (!GetDataId(datum, id) || uint32_t(id) >= kFirstNonMachineId) continue;
-      int32_t a = 1, b = 1;  // a flag that cannot be read counts as set
-      ReadDataWatchA(datum, a);
-      ReadDataWatchB(datum, b);
-      if (a == 0 && b == 0) RequestData(datum);
+      RequestIfUnwatched(datum);
     }
   }
   connectionPending = 0;

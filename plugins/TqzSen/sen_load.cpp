@@ -2,6 +2,7 @@
 // the channel variables' values and the pressure sum.
 #include "fw/host_api.h"
 #include "inputs_layout.h"
+#include "fw/scale_candidates.h"
 #include "sen_session.h"
 
 namespace tqzsen {
@@ -34,11 +35,9 @@ bool CSenSession::LoadSetting(const std::string& key) {
 }
 
 void CSenSession::ReadAccessRights() {
-  // A level that cannot be read gives no rights at all.
-  int32_t level = 5;
-  accessFull = QueryAccessLevel(level) && level <= 4 ? 1 : 0;
-  level = 5;
-  accessMid = QueryAccessLevel(level) && level <= 5 ? 1 : 0;
+  // A level that cannot be read, or a negative one, gives no rights at all.
+  accessFull = fw::ReadFullAccess(*this, 4) ? 1 : 0;
+  accessMid = fw::ReadFullAccess(*this, 5) ? 1 : 0;
 }
 
 bool CSenSession::ReadUserValues() {

@@ -196,18 +196,23 @@ TEST_F(RunTest, AnUnreadableSensorTableShowsItsHostErrorFirst) {
   EXPECT_EQ(BoxTexts().size(), 2u);
 }
 
-// Without edit access the map and variable ids of the records are not looked at.
-TEST_F(RunTest, MapsAreIgnoredWithoutEditAccess) {
+// Without edit access the map and variable ids of the records are not looked at. A negative
+// level is no level at all, not the highest right.
+class NoEditAccessTest : public RunTest, public testing::WithParamInterface<int32_t> {};
+
+TEST_P(NoEditAccessTest, MapsAreIgnoredWithoutEditAccess) {
   CommandDocument d = ThreeOutputs();
   d.outputs[1].pilotMapId = kUnknownId;
   d.outputs[1].pilotVarId = kUnknownId;
   d.outputs[2].familyMasks[6] = 0x3;  // 16385 allowed, no MAP_PHASE_MPC
   Install(d);
-  Doc().accessLevel = 6;
+  Doc().accessLevel = GetParam();
   Run();
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(ListTable(), ExpectedList(d, {4097, 8192, 16384}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, NoEditAccessTest, testing::Values(6, -1));
 
 TEST_F(RunTest, MapsAndThePhaseMapResolveWithEditAccess) {
   CommandDocument d = ThreeOutputs();

@@ -314,6 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rights, CalculationLockTest,
     ::testing::Values(
         LockCase{"RestrictedUserOnALockedCategory", 5, kSel | kPid, {"Calculation"}, {"Calculated value"}, false},
+        LockCase{"NegativeLevelIsNoRight", -1, kSel | kPid, {"Calculation"}, {"Calculated value"}, false},
         LockCase{"FullRights", 4, kSel | kPid, {"Calculation", "Not connected"},
                  {"Engine speed", "Measure 0", "Measure 1", "Calculated value"}, true},
         LockCase{"RestrictedUserOnAFreeCategory", 5, kSel, {"Calculation", "Not connected"},
