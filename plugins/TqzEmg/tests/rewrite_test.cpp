@@ -77,6 +77,19 @@ TEST_F(EmgTest, ACylinderFindingLeavesTheFlywheelTablesUncomparedAndUnwritten) {
   EXPECT_EQ(ReportRows(), std::vector<std::string>{"The ecu cannot manage en engine with 0 cylinder"});
 }
 
+// 12 teeth with three gaps of four missing teeth: no run of teeth spans a quarter of the cycle, so
+// there is no description to write, and the document's tables cannot be right.
+TEST_F(EmgTest, AFlywheelWithoutDescriptionIsReportedAndNothingIsWritten) {
+  EmgDocument d = StaleWheel60Minus2();
+  d.flywheel[1] = (24 << 8) | (2 << 6) | 12;
+  d.flywheel[12] = 12;
+  Write(d);
+  Run();
+  EXPECT_TRUE(WrittenNames().empty());
+  EXPECT_EQ(ReportRows(), std::vector<std::string>{kStaleTables});
+  EXPECT_TRUE(Save());
+}
+
 TEST_F(EmgTest, AFailedRewriteShowsItsBoxAndTheOtherTablesAreStillWritten) {
   Write(PartlyStale());
   host.Inject(Failing(fw::ACT_WRITE_DATA, kSegments, true));
