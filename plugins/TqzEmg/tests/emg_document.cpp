@@ -1,6 +1,6 @@
 #include "emg_document.h"
 
-#include "flywheel.h"
+#include "../flywheel.h"
 
 namespace emgtest {
 namespace {
