@@ -125,6 +125,27 @@ TEST_P(BusyTest, ARequestDuringTheActionIsRefused) {
 INSTANTIATE_TEST_SUITE_P(Cases, BusyTest, ::testing::ValuesIn(kBusy),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// The host closes and reloads the document while the refusal's box is up: the reload keeps the
+// running action, which only its own end removes.
+TEST_F(EmgTest, ARunDuringTheActionKeepsTheActionRunning) {
+  devhost::Document& doc = Write(Wheel60Minus2(), kLive);
+  Loaded(kLive);
+  doc.At(kCylinders).flags = devhost::kFlagsPlain;
+  ExpectBox(Boxed(kNotReceived), [&] {
+    Close(kLive);
+    Run(kLive);
+    ExpectBox(Boxed(kAnotherAction));
+    Verb("DEB", kLive, "ACT_OTHER");
+  });
+  Edit(kLive);
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{"ACT_OTHER", kEditKey}));
+  // Its end answered, the action is over: the next request is judged on its own.
+  doc.At(kCylinders).flags = devhost::kFlagsMarked;
+  Edit(kLive);
+  EXPECT_EQ(EndKeys().size(), 3u);
+  EXPECT_EQ(BoxTexts().size(), 2u);
+}
+
 TEST_F(EmgTest, AChangeOfAnyOtherDatumDoesNothing) {
   Write(Wheel60Minus2());
   Loaded();
