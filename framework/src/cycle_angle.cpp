@@ -27,7 +27,8 @@ int64_t RoundedHundredths(int64_t raw) {
 // The hundredths written after the point: its first two digits, a missing second one counting 0.
 int32_t HundredthsAfterPoint(const std::string& fraction) {
   int32_t digits[2] = {0, 0};
-  for (std::size_t i = 0; i < 2 && i < fraction.size() && IsDigit(fraction[i]); ++i) digits[i] = fraction[i] - '0';
+  for (std::size_t i = 0; i < 2 && i < fraction.size() && IsDigit(fraction[i]); ++i)
+    digits[i] = fraction[i] - '0';
   return digits[0] * 10 + digits[1];
 }
 

@@ -1,10 +1,10 @@
 // Angle words of the engine cycle and their degrees.
+#include "fw/cycle_angle.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
-
-#include "fw/cycle_angle.h"
 
 namespace {
 

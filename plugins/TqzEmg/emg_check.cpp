@@ -41,7 +41,8 @@ bool CEmgSession::Check() {
     if (!HasWords(TableAt(kFlywheel), kFlywheelWords) || !HasWords(TableAt(kCylinders), kCylinderWords)) {
       AppendFinding(text, IDS_CONFIG_UNKNOWN);
       checkState = fw::CHECK_UNKNOWN_FORMAT;
-    } else if (!DescriptionTableWellFormed(TableAt(kSegments)) || !DescriptionTableWellFormed(TableAt(kAngles)) ||
+    } else if (!DescriptionTableWellFormed(TableAt(kSegments)) ||
+               !DescriptionTableWellFormed(TableAt(kAngles)) ||
                !DescriptionTableWellFormed(TableAt(kPositions)) ||
                !DescriptionTableWellFormed(TableAt(kPreviousTeeth))) {
       AppendFinding(text, IDS_FLYWHEEL_TABLES_GENERAL);
@@ -62,8 +63,8 @@ bool CEmgSession::Check() {
 }
 
 bool CEmgSession::CheckConfiguration(std::u16string& text) {
-  const ConfigurationVerdict verdict =
-      JudgeConfiguration(TableAt(kFlywheel), TableAt(kCylinders), WordAt(cylinderCaps, 1), WordAt(phaseCaps, 1));
+  const ConfigurationVerdict verdict = JudgeConfiguration(TableAt(kFlywheel), TableAt(kCylinders),
+                                                          WordAt(cylinderCaps, 1), WordAt(phaseCaps, 1));
   for (int32_t id : verdict.findings) AppendFinding(text, id);
   bool valid = verdict.findings.empty();
   if (verdict.flywheelComparable && !FlywheelTablesCurrent()) {

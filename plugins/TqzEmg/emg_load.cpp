@@ -9,7 +9,8 @@ bool CEmgSession::LoadTables(const std::string& key) {
   if (!ReadIntTable(key, descriptor) || descriptor.size() != kDescriptorWords) return false;
   if (!LoadCapabilities(descriptor)) return false;
   for (std::size_t i = 0; i < kTableCount; ++i) {
-    if (!GetDataNameById(descriptor[kFirstTableWord + i], tableNames[i]) || !ReadWordTable(tableNames[i], tables[i]))
+    if (!GetDataNameById(descriptor[kFirstTableWord + i], tableNames[i]) ||
+        !ReadWordTable(tableNames[i], tables[i]))
       return false;
   }
   // The script is optional: an id that names no datum means there is none.

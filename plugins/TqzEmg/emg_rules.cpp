@@ -18,10 +18,10 @@ constexpr int32_t kMaxPhaseTeeth = 16;
 constexpr int32_t kMaxSyncRounds = 100;
 
 struct PhaseWords {
-  int32_t type = 0;   // word 11, low byte
-  int32_t high = 0;   // word 11, high byte: must be 0
-  int32_t cam = 0;    // word 13, low byte: camshaft teeth (rounds for dynamic synchronisation)
-  int32_t start = 0;  // word 13, high byte: the tooth at which the phase measurement starts
+  int32_t type = 0;       // word 11, low byte
+  int32_t high = 0;       // word 11, high byte: must be 0
+  int32_t cam = 0;        // word 13, low byte: camshaft teeth (rounds for dynamic synchronisation)
+  int32_t start = 0;      // word 13, high byte: the tooth at which the phase measurement starts
   int32_t markTooth = 0;  // word 12
 };
 
@@ -44,7 +44,8 @@ int32_t PhaseTeethLimit(int32_t type, const FlywheelWord& w) {
     case 1: divisor = 4; break;
     default: return kMaxPhaseTeeth;
   }
-  const int32_t limit = type == kOneSupplementaryTooth ? w.positions / divisor + 1 : 2 * w.positions / divisor - 1;
+  const int32_t limit =
+      type == kOneSupplementaryTooth ? w.positions / divisor + 1 : 2 * w.positions / divisor - 1;
   return limit > kMaxPhaseTeeth ? kMaxPhaseTeeth : limit;
 }
 
@@ -85,8 +86,7 @@ int32_t PhaseFinding(const Table& vlm, uint16_t phaseCaps, const FlywheelWord& w
     case kDynamicSync:
       // The rounds the dialog offers: even numbers from 2 to 100.
       return p.cam < 2 || p.cam > kMaxSyncRounds || p.cam % 2 != 0 ? IDS_SYNC_ROUNDS : 0;
-    default:
-      return CommonPhaseFinding(p, type, w);
+    default: return CommonPhaseFinding(p, type, w);
   }
 }
 

@@ -53,12 +53,12 @@ class CEmgSession : public fw::CSettingSession {
   // After an edit, one bit per table that needs no transmission, in the edit order: bit 0
   // TAB_CNFVLM, bits 1-4 tables 3 to 6, bit 5 TAB_CNFCYL.
   uint32_t unchangedMask = 0;
-  fw::SessionNameList tableNames;  // the six tables' host names, in descriptor order
-  fw::SessionTableList tables;     // the six tables as last read
-  Table cylinderCaps;   // {4, the machine's cylinder capability word}; empty until loaded
-  Table phaseCaps;      // {4, low half of its phase capability word}
-  Table phaseCapsHigh;  // {4, high half}
-  fw::ConditionRecordList conditions;       // CN0: cylinder count, CN1: phase type
+  fw::SessionNameList tableNames;      // the six tables' host names, in descriptor order
+  fw::SessionTableList tables;         // the six tables as last read
+  Table cylinderCaps;                  // {4, the machine's cylinder capability word}; empty until loaded
+  Table phaseCaps;                     // {4, low half of its phase capability word}
+  Table phaseCapsHigh;                 // {4, high half}
+  fw::ConditionRecordList conditions;  // CN0: cylinder count, CN1: phase type
 
   const Table& TableAt(TableIndex i) const { return tables[i]; }
   const std::string& NameAt(TableIndex i) const { return tableNames[i]; }

@@ -14,22 +14,22 @@ using Table = std::vector<uint16_t>;
 
 // The descriptor named by the run key: int32 words.
 inline constexpr std::size_t kDescriptorWords = 10;
-inline constexpr std::size_t kScriptWord = 1;            // optional: no name, no script
+inline constexpr std::size_t kScriptWord = 1;  // optional: no name, no script
 inline constexpr std::size_t kCylinderCapsWord = 2;
 inline constexpr std::size_t kPhaseCapsWord = 3;
-inline constexpr std::size_t kFirstTableWord = 4;        // words 4 to 9: the six tables
+inline constexpr std::size_t kFirstTableWord = 4;  // words 4 to 9: the six tables
 
 // The machine's capability tables: two int32 words each.
 inline constexpr std::size_t kCapabilityWords = 2;
-inline constexpr uint32_t kCylinderCapsMask = 0x81FF;    // the cylinder counts, and bit 15
+inline constexpr uint32_t kCylinderCapsMask = 0x81FF;  // the cylinder counts, and bit 15
 inline constexpr uint16_t kSpecificAngleAllowed = 0x8000;
 inline constexpr uint32_t kPhaseCapsForbidden = 0xFFC0FFC0u;  // bits 6-15 of each half
 
 // The six tables, in descriptor order.
 enum TableIndex : std::size_t {
-  kCylinders = 0,      // TAB_CNFCYL
-  kFlywheel = 1,       // TAB_CNFVLM
-  kSegments = 2,       // the flywheel description tables
+  kCylinders = 0,  // TAB_CNFCYL
+  kFlywheel = 1,   // TAB_CNFVLM
+  kSegments = 2,   // the flywheel description tables
   kAngles = 3,
   kPositions = 4,
   kPreviousTeeth = 5,
@@ -37,7 +37,7 @@ enum TableIndex : std::size_t {
 inline constexpr std::size_t kTableCount = 6;
 // The order in which an edit writes and transmits the tables; bit k of the edit's unchanged mask
 // stands for kEditOrder[k].
-inline constexpr std::array<TableIndex, kTableCount> kEditOrder{kFlywheel, kSegments, kAngles,
+inline constexpr std::array<TableIndex, kTableCount> kEditOrder{kFlywheel,  kSegments,      kAngles,
                                                                 kPositions, kPreviousTeeth, kCylinders};
 inline constexpr uint32_t kAllTablesUnchanged = 0x3F;
 
@@ -52,8 +52,8 @@ inline constexpr std::size_t kOldFlywheelWords = 18;
 inline constexpr std::size_t kFlywheelWord = 1;
 inline constexpr std::size_t kPhaseTypeWord = 11;
 inline constexpr std::size_t kPhaseMarkWord = 12;
-inline constexpr std::size_t kCamWord = 13;               // low byte: camshaft teeth; high: start tooth
-inline constexpr std::size_t kFirstAuxPhaseWord = 14;     // words 14 to 16
+inline constexpr std::size_t kCamWord = 13;            // low byte: camshaft teeth; high: start tooth
+inline constexpr std::size_t kFirstAuxPhaseWord = 14;  // words 14 to 16
 
 // The cylinder counts the machine may manage: position i is capability bit i.
 inline constexpr std::array<int32_t, 9> kCylinderList{1, 2, 3, 4, 5, 6, 8, 10, 12};

@@ -13,9 +13,9 @@ constexpr std::size_t kGapTimeWord = 7;      // 32-bit, low half first
 constexpr std::size_t kSegmentTimeWord = 9;  // 32-bit, low half first
 constexpr std::size_t kVlmWordsNeeded = kSegmentTimeWord + 2;
 
-constexpr int64_t kCycleUnits = 65536;         // one engine cycle of 720 degrees
+constexpr int64_t kCycleUnits = 65536;  // one engine cycle of 720 degrees
 constexpr int64_t kMinuteMicroseconds = 60000000;
-constexpr int64_t kGapRatioUnit = 0xF0000;     // 1.5 x 65536
+constexpr int64_t kGapRatioUnit = 0xF0000;  // 1.5 x 65536
 
 enum class Variant { MissingTeeth, ExtraTooth, SameTeeth };
 
@@ -31,9 +31,9 @@ std::size_t Wrap(int64_t i, int64_t count) {
 struct Description {
   FlywheelWord word;
   Variant variant = Variant::SameTeeth;
-  int32_t pitches = 0;      // P: tooth positions per revolution
-  int32_t segment = 0;      // h: pitches of one cylinder segment
-  int32_t regularMark = 1;  // the mark of a regular tooth: one pitch, or two half pitches
+  int32_t pitches = 0;         // P: tooth positions per revolution
+  int32_t segment = 0;         // h: pitches of one cylinder segment
+  int32_t regularMark = 1;     // the mark of a regular tooth: one pitch, or two half pitches
   std::vector<int32_t> marks;  // m(i) for the 2N teeth of the cycle: the distance to the next tooth
 
   int32_t CycleTeeth() const { return 2 * word.teeth; }
@@ -63,7 +63,8 @@ bool Describe(const std::vector<uint16_t>& vlm, const std::vector<uint16_t>& cyl
   if (vlm.size() < kVlmWordsNeeded || cyl.size() < 3) return false;
   d.word = FlywheelWord::Of(vlm[1]);
   const FlywheelWord& w = d.word;
-  if (w.teeth < kMinTeeth || w.teeth > kMaxTeeth || w.excess < kMinExcess || w.excess > kMaxExcess) return false;
+  if (w.teeth < kMinTeeth || w.teeth > kMaxTeeth || w.excess < kMinExcess || w.excess > kMaxExcess)
+    return false;
   if (w.teeth % w.references != 0) return false;
   const int32_t cylinders = cyl[2] == 0 ? cyl[1] : cyl[1] / 2;
   if (cylinders < 1) return false;

@@ -11,10 +11,10 @@ namespace tqzemg {
 
 // What the flywheel word (TAB_CNFVLM word 1) says.
 struct FlywheelWord {
-  int32_t teeth = 0;        // N: actual teeth per revolution
-  int32_t references = 1;   // R: reference marks per revolution
-  int32_t positions = 0;    // T: tooth positions (regular pitches) per revolution
-  int32_t excess = 0;       // D = (N - T) / R: teeth excess per mark
+  int32_t teeth = 0;       // N: actual teeth per revolution
+  int32_t references = 1;  // R: reference marks per revolution
+  int32_t positions = 0;   // T: tooth positions (regular pitches) per revolution
+  int32_t excess = 0;      // D = (N - T) / R: teeth excess per mark
 
   static FlywheelWord Of(uint16_t word);
 };

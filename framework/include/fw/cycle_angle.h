@@ -7,8 +7,8 @@
 
 namespace fw {
 
-inline constexpr int32_t kCycleAngleUnits = 65536;       // one engine cycle
-inline constexpr int32_t kCycleHundredths = 72000;       // the same cycle in hundredths of a degree
+inline constexpr int32_t kCycleAngleUnits = 65536;  // one engine cycle
+inline constexpr int32_t kCycleHundredths = 72000;  // the same cycle in hundredths of a degree
 
 // Hundredths of a degree of an angle word, rounded to a multiple of ten (a remainder of five or
 // more rounds up): 16384 -> 18000, 1365 -> 1500.

@@ -17,7 +17,8 @@ using namespace emgtest;
 constexpr uint16_t kWheels[] = {kWheel60Minus2, kWheel36Same, kWheel35Extra, 0x3C78, 0x188C, 0x12CE,
                                 0x10CC,         0x2464,       0x3C3C,        0x3228, 0x0A0A, 0x3A3E};
 constexpr uint16_t kCylinderCounts[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12};
-const std::array<std::string, 6> kTables{kCylinders, kFlywheel, kSegments, kAngles, kPositions, kPreviousTeeth};
+const std::array<std::string, 6> kTables{kCylinders, kFlywheel,  kSegments,
+                                         kAngles,    kPositions, kPreviousTeeth};
 constexpr const char* kEditKey = "ACT_SETEMG";
 
 // Now and then a table made of the input's words (a size word that may lie) instead of the good one.
@@ -51,12 +52,14 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   if (in.Bool()) WithCurrentDescription(d);
   if ((in.Byte() & 7) == 0) d.cylinderCaps = in.Int();
   if ((in.Byte() & 7) == 0) d.phaseCaps = in.Int();
-  if ((in.Byte() & 3) == 0) d.script = in.Bool() ? "CN0=8|32 FNC=F_SEQ CN1=2 DAT=" + std::string(kFlywheel) : in.Text(24);
+  if ((in.Byte() & 3) == 0)
+    d.script = in.Bool() ? "CN0=8|32 FNC=F_SEQ CN1=2 DAT=" + std::string(kFlywheel) : in.Text(24);
   if ((in.Byte() & 15) == 0) {
     d.descriptorOverride = d.DescriptorWords();
     d.descriptorOverride.resize(in.Count(12) + 1, in.Int());
     d.descriptorOverride[0] = int32_t(d.descriptorOverride.size() * 4);
-    if (d.descriptorOverride.size() > 1) d.descriptorOverride[1 + in.Count(d.descriptorOverride.size() - 2)] = in.Int();
+    if (d.descriptorOverride.size() > 1)
+      d.descriptorOverride[1 + in.Count(d.descriptorOverride.size() - 2)] = in.Int();
   }
   if ((in.Byte() & 7) == 0) d.flywheel = OldFlywheelTable(in);
   d.cylinders = MaybeWords(in, d.cylinders);
@@ -96,16 +99,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<fuzz::Notice> notices;
   for (const auto& name : kTables) notices.push_back({"VALSETEMG", name});
   for (const fuzz::Notice& n : std::vector<fuzz::Notice>{{"VALSETEMG", "TAB_OTHER"},
-                                                          {"DEBSETEMG", kEditKey},
-                                                          {"FEMSETEMG", kFlywheel},
-                                                          {"ERRSETEMG", kCylinders},
-                                                          {"RSTSETEMG", kEditKey},
-                                                          {"CONSETEMG", ""},
-                                                          {"VALSETEMG", kFlywheel},
-                                                          {"DEBSETEMG", kEditKey},
-                                                          {"DECSETEMG", ""},
-                                                          {"TIMSETEMG", ""},
-                                                          {"RSTSETEMG", kEditKey}})
+                                                         {"DEBSETEMG", kEditKey},
+                                                         {"FEMSETEMG", kFlywheel},
+                                                         {"ERRSETEMG", kCylinders},
+                                                         {"RSTSETEMG", kEditKey},
+                                                         {"CONSETEMG", ""},
+                                                         {"VALSETEMG", kFlywheel},
+                                                         {"DEBSETEMG", kEditKey},
+                                                         {"DECSETEMG", ""},
+                                                         {"TIMSETEMG", ""},
+                                                         {"RSTSETEMG", kEditKey}})
     notices.push_back(n);
   fuzz::Play({"TqzEmg", "TQZEMG100", "SETEMG", kRunKey}, in, Build, notices, Change);
   return 0;

@@ -12,14 +12,17 @@ namespace emgtest {
 namespace {
 
 constexpr const char* kAngleImpossible = "The requested specific angle between cylinders is impossible";
-constexpr const char* kAngleCount = "Selected number of cylinders does not allow requested specific angles between cylinders";
+constexpr const char* kAngleCount =
+    "Selected number of cylinders does not allow requested specific angles between cylinders";
 constexpr const char* kAngleRefused = "The ECU does not allow specific angles selected between cylinders";
 constexpr const char* kPhaseTeeth = "The ECU does not allow the selected phase teeth number";
-constexpr const char* kNoPhase = "Sequential injection cannot be executed without engine phased configuration";
+constexpr const char* kNoPhase =
+    "Sequential injection cannot be executed without engine phased configuration";
 constexpr const char* kPhaseFlywheel = "Selected phase type does not match with flywheel teeth configuration";
 constexpr const char* kTeethReferences =
     "The number of teeth of the flywheel cannot fit with the selected number of references";
-constexpr const char* kFlywheelReferences = "The flywheel type cannot fit with the selected number of references";
+constexpr const char* kFlywheelReferences =
+    "The flywheel type cannot fit with the selected number of references";
 constexpr const char* kTeethRefused = "The ECU does not allow the selected teeth number for the flywheel";
 constexpr const char* kGeneral = "FlyWheel tables configuration general error";
 constexpr const char* kNoCylinder = "The ecu cannot manage en engine with 0 cylinder";
@@ -27,7 +30,8 @@ constexpr const char* kTypeUnknown = "Selected phase type mark is not known";
 constexpr const char* kAssignment = "The phase assignment is not correct";
 constexpr const char* kAuxPhase = "The ECU cannot manage auxiliary phase";
 constexpr const char* kRounds = "The ECU does not allow the synchronization engine rounds number selected";
-constexpr const char* kTypeReferences = "Selected phase type does not match with a flywheel with more than one reference";
+constexpr const char* kTypeReferences =
+    "Selected phase type does not match with a flywheel with more than one reference";
 constexpr const char* kMark = "Phase mark is not identified by the ECU";
 constexpr const char* kStartTooth = "Camshaft tooth of phase measurement not correct";
 
@@ -46,11 +50,14 @@ void Phase(EmgDocument& d, uint16_t type, uint16_t cam, uint16_t markTooth) {
   d.flywheel[13] = cam;
 }
 // Flywheel word: N teeth, R references, T positions.
-void Wheel(EmgDocument& d, uint16_t n, uint16_t r, uint16_t t) { d.flywheel[1] = uint16_t(t << 8 | (r - 1) << 6 | n); }
+void Wheel(EmgDocument& d, uint16_t n, uint16_t r, uint16_t t) {
+  d.flywheel[1] = uint16_t(t << 8 | (r - 1) << 6 | n);
+}
 
 const CheckCase kChecks[] = {
     // 65536 / 4: the angle within a pair must stay below the spacing of the cylinders.
-    {"a_specific_angle_of_180_degrees_on_4_cylinders", [](EmgDocument& d) { Cylinders(d, 4, 16384); },
+    {"a_specific_angle_of_180_degrees_on_4_cylinders",
+     [](EmgDocument& d) { Cylinders(d, 4, 16384); },
      {kAngleImpossible}},
     {"a_specific_angle_just_below_180_degrees", [](EmgDocument& d) { Cylinders(d, 4, 16383); }, {}},
     {"a_specific_angle_on_5_cylinders", [](EmgDocument& d) { Cylinders(d, 5, 8000); }, {kAngleCount}},
@@ -61,14 +68,22 @@ const CheckCase kChecks[] = {
      },
      {kAngleRefused, kAngleCount}},
     {"seven_cylinders", [](EmgDocument& d) { Cylinders(d, 7, 0); }, {kNoCylinder}},
-    {"four_cylinders_the_machine_cannot_manage", [](EmgDocument& d) { d.cylinderCaps = 0x81F7; }, {kNoCylinder}},
+    {"four_cylinders_the_machine_cannot_manage",
+     [](EmgDocument& d) { d.cylinderCaps = 0x81F7; },
+     {kNoCylinder}},
     // 60 - 2 with one supplementary camshaft tooth: at most 60 / 5 + 1 = 13 teeth.
     {"a_supplementary_tooth_phase_on_13_camshaft_teeth", [](EmgDocument& d) { Phase(d, 5, 13, 7); }, {}},
-    {"a_supplementary_tooth_phase_on_14_camshaft_teeth", [](EmgDocument& d) { Phase(d, 5, 14, 7); }, {kPhaseTeeth}},
-    {"a_supplementary_tooth_phase_with_a_wrong_mark_tooth", [](EmgDocument& d) { Phase(d, 5, 13, 8); }, {kMark}},
+    {"a_supplementary_tooth_phase_on_14_camshaft_teeth",
+     [](EmgDocument& d) { Phase(d, 5, 14, 7); },
+     {kPhaseTeeth}},
+    {"a_supplementary_tooth_phase_with_a_wrong_mark_tooth",
+     [](EmgDocument& d) { Phase(d, 5, 13, 8); },
+     {kMark}},
     // 2 x 60 / 5 - 1 = 23 teeth, at most 16.
     {"a_missing_tooth_phase_on_16_camshaft_teeth", [](EmgDocument& d) { Phase(d, 4, 16, 11); }, {}},
-    {"a_missing_tooth_phase_on_17_camshaft_teeth", [](EmgDocument& d) { Phase(d, 4, 17, 10); }, {kPhaseTeeth}},
+    {"a_missing_tooth_phase_on_17_camshaft_teeth",
+     [](EmgDocument& d) { Phase(d, 4, 17, 10); },
+     {kPhaseTeeth}},
     {"no_phase_on_teeth_all_the_same",
      [](EmgDocument& d) {
        d.flywheel[1] = kWheel36Same;
@@ -84,9 +99,11 @@ const CheckCase kChecks[] = {
     {"a_phase_type_the_machine_does_not_manage", [](EmgDocument& d) { d.phaseCaps = 0x3D; }, {kTypeUnknown}},
     {"a_phase_type_above_6", [](EmgDocument& d) { Phase(d, 7, 1, 58); }, {kTypeUnknown}},
     {"a_phase_type_with_a_high_byte", [](EmgDocument& d) { Phase(d, 0x102, 1, 58); }, {kAssignment}},
-    {"a_phase_measurement_starting_past_the_cycle", [](EmgDocument& d) { Phase(d, 2, 116 << 8 | 1, 58); },
+    {"a_phase_measurement_starting_past_the_cycle",
+     [](EmgDocument& d) { Phase(d, 2, 116 << 8 | 1, 58); },
      {kStartTooth}},
-    {"a_phase_on_marks_state_starting_past_the_revolution", [](EmgDocument& d) { Phase(d, 1, 58 << 8 | 1, 58); },
+    {"a_phase_on_marks_state_starting_past_the_revolution",
+     [](EmgDocument& d) { Phase(d, 1, 58 << 8 | 1, 58); },
      {kStartTooth}},
     {"an_auxiliary_phase", [](EmgDocument& d) { d.flywheel[15] = 0x0001; }, {kAuxPhase}},
     {"dynamic_synchronisation_on_100_rounds", [](EmgDocument& d) { Phase(d, 6, 100, 0); }, {}},
@@ -97,9 +114,12 @@ const CheckCase kChecks[] = {
        Phase(d, 3, 2, 56);
      },
      {kTypeReferences}},
-    {"14_teeth_with_4_references", [](EmgDocument& d) { Wheel(d, 14, 4, 18), Phase(d, 2, 1, 14); }, {kTeethReferences}},
+    {"14_teeth_with_4_references",
+     [](EmgDocument& d) { Wheel(d, 14, 4, 18), Phase(d, 2, 1, 14); },
+     {kTeethReferences}},
     {"12_teeth_with_4_references", [](EmgDocument& d) { Wheel(d, 12, 4, 16), Phase(d, 2, 1, 12); }, {}},
-    {"teeth_all_the_same_with_two_references", [](EmgDocument& d) { Wheel(d, 36, 2, 36), Phase(d, 2, 1, 36); },
+    {"teeth_all_the_same_with_two_references",
+     [](EmgDocument& d) { Wheel(d, 36, 2, 36), Phase(d, 2, 1, 36); },
      {kFlywheelReferences}},
     {"60_teeth", [](EmgDocument& d) { Wheel(d, 60, 1, 60), Phase(d, 2, 1, 60); }, {kTeethRefused}},
     {"a_one_word_flywheel_description_table", [](EmgDocument& d) { d.description[2] = {2}; }, {kGeneral}},

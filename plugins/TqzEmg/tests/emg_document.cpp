@@ -48,9 +48,10 @@ void EmgDocument::Install(devhost::Document& doc) const {
   doc.Add(Table(kCylinderCaps, kCylinderCapsId, devhost::Ints{8, cylinderCaps}));
   doc.Add(Table(kPhaseCaps, kPhaseCapsId, devhost::Ints{8, phaseCaps}));
   const std::vector<std::string> names = TableNames();
-  const std::array<const Words*, 6> values{&cylinders, &flywheel, &description[0], &description[1],
-                                           &description[2], &description[3]};
-  for (std::size_t i = 0; i < names.size(); ++i) doc.Add(Table(names[i], kFirstTableId + int32_t(i), *values[i]));
+  const std::array<const Words*, 6> values{&cylinders,      &flywheel,       &description[0],
+                                           &description[1], &description[2], &description[3]};
+  for (std::size_t i = 0; i < names.size(); ++i)
+    doc.Add(Table(names[i], kFirstTableId + int32_t(i), *values[i]));
   if (script) {
     devhost::Datum text;
     text.name = kScript;

@@ -45,7 +45,8 @@ inline constexpr uint16_t kPhaseSupplementaryTooth = 5;
 
 // A 17-word TAB_CNFVLM of flywheel word `word1` with a phase of `type` on `cam` camshaft teeth
 // and mark tooth `markTooth` (the header words left 0).
-Words FlywheelTable(uint16_t word1, uint16_t type = kPhaseOnMarksPosition, uint16_t cam = 1, uint16_t markTooth = 0);
+Words FlywheelTable(uint16_t word1, uint16_t type = kPhaseOnMarksPosition, uint16_t cam = 1,
+                    uint16_t markTooth = 0);
 
 struct EmgDocument {
   int32_t cylinderCaps = 0x81FF;  // every cylinder count, specific angles allowed

@@ -25,17 +25,20 @@ inline constexpr const char* kMajorError =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nEngine management homogeneity "
     "control aborted.\nContact Velqor";
 inline constexpr const char* kFormatUnknown =
-    "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nCommand table format unknown\nAction "
+    "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nCommand table format "
+    "unknown\nAction "
     "canceled";
 inline constexpr const char* kNotReceived =
     "The data to be tuned has not been received from the machine\n\nThe setting can not be done yet";
 inline constexpr const char* kUpdating =
-    "The flywheel description tables are being automatically updated\nWait for some seconds and try again to run "
+    "The flywheel description tables are being automatically updated\nWait for some seconds and try again to "
+    "run "
     "this configuration function";
 inline constexpr const char* kAnotherAction =
     "This function can not be executed\nAn other action is running on this machine";
 inline constexpr const char* kStaleTables =
-    "Flywheel description tables are erroneous or not optimized : the engine does not run correctly or at its best";
+    "Flywheel description tables are erroneous or not optimized : the engine does not run correctly or at "
+    "its best";
 inline constexpr const char* kInternalError = "Action canceled\nTolmira internal error";
 inline constexpr const char* kDataError = "Action canceled\nDll data error";
 

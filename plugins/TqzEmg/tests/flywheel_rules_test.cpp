@@ -76,7 +76,8 @@ TEST(FlywheelTablesTest, EveryAcceptedFlywheelIsDescribedWithinTheCycle) {
             if (angle != 0 && cylinders < 2) continue;
             Table vlm = Vlm(Word1(n, r, t));
             Table segment, angles, position, previous;
-            if (!tqzemg::ComputeFlywheelTables(vlm, {6, cylinders, angle}, segment, angles, position, previous)) {
+            if (!tqzemg::ComputeFlywheelTables(vlm, {6, cylinders, angle}, segment, angles, position,
+                                               previous)) {
               ASSERT_GT(r, 1) << n << " " << t << " " << cylinders;
               ASSERT_TRUE(segment.empty() && angles.empty() && position.empty() && previous.empty());
               ++undescribable;
@@ -128,16 +129,24 @@ void PrintTo(const MarkToothCase& c, std::ostream* os) {
 TEST(PhaseMarkToothTest, FollowsThePhaseTypeAndTheTeethExcess) {
   const MarkToothCase cases[] = {
       // Marks and regular teeth: the flywheel's teeth.
-      {58, 1, 60, -2, 0, 58}, {58, 4, 60, -2, 1, 58}, {36, 8, 36, 0, 2, 36},
+      {58, 1, 60, -2, 0, 58},
+      {58, 4, 60, -2, 1, 58},
+      {36, 8, 36, 0, 2, 36},
       // One missing tooth: 4T / (cam + 1), less 1 - D for missing teeth.
-      {58, 16, 60, -2, 3, 11}, {56, 3, 60, -4, 3, 55}, {36, 3, 36, 0, 3, 35},
+      {58, 16, 60, -2, 3, 11},
+      {56, 3, 60, -4, 3, 55},
+      {36, 3, 36, 0, 3, 35},
       // One supplementary tooth: 2T / (cam - 1); a single camshaft tooth marks the flywheel's teeth.
-      {58, 13, 60, -2, 4, 7}, {59, 5, 60, -1, 4, 28}, {36, 3, 35, 1, 4, 34}, {58, 1, 60, -2, 4, 58},
+      {58, 13, 60, -2, 4, 7},
+      {59, 5, 60, -1, 4, 28},
+      {36, 3, 35, 1, 4, 34},
+      {58, 1, 60, -2, 4, 58},
       // A camshaft count that would divide by zero.
       {58, -1, 60, -2, 3, 58},
   };
   for (const MarkToothCase& c : cases)
-    EXPECT_EQ(tqzemg::ComputePhaseMarkTooth(c.n, c.cam, c.t, c.d, c.e), c.tooth) << ::testing::PrintToString(c);
+    EXPECT_EQ(tqzemg::ComputePhaseMarkTooth(c.n, c.cam, c.t, c.d, c.e), c.tooth)
+        << ::testing::PrintToString(c);
 }
 
 }  // namespace

@@ -109,11 +109,13 @@ TEST_P(FlywheelValuesTest, TheCheckWritesTheDescriptionOfTheFlywheelOverStaleTab
   d.cylinders = c.cylinders;
   devhost::Document& doc = Write(d);
   Run();
-  EXPECT_EQ(WrittenNames(), (std::vector<std::string>{kFlywheel, kSegments, kAngles, kPositions, kPreviousTeeth}));
+  EXPECT_EQ(WrittenNames(),
+            (std::vector<std::string>{kFlywheel, kSegments, kAngles, kPositions, kPreviousTeeth}));
   for (const WordsAt& w : c.words) {
     const Words table = TableOf(doc, w.table);
     ASSERT_GE(table.size(), w.first + w.values.size()) << w.table;
-    EXPECT_EQ(Words(table.begin() + std::ptrdiff_t(w.first), table.begin() + std::ptrdiff_t(w.first + w.values.size())),
+    EXPECT_EQ(Words(table.begin() + std::ptrdiff_t(w.first),
+                    table.begin() + std::ptrdiff_t(w.first + w.values.size())),
               w.values)
         << w.table << " from word " << w.first;
   }

@@ -9,9 +9,9 @@
 namespace emgtest {
 namespace {
 
-const std::vector<std::string> kConfigUnknownRows{"MAPFOLIO MAJOR ERROR",
-                                                  "This Mapfolio cannot be used and cannot be saved:",
-                                                  "Engine configuration not known by the ECU"};
+const std::vector<std::string> kConfigUnknownRows{
+    "MAPFOLIO MAJOR ERROR",
+    "This Mapfolio cannot be used and cannot be saved:", "Engine configuration not known by the ECU"};
 
 // The current description but for the gap angle word of TAB_CNFVLM and tables 3, 5 and 6.
 EmgDocument PartlyStale() {
@@ -36,9 +36,11 @@ TEST_F(EmgTest, OfflineTheDifferingTablesAreWrittenInOrderAndTheirNoticesOnlyReR
   Run();
   EXPECT_EQ(WrittenNames(), (std::vector<std::string>{kFlywheel, kSegments, kPositions, kPreviousTeeth}));
   EXPECT_EQ(TableOf(doc, kFlywheel), current.flywheel);
-  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(TableOf(doc, kDescriptionTables[i]), current.description[i]) << i;
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(TableOf(doc, kDescriptionTables[i]), current.description[i]) << i;
   // Each notice, delivered inside its write, read its table once more and started no check.
-  for (const char* name : {kFlywheel, kSegments, kPositions, kPreviousTeeth}) EXPECT_EQ(ReadsOf(host, name), 2u) << name;
+  for (const char* name : {kFlywheel, kSegments, kPositions, kPreviousTeeth})
+    EXPECT_EQ(ReadsOf(host, name), 2u) << name;
   EXPECT_EQ(ReadsOf(host, kAngles), 1u);
   EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kCylinders), std::vector<int32_t>{0});
   EXPECT_TRUE(ReportRows().empty());

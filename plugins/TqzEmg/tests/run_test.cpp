@@ -53,7 +53,9 @@ const FailedRunCase kFailedRuns[] = {
     {"descriptor_of_11_words", [](EmgDocument& d) { d.descriptorOverride = DescriptorOfWords(11); }, {}},
     {"cylinder_capability_with_bit_9", [](EmgDocument& d) { d.cylinderCaps = 0x81FF | 0x200; }, {}},
     {"phase_capability_with_bit_6_of_the_low_half", [](EmgDocument& d) { d.phaseCaps = 0x3F | 0x40; }, {}},
-    {"phase_capability_with_bit_6_of_the_high_half", [](EmgDocument& d) { d.phaseCaps = 0x3F | 0x400000; }, {}},
+    {"phase_capability_with_bit_6_of_the_high_half",
+     [](EmgDocument& d) { d.phaseCaps = 0x3F | 0x400000; },
+     {}},
     {"a_script_that_does_not_parse", [](EmgDocument& d) { d.script = "CN0=4 CN7=1 FNC="; }, {}},
     {"a_capability_table_that_names_no_datum",
      [](EmgDocument& d) {
@@ -114,8 +116,9 @@ TEST_F(EmgTest, ADescriptorWhoseScriptNamesNoDatumLoadsWithoutAScript) {
   Write(d);
   Run();
   EXPECT_TRUE(BoxTexts().empty());
-  EXPECT_EQ(CallCount(fw::ACT_ENABLE_FUNCTION) + CallCount(fw::ACT_ENABLE_ACTION) + CallCount(fw::ACT_ENABLE_DATA),
-            0u);
+  EXPECT_EQ(
+      CallCount(fw::ACT_ENABLE_FUNCTION) + CallCount(fw::ACT_ENABLE_ACTION) + CallCount(fw::ACT_ENABLE_DATA),
+      0u);
   EXPECT_FALSE(Save());
 }
 
