@@ -20,7 +20,7 @@ void AppendFinding(std::u16string& text, int32_t id) {
 // A flywheel description table: its size word matches and it holds more than its size.
 bool DescriptionTableWellFormed(const Table& t) { return t.size() >= 2 && t[0] / 2 == t.size(); }
 
-// The four flywheel description tables follow TAB_CNFVLM in the edit order.
+// TAB_CNFVLM and the four description tables come first in the edit order.
 constexpr std::size_t kComparedTables = 5;
 
 }  // namespace

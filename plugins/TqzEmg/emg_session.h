@@ -21,7 +21,7 @@ class CEmgSession : public fw::CSettingSession {
   CEmgSession(int32_t index, fw::CPluginApp& app);
   ~CEmgSession() override;
 
-  // ---- Verb bodies beyond the framework's (emg_notices.cpp, emg_edit.cpp). ----
+  // ---- Verb bodies beyond the framework's (emg_session.cpp). ----
   // VAL: a datum of the document changed. The notices of the check's own writes only re-read
   // their table.
   void OnDataChanged(const std::string& key);
@@ -86,8 +86,9 @@ class CEmgSession : public fw::CSettingSession {
   bool LoadCapabilities(const std::vector<int32_t>& descriptor);
   bool TakeOwnWriteNotice(const std::string& key);
   void UpgradeOldFlywheelTable();
-  // Recomputes the flywheel description; false when it differs from the document's and cannot be
-  // rewritten here (a handle with a machine).
+  // Recomputes the flywheel description and rewrites the tables that differ from it in a document
+  // without a machine; false when they differ on a handle with a machine, or when the flywheel has
+  // no description.
   bool FlywheelTablesCurrent();
   void WriteTablesUpdating(const std::array<Table, kTableCount>& computed, uint32_t differing);
 
