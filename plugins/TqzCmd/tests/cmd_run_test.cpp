@@ -261,7 +261,11 @@ TEST_F(RunTest, ADocumentClosedWhileItsCheckShowsABoxIsLeftAsTheCloseLeftIt) {
   plat::ui::test::Script::Instance().Box(Boxed("Action canceled\nDll action error"), plat::ui::IDOK,
                                          [&] { Close(); });
   Run();
-  EXPECT_EQ(host.CallsOf(fw::ACT_WRITE_DATA).size(), 1u);
+  // Only the close's own check wrote: the list table and the descriptions it brings in line; the
+  // interrupted check wrote nothing after it.
+  std::vector<std::string> written;
+  for (const auto& c : host.CallsOf(fw::ACT_WRITE_DATA)) written.push_back(c.name);
+  EXPECT_EQ(written, (std::vector<std::string>{kListTable, "TXT_AUX_0", "TXT_AUX_1", "TXT_AUX_2"}));
   EXPECT_EQ(ListTable(), ExpectedList(d, {4097, 8192, 16384}));
   EXPECT_FALSE(ReportExists());
   EXPECT_FALSE(Save());
