@@ -138,6 +138,18 @@ TEST_F(EditBeginTest, AverageActionOnANeverReceivedConfigurationNamesItFirst) {
   EXPECT_EQ(EndKeys(), std::vector<std::string>{key});
 }
 
+TEST_F(EditBeginTest, AverageActionOnAnInputWithoutAverageConfigurationShowsTheTextAlone) {
+  devhost::Document& doc = Write(Draft());
+  doc.At(AverageConfig(1)).available = 0;  // the input keeps its average map, not its configuration
+  Loaded();
+  const std::string key = "X_" + AverageMap(1);
+  ExpectBox(Boxed(kNotReceived));
+  Begin("MOD", key);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{Boxed(kNotReceived)});
+  EXPECT_TRUE(host.CallsOf(fw::ACT_LABEL_TEXT).empty());
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{key});
+}
+
 TEST_F(EditBeginTest, AverageActionWithoutAnInputsAverageMapEndsWithoutABox) {
   LoadIn(ConfigState::Valid, Draft());
   for (const std::string& key : std::vector<std::string>{"NOUNDERSCORE", "X_" + ConversionMap(0)}) Begin("MOD", key);
