@@ -81,7 +81,7 @@ bool CCmdSession::RefuseEdit(const fw::ActionKind& kind) {
                             : state == fw::CHECK_NOT_RECEIVED ? IDS_EDIT_NOT_RECEIVED
                                                               : 0;
     if (refusal == 0) continue;
-    ShowLabelledMessage(configNames[i], refusal, Icon::Error);
+    ShowLabelledMessage(fw::GetNameAt(configNames, int64_t(i)), refusal, Icon::Error);
     return true;
   }
   return false;

@@ -74,11 +74,9 @@ bool CSenSession::RefuseEdit(const fw::ActionKind& kind) {
 
 std::unique_ptr<fw::ActionDialog> CSenSession::MakeEditDialog(const fw::ActionKind& kind) {
   if (kind.action == SEN_INPUTS_ACTION) {
-    auto dialog = std::make_unique<CZelCalSenDialog>(*this, TitleWithMachine(IDS_TITLE_INPUTS_DIALOG), inputsConfig);
     // The dialog reads every enabled state as it is built; an RST during the box of a failed
-    // read has ended the action before the dialog could be shown: there is nothing left to edit.
-    if (!(flags & SEN_INPUTS_ACTION)) return nullptr;
-    return dialog;
+    // read ends the action before the dialog is shown.
+    return std::make_unique<CZelCalSenDialog>(*this, TitleWithMachine(IDS_TITLE_INPUTS_DIALOG), inputsConfig);
   }
   std::string label;
   if (kind.action == SEN_AVERAGE_ACTION) {

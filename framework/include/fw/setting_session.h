@@ -13,6 +13,10 @@
 //    a one-line method calls BeginActionOf / AbortActionOf / TransmissionDoneOf /
 //    TransmissionErrorOf with its kind. A plug-in's own verb body is only for a verb the protocol
 //    does not know (a module notice); it never takes the name of a framework method.
+//  - The hooks of the other verbs: RUN ResetRunState, LoadSetting, BuildReports, CheckSetting;
+//    CLS and SAV SettingInError (by default InError), ReleaseSetting, the reports'; VAL
+//    WatchesDatum, EchoBit, ReloadDatum, CheckAfterChange; CON and DEC WatchedData,
+//    RequestMachineData.
 //  - The begin of an action runs: loaded? busy (RefuseBusyRequest, or the take-over of
 //    BusyRequest::TakeOver)? -> ResolveActionTarget -> SetEditMark(open) -> RefuseEdit (by
 //    default the EditRefusal message) -> MakeEditDialog and its run, or ActWithoutDialog ->
