@@ -18,10 +18,10 @@ int32_t CEmgSession::CanEdit() {
   return 0;
 }
 
-bool CEmgSession::ResolveActionTarget(const fw::ActionKind& /*kind*/, const std::string& /*key*/) {
-  // The refusal asks the host about the data, which the framework's const refusal hook cannot:
-  // it is found here, and EditRefusal hands it over.
-  editRefusal_ = CanEdit();
+bool CEmgSession::RefuseEdit(const fw::ActionKind& /*kind*/) {
+  const int32_t refusal = CanEdit();
+  if (refusal == 0) return false;
+  ShowMessage(refusal, plat::ui::Icon::Error);
   return true;
 }
 
@@ -29,21 +29,19 @@ bool CEmgSession::WriteEditedTables(const std::array<Table, kTableCount>& copies
   const fw::ActionKind& kind = app->traits.action;
   if (!(flags & kind.action)) return false;
   unchangedMask = 0;
-  flags &= ~kind.tableWritten;
   for (std::size_t k = 0; k < kEditOrder.size(); ++k) {
     const TableIndex i = kEditOrder[k];
     if (copies[i] == TableAt(i)) {
       unchangedMask |= 1u << k;
       continue;
     }
-    // The written bit stays clear: the step after the dialog ends the action once, and never
-    // sends the document's old table in place of the edited one.
-    if (!WriteWordTable(NameAt(i), copies[i])) {
+    // A failed write has ended the action: the document's old table is never sent in place of
+    // the edited one.
+    if (!WriteEdited(kind, NameAt(i), copies[i], TableAt(i))) {
       editOpen = 0;
       return false;
     }
   }
-  if (unchangedMask != kAllTablesUnchanged) flags |= kind.tableWritten;
   editOpen = 0;
   return true;
 }

@@ -33,20 +33,18 @@ void CEmgSession::CheckSetting() {
 }
 
 void CEmgSession::OnDataChanged(const std::string& key) {
-  if ((flags & fw::SES_LOADED) && TakeOwnWriteNotice(key)) return;
+  if ((flags & fw::SES_LOADED) && (flags & SES_IGNORE_VLM_ECHO) && key == NameAt(kFlywheel)) {
+    flags &= ~SES_IGNORE_VLM_ECHO;
+    ReloadTable(key);
+    return;
+  }
   ChangeNotice(key);
 }
 
-bool CEmgSession::TakeOwnWriteNotice(const std::string& key) {
-  if ((flags & SES_IGNORE_VLM_ECHO) && key == NameAt(kFlywheel)) {
-    flags &= ~SES_IGNORE_VLM_ECHO;
-    ReloadTable(key);
-    return true;
-  }
-  if (!(flags & SES_TABLES_UPDATING) || !AnyTableNamed(key)) return false;
-  int32_t count = 0;
-  if (ReadChangeCount(key, count) && count != 0) ReloadTable(key);
-  return true;
+void CEmgSession::CheckAfterChange(const std::string& /*name*/) {
+  // The notices of the check's own rewrite: the table is read again, the running check judges.
+  if (flags & SES_TABLES_UPDATING) return;
+  CheckOrDefer();
 }
 
 }  // namespace tqzemg

@@ -22,8 +22,8 @@ class CEmgSession : public fw::CSettingSession {
   ~CEmgSession() override;
 
   // ---- Verb bodies beyond the framework's (emg_session.cpp). ----
-  // VAL: a datum of the document changed. The notices of the check's own writes only re-read
-  // their table.
+  // VAL: a datum of the document changed. The notice of the converted TAB_CNFVLM that the check
+  // wrote only re-reads it; the common change notice does the rest.
   void OnDataChanged(const std::string& key);
 
   // ---- Loading (emg_load.cpp). ----
@@ -74,8 +74,8 @@ class CEmgSession : public fw::CSettingSession {
   void ReleaseSetting() override { conditions.clear(); }
   bool WatchesDatum(const std::string& name) const override;
   bool ReloadDatum(const std::string& name) override { return ReloadTable(name); }
-  bool ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) override;
-  int32_t EditRefusal(const fw::ActionKind& /*kind*/) const override { return editRefusal_; }
+  void CheckAfterChange(const std::string& name) override;
+  bool RefuseEdit(const fw::ActionKind& kind) override;
   std::vector<std::string> DataToTransmit(const fw::ActionKind& kind) const override;
 
  private:
@@ -84,15 +84,12 @@ class CEmgSession : public fw::CSettingSession {
   // The message that refuses the edit action now, or 0.
   int32_t CanEdit();
   bool LoadCapabilities(const std::vector<int32_t>& descriptor);
-  bool TakeOwnWriteNotice(const std::string& key);
   void UpgradeOldFlywheelTable();
   // Recomputes the flywheel description and rewrites the tables that differ from it in a document
   // without a machine; false when they differ on a handle with a machine, or when the flywheel has
   // no description.
   bool FlywheelTablesCurrent();
   void WriteTablesUpdating(const std::array<Table, kTableCount>& computed, uint32_t differing);
-
-  int32_t editRefusal_ = 0;
 };
 
 }  // namespace tqzemg

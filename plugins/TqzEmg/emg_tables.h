@@ -39,7 +39,6 @@ inline constexpr std::size_t kTableCount = 6;
 // stands for kEditOrder[k].
 inline constexpr std::array<TableIndex, kTableCount> kEditOrder{kFlywheel,  kSegments,      kAngles,
                                                                 kPositions, kPreviousTeeth, kCylinders};
-inline constexpr uint32_t kAllTablesUnchanged = 0x3F;
 
 // TAB_CNFCYL.
 inline constexpr std::size_t kCylinderWords = 3;
