@@ -167,7 +167,7 @@ void CSettingSession::ChangeNotice(const std::string& datum) {
   }
   int32_t count = 0;
   if (!ReadChangeCount(datum, count) || count == 0) return;
-  ReloadDatum(datum);
+  if (!ReloadDatum(datum) && !app->traits.checkUnreadChange) return;
   if (!(flags & SES_LOADED)) return;  // closed while a box of the read was up
   if (editOpen) {
     flags |= MainKind().recheckPending;

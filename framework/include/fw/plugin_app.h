@@ -35,6 +35,9 @@ struct PluginTraits {
   // Every bit that holds the state of a running action of any kind (its action, written, reset and
   // re-check bits): a RUN that comes while an action runs keeps them. 0: the main kind's RST bits.
   uint32_t actionStateBits = 0;
+  // VAL: the check runs also when the changed datum cannot be read again (on what was read
+  // before); false: nothing more happens after that read's box.
+  bool checkUnreadChange = true;
   // Record forms that differ between plug-ins.
   bool labelAsQuery = false;       // ACT_LABEL_TEXT sent with int 0 instead of no value
   bool commentAsQuery = true;      // ACT_COMMENT_TEXT sent with int 0 (else as a read)
