@@ -34,7 +34,9 @@ bool CZelCalCniDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   SetWindowText(title_);
   Item(IDC_NOTE).SetText(fw::LoadResString(IDS_SELECTION_NOTE));
-  return true;
+  // No button takes the focus: Enter then reaches OnOK, which does nothing, rather than the
+  // focused Cancel or load button.
+  return false;
 }
 
 void CZelCalCniDialog::Refuse(int32_t messageId) {

@@ -96,11 +96,13 @@ class CniTest : public devhost::HostTest {
   std::vector<std::string> BoxTexts();
   void ExpectBox(const std::string& text, int answer = plat::ui::IDOK);
 
+ public:
   // Pack files in the test's folder.
   std::filesystem::path FileAt(const std::string& name) const { return folder / name; }
   void PutFile(const std::string& name, const Bytes& bytes) const;
   Bytes GetFile(const std::string& name) const;
 
+ protected:
   // The selection action with the person's steps in its dialog.
   void Select(std::vector<plat::ui::test::Step> steps, uint32_t h = 1, const std::string& key = kActionKey);
   // The steps that load a pack file, chosen in the open dialog, and leave the dialog as the load
