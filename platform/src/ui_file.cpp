@@ -96,6 +96,17 @@ FileErrorCause File::CreateTemporary(const std::u16string& beside, std::u16strin
   int fd = ::mkstemp(buffer.data());
   if (fd < 0) return CauseOf(errno, name);
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  // Made to replace `beside`: the rights of the file it replaces, or those of a new file.
+  struct stat target_st {};
+  mode_t mode = 0;
+  if (::stat(target.c_str(), &target_st) == 0) {
+    mode = target_st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
   fd_ = fd;
   path = text::FromUtf8(buffer.data());
   return FileErrorCause::None;

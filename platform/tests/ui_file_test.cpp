@@ -101,6 +101,14 @@ TEST_F(FileTest, ATemporaryFileIsNewInTheFolderOfItsTargetAndRenamedOverIt) {
   ASSERT_EQ(ui::File::Remove(second), Cause::None);
 
   EXPECT_EQ(Get("pack.TlmCni"), "old");
+  // It has the rights of the file it is to replace.
+  fs::permissions(dir / "pack.TlmCni", fs::perms(0640));
+  ui::File third;
+  std::u16string replacing;
+  ASSERT_EQ(third.CreateTemporary(Path("pack.TlmCni"), replacing), Cause::None);
+  EXPECT_EQ(fs::status(Utf8(replacing)).permissions(), fs::perms(0640));
+  ASSERT_EQ(third.Close(), Cause::None);
+  ASSERT_EQ(ui::File::Remove(replacing), Cause::None);
   ASSERT_EQ(ui::File::Rename(temp, Path("pack.TlmCni")), Cause::None);
   EXPECT_EQ(Get("pack.TlmCni"), "new");
   EXPECT_EQ(Names(), (std::vector<std::string>{"pack.TlmCni"}));

@@ -29,7 +29,7 @@ class PLAT_API File {
   // A new file, or an existing one emptied, for writing.
   FileErrorCause Create(const std::u16string& path);
   // A new file of a name no other file has, in the folder of `beside` (a file there or a name to
-  // be), for writing; `path` receives its name.
+  // be), for writing, with the rights of `beside` or of a new file; `path` receives its name.
   FileErrorCause CreateTemporary(const std::u16string& beside, std::u16string& path);
   bool IsOpen() const { return fd_ >= 0; }
 
