@@ -311,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunRefusal{"a descriptor whose size word lies",
                    [](devhost::Host&, devhost::Document& d) {
                      d.At(kRunKey).value = devhost::Ints{28, 0x00020001, 40, 0x00030001, 0x00040001, 0x00040002};
-                   }},
+                   },
+                   {"Action canceled\nTolmira internal error"}},
         RunRefusal{"a pack table id the host does not know",
                    [](devhost::Host&, devhost::Document& d) {
                      d.At(kRunKey).value = devhost::Ints{24, 0x00090009, 40, 0x00030001, 0x00040001, 0x00040002};
