@@ -25,13 +25,21 @@ constexpr int32_t kPackNameId = 0x00030001;
 constexpr int32_t kTimeMapId = 0x00040001;
 constexpr int32_t kWaitMapId = 0x00040002;
 
+// The folder of the pack files, gone when the process ends.
+struct PackFolder {
+  PackFolder() : path(std::filesystem::temp_directory_path() / ("tqzcni-fuzz-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  ~PackFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
 const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    auto f = std::filesystem::temp_directory_path() / ("tqzcni-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(f);
-    return f;
-  }();
-  return folder;
+  static const PackFolder folder;
+  return folder.path;
 }
 
 std::string PackPath() { return (Folder() / "INJ_F.TlmCni").string(); }
@@ -149,6 +157,9 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
     if ((in.Byte() & 15) == 0) script.FailFileReads(plat::ui::FileErrorCause::HardIO);
     // Each load's answer is queued when the person clicks, so it answers that load's dialog.
     std::vector<step::Step> steps;
+    // Enter before any click, while no button has the focus (after a click the load button has
+    // it, and Enter loads again).
+    if (in.Bool()) steps.push_back(step::Enter());
     for (std::size_t n = in.Count(2); n > 0; --n) {
       const bool cancel = (in.Byte() & 7) == 0;
       steps.push_back(step::Host([cancel] {
@@ -160,7 +171,6 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
       }));
       steps.push_back(step::Click(1087));
     }
-    if (in.Bool()) steps.push_back(step::Enter());
     fuzz::Close(steps, in);
     script.OnDialog(step::DialogMatch::Template(1019), steps);
     return;

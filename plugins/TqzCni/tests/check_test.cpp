@@ -220,6 +220,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, PackCheckTest, ::testing::ValuesIn(kCheckCases),
 
 using CheckTest = CniTest;
 
+TEST_F(CheckTest, TheHandshakeRegistersTheModuleAndAnswersVersionOneZero) {
+  const devhost::HandshakeAnswer a = plugin->Handshake("TQZCNI100");
+  EXPECT_EQ(a.version, 0x00010000);
+  EXPECT_EQ(a.language, 1033);
+  ASSERT_EQ(host.Registrations().size(), 1u);
+  EXPECT_EQ(host.Registrations()[0].first, "TQZCNI");
+}
+
 TEST_F(CheckTest, AChangedPackTableIsReadAgainAndChecked) {
   Install(PackTable(kTime, kWait, kAbc));
   Loaded();

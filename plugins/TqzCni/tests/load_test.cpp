@@ -310,6 +310,28 @@ TEST_F(LoadTest, APackTableTheHostRefusesEndsTheActionAndLeavesTheDialogOpen) {
   EXPECT_TRUE(TransmittedNames().empty());
 }
 
+TEST_F(LoadTest, APackTooLargeForATableIsASystemErrorAndLeavesTheDialogOpen) {
+  // Two maps of 20208 words each: a file well within the largest image, a table of 80830 bytes.
+  const Words big = Map(100, 199);
+  ASSERT_EQ(big.size(), 20208u);
+  Install(DocumentPack(), 1, 40000);
+  Loaded();
+  PutFile("INJ_A.TlmCni", Enciphered(Image(1, "big", Chunk(big), Chunk(big))));
+  ExpectBox(kLoadSystemError);
+  Select(LoadSteps("INJ_A.TlmCni", true));
+  EXPECT_TRUE(host.CallsOf(fw::ACT_WRITE_DATA).empty());
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kActionKey});
+}
+
+TEST_F(LoadTest, AFailedTransmissionShowsItsErrorAndEndsTheAction) {
+  Live(DocumentPack());
+  PutFile("INJ_A.TlmCni", GoodFile());
+  Select(LoadSteps("INJ_A.TlmCni", false), kLive);
+  ExpectBox(Boxed("Final transmission error\nLine lost\nAction aborted"));
+  ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Error(4, "Line lost")));
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kActionKey});
+}
+
 TEST_F(LoadTest, ATableNotReceivedIsNotSelected) {
   Install(DocumentPack()).At(kPackTable).flags = devhost::kFlagsPlain;
   Loaded();
