@@ -183,18 +183,23 @@ void CSettingSession::AbortAction(const std::string& key) { AbortActionOf(MainKi
 void CSettingSession::TransmissionDone(const std::string& datum) { TransmissionDoneOf(MainKind(), datum); }
 void CSettingSession::TransmissionError(const std::string& datum) { TransmissionErrorOf(MainKind(), datum); }
 
-void CSettingSession::BeginActionOf(const ActionKind& kind, const std::string& key) {
+bool CSettingSession::AcceptActionOf(const ActionKind& kind, const std::string& key) {
   if (!(flags & SES_LOADED)) {
     ShowMessage(Messages().majorError, Icon::Error);
     EndAction(key);
-    return;
+    return false;
   }
   if (flags & app->traits.busyMask) {
     RefuseBusyRequest(key);
-    return;
+    return false;
   }
   flags |= kind.action;
   actionKey = key;
+  return true;
+}
+
+void CSettingSession::BeginActionOf(const ActionKind& kind, const std::string& key) {
+  if (!AcceptActionOf(kind, key)) return;
   editOpen = 1;
   transmitting.clear();
   transmitArrived = 0;

@@ -3,7 +3,6 @@
 #include "cni_ids.h"
 #include "cni_session.h"
 #include "fw/messages.h"
-#include "fw/plugin_app.h"
 #include "pack_image.h"
 
 namespace tqzcni {
@@ -11,17 +10,7 @@ namespace tqzcni {
 using plat::ui::Icon;
 
 void CCniSession::BeginPackSave(const std::string& key) {
-  if (!(flags & fw::SES_LOADED)) {
-    ShowMessage(Messages().majorError, Icon::Error);
-    EndAction(key);
-    return;
-  }
-  if (flags & app->traits.busyMask) {
-    RefuseBusyRequest(key);
-    return;
-  }
-  flags |= SES_PACK_SAVE;
-  actionKey = key;
+  if (!AcceptActionOf(kPackSaveAction, key)) return;
   if (checkState == fw::CHECK_NOT_RECEIVED) {
     ShowMessage(Messages().notReceived, Icon::Error);
   } else if (checkState != fw::CHECK_OK) {

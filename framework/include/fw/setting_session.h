@@ -230,6 +230,11 @@ class CSettingSession {
   // An action request while an action runs: the box, then the end of the new request unless it
   // repeats the running action's own key.
   virtual void RefuseBusyRequest(const std::string& key);
+  // An action request: refused while the setting is not loaded (the major error box) or while an
+  // action runs (RefuseBusyRequest), each refusal ending the request; else the kind's action bit
+  // is set and `key` becomes the action key. BeginActionOf starts with it; an action that runs to
+  // its end within its request begins with it alone.
+  bool AcceptActionOf(const ActionKind& kind, const std::string& key);
   // DEB: resolves what the action edits; false ends the action (the failing read has boxed).
   virtual bool ResolveActionTarget(const ActionKind& /*kind*/, const std::string& /*key*/) { return true; }
   // DEB: the message id that refuses the edit in the current check state, or 0.

@@ -15,16 +15,7 @@ const char* const kFormatUnknown =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nConfig table format unknown\nAction "
     "canceled";
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
-    lines.push_back(text.substr(start, nl - start));
-    start = nl + 1;
-  }
-  lines.push_back(text.substr(start));
-  return lines;
-}
+using devhost::Lines;
 
 const Words kTime = Map(1, 1, 7);   // 12 words
 const Words kWait = Map(2, 2, 50);  // 17 words
@@ -260,11 +251,7 @@ TEST_F(CheckTest, OtherDataAndAnUnchangedTableAreNotChecked) {
 TEST_F(CheckTest, ATableThatCannotBeReadAgainIsNotCheckedAgain) {
   Install(PackTable(kTime, kWait, kAbc));
   Loaded();
-  devhost::Fault f;
-  f.code = fw::ACT_READ_DATA;
-  f.name = kPackTable;
-  f.result = 1;
-  host.Inject(f);
+  FailCall(fw::ACT_READ_DATA, kPackTable, 1);
   ExpectBox(Boxed("Action canceled\nDll data error"));
   Verb("VALSETCNI", kPackTable);
   EXPECT_TRUE(host.CallsOf(fw::ACT_WRITE_DATA).empty());

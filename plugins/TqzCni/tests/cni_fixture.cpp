@@ -155,6 +155,14 @@ std::vector<int32_t> CniTest::MarksSent(const std::string& name) {
   return out;
 }
 
+void CniTest::FailCall(int32_t code, const std::string& name, int32_t result) {
+  devhost::Fault f;
+  f.code = code;
+  if (!name.empty()) f.name = name;
+  f.result = result;
+  host.Inject(f);
+}
+
 std::vector<std::string> CniTest::ReportRows() { return devhost::ListRows(Report(), kReportList); }
 
 bool CniTest::ReportShown() { return devhost::WindowShown(Report()); }

@@ -88,6 +88,9 @@ class CniTest : public devhost::HostTest {
   std::vector<Words> TablesWritten(const std::string& name);
   std::vector<int32_t> MarksSent(const std::string& name);
 
+  // The host fails every call of `code` about `name` ("" for any) with `result`.
+  void FailCall(int32_t code, const std::string& name, int32_t result);
+
   std::vector<std::string> ReportRows();
   bool ReportShown();
   // The pack save (USIPAKCNI, key kSaveKey) answered as the check left the document: with the box

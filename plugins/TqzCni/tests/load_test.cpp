@@ -295,11 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LoadTest, APackTableTheHostRefusesEndsTheActionAndLeavesTheDialogOpen) {
   Install(DocumentPack());
   Loaded();
-  devhost::Fault f;
-  f.code = fw::ACT_WRITE_DATA;
-  f.name = kPackTable;
-  f.result = 3;
-  host.Inject(f);
+  FailCall(fw::ACT_WRITE_DATA, kPackTable, 3);
   PutFile("INJ_A.TlmCni", GoodFile());
   ExpectBox(Boxed("Action canceled\nDll action error"));
   ExpectBox(kLoadSystemError);

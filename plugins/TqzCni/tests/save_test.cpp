@@ -125,6 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
                       StateRefusal{"a table not received", 1, Pack(), devhost::kFlagsPlain, kNotReceived}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+TEST_F(SaveTest, AClosedSettingIsNotSaved) {
+  Ready();
+  Verb("CLSSETCNI", kRunKey);
+  ExpectBox(Boxed(kMajorError));
+  PackSave();
+  EXPECT_TRUE(step::Journal::Instance().Of("file-dialog").empty());
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kSaveKey});
+}
+
 TEST_F(SaveTest, AWaitMapLargerThanAllowedIsNotSaved) {
   Install(Pack(), 1, 12);
   Loaded();
@@ -137,10 +146,7 @@ TEST_F(SaveTest, AWaitMapLargerThanAllowedIsNotSaved) {
 
 TEST_F(SaveTest, AHeaderTextTheHostCannotGiveIsASystemError) {
   Ready();
-  devhost::Fault f;
-  f.code = fw::ACT_HEADER_TEXT;
-  f.result = 5;
-  host.Inject(f);
+  FailCall(fw::ACT_HEADER_TEXT, "", 5);
   ExpectBox(Boxed("Action canceled\nDll transfert error"));
   ExpectBox(Boxed("System error\nImpossible to create the injector configuration"));
   PackSave();
@@ -150,11 +156,7 @@ TEST_F(SaveTest, AHeaderTextTheHostCannotGiveIsASystemError) {
 
 TEST_F(SaveTest, AMapTheHostCannotGiveOffersNoFile) {
   Ready();
-  devhost::Fault f;
-  f.code = fw::ACT_READ_DATA;
-  f.name = kWaitMap;
-  f.result = 1;
-  host.Inject(f);
+  FailCall(fw::ACT_READ_DATA, kWaitMap, 1);
   ExpectBox(Boxed("Action canceled\nDll data error"));
   PackSave();
   EXPECT_TRUE(step::Journal::Instance().Of("file-dialog").empty());
