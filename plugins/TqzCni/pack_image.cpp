@@ -51,13 +51,15 @@ std::optional<std::vector<uint8_t>> BuildPackImage(const std::string& name, std:
 }
 
 std::optional<Chunk> ReadChunk(std::span<const uint8_t> image, std::size_t position) {
-  if (position > image.size() || image.size() - position < 2) return std::nullopt;
-  const std::size_t n = WordAt(image, position);
-  const std::size_t first = position + 2;
-  if (image.size() - first < n) return std::nullopt;
+  // Both the length field and the bytes it announces must lie inside the image.
+  const uint64_t size = image.size();
+  const uint64_t first = uint64_t(position) + 2;
+  if (first > size) return std::nullopt;
+  const uint64_t n = WordAt(image, position);
+  if (first + n > size) return std::nullopt;
   Chunk c;
   c.bytes.assign(image.begin() + std::ptrdiff_t(first), image.begin() + std::ptrdiff_t(first + n));
-  c.next = first + n;
+  c.next = std::size_t(first + n);
   return c;
 }
 

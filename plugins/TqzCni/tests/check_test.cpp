@@ -238,6 +238,20 @@ TEST_F(CheckTest, AChangedPackTableIsReadAgainAndChecked) {
   EXPECT_FALSE(Save());
 }
 
+TEST_F(CheckTest, ATableNoLongerReceivedKeepsItsStateAndGetsTheDefaultMaps) {
+  Install(PackTable(kTime, kWait, {}), kLive);
+  Loaded(kLive);  // no name on a machine: in error
+  Doc(kLive).At(kPackTable).flags = devhost::kFlagsPlain;
+  Verb("VALSETCNI", kPackTable, kLive);
+  EXPECT_TRUE(MarksSent(kPackTable).empty());
+  EXPECT_EQ(TablesWritten(kTimeMap), std::vector<Words>{DefaultMap()});
+  EXPECT_EQ(TablesWritten(kWaitMap), std::vector<Words>{DefaultMap()});
+  EXPECT_EQ(TextOf(kPackName, kLive), kNoPackName);
+  EXPECT_FALSE(ReportShown());
+  // Still in error: the save stays refused.
+  EXPECT_TRUE(Save(kLive));
+}
+
 TEST_F(CheckTest, OtherDataAndAnUnchangedTableAreNotChecked) {
   Install(PackTable(kTime, kWait, kAbc));
   Loaded();

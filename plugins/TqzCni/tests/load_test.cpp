@@ -328,6 +328,21 @@ TEST_F(LoadTest, AFailedTransmissionShowsItsErrorAndEndsTheAction) {
   EXPECT_EQ(EndKeys(), std::vector<std::string>{kActionKey});
 }
 
+TEST_F(LoadTest, ARunAfterACloseDuringTheSelectionKeepsTheActionGoing) {
+  Live(DocumentPack());
+  PutFile("INJ_A.TlmCni", GoodFile());
+  std::vector<step::Step> steps{step::Host([&] {
+    Verb("CLSSETCNI", kRunKey, kLive);
+    Verb("RUNSETCNI", kRunKey, kLive);
+  })};
+  for (auto& s : LoadSteps("INJ_A.TlmCni", false)) steps.push_back(std::move(s));
+  Select(steps, kLive);
+  EXPECT_EQ(TablesWritten(kPackTable), std::vector<Words>{LoadedPack()});
+  EXPECT_EQ(TransmittedNames(), std::vector<std::string>{kPackTable});
+  ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Done()));
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kActionKey});
+}
+
 TEST_F(LoadTest, ATableNotReceivedIsNotSelected) {
   Install(DocumentPack()).At(kPackTable).flags = devhost::kFlagsPlain;
   Loaded();

@@ -163,6 +163,18 @@ TEST_F(SaveTest, AMapTheHostCannotGiveOffersNoFile) {
   EXPECT_EQ(EndKeys(), std::vector<std::string>{kSaveKey});
 }
 
+TEST_F(SaveTest, WithoutTheHostsDataFolderTheDialogOpensWithoutOne) {
+  Ready();
+  FailCall(fw::ACT_DATA_FOLDER, "", 2);
+  ExpectBox(Boxed("Action canceled\nDll target error"));
+  step::Script::Instance().File(FileAt("INJ_G").string());
+  PackSave();
+  auto dialogs = step::Journal::Instance().Of("file-dialog");
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].items[2], u"");
+  EXPECT_EQ(GetFile("INJ_G.TlmCni").size(), 62u);
+}
+
 TEST_F(SaveTest, CancelInTheSaveDialogWritesNothing) {
   Ready();
   step::Script::Instance().FileCancel();
