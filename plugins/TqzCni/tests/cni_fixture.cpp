@@ -84,9 +84,11 @@ Bytes Deciphered(Bytes file) {
 
 void CniTest::SetUp() {
   HostTest::SetUp();
-  folder = std::filesystem::temp_directory_path() /
-           ("tqzcni-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  // One folder per test process; a parametrised test's name holds a '/'.
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  folder = std::filesystem::temp_directory_path() / ("tqzcni-" + std::to_string(::getpid()) + "-" + name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   plugin = &LoadPlugin("TqzCni");
