@@ -57,25 +57,7 @@ TEST_F(ChangeTest, AnUnreadableCountShowsTheHostErrorAndChangesNothing) {
   EXPECT_TRUE(host.CallsOf(fw::ACT_READ_DATA).empty());
 }
 
-// The table the notice names cannot be read again: its box, and by default the check once more
-// on the table as it was read before; a plug-in may keep its last check instead.
-struct UnreadChange {
-  const char* plugin;
-  int32_t checks;  // after the notice
-};
-
-class UnreadChangeTest : public ChangeTest, public ::testing::WithParamInterface<UnreadChange> {
- protected:
-  void SetUp() override {
-    ChangeTest::SetUp();
-    host.UnloadAll();
-    plugin = &LoadPlugin(GetParam().plugin);
-    plugin->Handshake("TQZFIX100");
-    host.ClearLog();
-  }
-};
-
-TEST_P(UnreadChangeTest, ShowsTheReadsBoxAndChecksAsThePlugInSays) {
+TEST_F(ChangeTest, ATableThatCannotBeReadAgainIsNotChecked) {
   Setting(9, {.value = 3, .limit = 10});
   Loaded(9);
   Fault f;
@@ -85,13 +67,11 @@ TEST_P(UnreadChangeTest, ShowsTheReadsBoxAndChecksAsThePlugInSays) {
   host.Inject(f);
   ExpectBox(Boxed("Action canceled\nDll data error"));
   ChangeValue(9, 12);
-  EXPECT_EQ(Checks(9), GetParam().checks);
+  // The session keeps the table it had, and its verdict with it.
+  EXPECT_EQ(Checks(9), 1);
   EXPECT_EQ(CheckState(9), fw::CHECK_OK);
+  EXPECT_FALSE(host.Doc(9).At(kTable).errorMark);
 }
-
-INSTANTIATE_TEST_SUITE_P(Plugins, UnreadChangeTest,
-                         ::testing::Values(UnreadChange{"TqzFix", 2}, UnreadChange{"TqzFixKeep", 1}),
-                         [](const auto& info) { return std::string(info.param.plugin); });
 
 TEST_F(ChangeTest, OtherDataAndSettingsNotLoadedAreIgnored) {
   Setting(9);

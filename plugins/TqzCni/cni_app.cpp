@@ -17,10 +17,8 @@ fw::PluginTraits CniTraits() {
   t.report.groupId = IDC_REPORT_FRAME;
   t.report.titleId = IDS_REPORT_TITLE;
   t.report.shape = fw::ReportShape::Plain;
-  // A selection runs or a pack save does.
-  t.busyMask = kBusyMask;
-  // A pack table that cannot be read again leaves the last check as it stands.
-  t.checkUnreadChange = false;
+  // The selection is the main action; the pack save runs beside it, never at the same time.
+  t.moreActions = {kPackSaveAction};
   return t;
 }
 

@@ -9,21 +9,15 @@ namespace tqzcni {
 
 using plat::ui::Icon;
 
-void CCniSession::BeginPackSave(const std::string& key) {
-  if (!AcceptActionOf(kPackSaveAction, key)) return;
-  if (checkState == fw::CHECK_NOT_RECEIVED) {
-    ShowMessage(Messages().notReceived, Icon::Error);
-  } else if (checkState != fw::CHECK_OK) {
-    ShowMessage(Messages().formatUnknown, Icon::Error);
-  } else {
-    // A map the host could not hand over has been reported with its box ("Action canceled"):
-    // the pack would be one that no load accepts, so no file is offered.
-    std::vector<uint16_t> timeMap;
-    std::vector<uint16_t> waitMap;
-    if (ReadWordTable(injectionTimeMapName, timeMap) && ReadWordTable(waitTimeMapName, waitMap))
-      SavePackFile(timeMap, waitMap);
-  }
-  EndAction();
+void CCniSession::BeginPackSave(const std::string& key) { BeginActionOf(kPackSaveAction, key); }
+
+void CCniSession::ActWithoutDialog(const fw::ActionKind& /*kind*/) {
+  // A map the host could not hand over has been reported with its box ("Action canceled"): the
+  // pack would be one that no load accepts, so no file is offered.
+  std::vector<uint16_t> timeMap;
+  std::vector<uint16_t> waitMap;
+  if (ReadWordTable(injectionTimeMapName, timeMap) && ReadWordTable(waitTimeMapName, waitMap))
+    SavePackFile(timeMap, waitMap);
 }
 
 void CCniSession::EndPackSave(const std::string& key) { AbortActionOf(kPackSaveAction, key); }

@@ -62,14 +62,26 @@ void CCniSession::CheckInjectorPack() {
 
 void CCniSession::BeginPackSelection(const std::string& key) { BeginAction(key); }
 
-bool CCniSession::ResolveActionTarget(const fw::ActionKind& /*kind*/, const std::string& /*key*/) {
-  if (GetDataAccess(tableName, true) != 0) return true;
+bool CCniSession::RefuseEdit(const fw::ActionKind& kind) {
+  if (kind.id == kPackSaveId) return CSettingSession::RefuseEdit(kind);
+  // The selection needs the pack table received, whatever its check found: a pack with errors,
+  // or of a structure nobody knows, is what a new pack replaces.
+  if (GetDataAccess(tableName, true) != 0) return false;
   ShowMessage(Messages().notReceived, plat::ui::Icon::Error);
-  return false;
+  return true;
 }
 
-// A pack with errors, or of a structure nobody knows, is what a new pack replaces.
-int32_t CCniSession::EditRefusal(const fw::ActionKind& /*kind*/) const { return 0; }
+// Only the selection edits: the pack save's changes of the pack table are checked at once.
+void CCniSession::SetEditMark(const fw::ActionKind& kind, bool open) {
+  if (kind.id != kPackSaveId) CSettingSession::SetEditMark(kind, open);
+}
+
+// The pack save's refusal: only a sound pack is saved.
+int32_t CCniSession::EditRefusal(const fw::ActionKind& /*kind*/) const {
+  if (checkState == fw::CHECK_NOT_RECEIVED) return Messages().notReceived;
+  if (checkState != fw::CHECK_OK) return Messages().formatUnknown;
+  return 0;
+}
 
 std::unique_ptr<fw::ActionDialog> CCniSession::MakeEditDialog(const fw::ActionKind& /*kind*/) {
   return std::make_unique<CZelCalCniDialog>(*this, TitleWithMachine(IDS_SELECTION_TITLE));
@@ -77,19 +89,11 @@ std::unique_ptr<fw::ActionDialog> CCniSession::MakeEditDialog(const fw::ActionKi
 
 bool CCniSession::ApplyLoadedPack(const std::vector<uint16_t>& pack) {
   if (!(flags & fw::SES_ACTION)) return true;
-  if (pack == table) {
-    editOpen = 0;
-    return true;
-  }
-  if (WriteWordTable(tableName, pack)) {
-    flags |= fw::SES_TABLE_WRITTEN;
-    editOpen = 0;
-    return true;
-  }
-  // The host refused the table: its box is shown, the action is over, the person may choose
-  // another file or cancel.
-  EndAction();
-  return false;
+  // A table the host refused has ended the action (its box shown); the person may choose another
+  // file or cancel.
+  if (!WriteEdited(app->traits.action, tableName, pack, table)) return false;
+  editOpen = 0;
+  return true;
 }
 
 plat::ui::FileDialog CCniSession::PackFileDialog(bool open, int32_t titleId) {

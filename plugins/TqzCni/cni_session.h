@@ -16,10 +16,16 @@ namespace tqzcni {
 
 // The pack-save action (USIPAKCNI until the host's RSTUSICNI).
 inline constexpr uint32_t SES_PACK_SAVE = 0x80;
-// Every action of the session: an action request is refused while one runs.
-inline constexpr uint32_t kBusyMask = fw::SES_ACTION | SES_PACK_SAVE;
-// What the end of a pack save removes: its own bit alone.
-inline constexpr fw::ActionKind kPackSaveAction{SES_PACK_SAVE, 0, 0, 0, SES_PACK_SAVE};
+inline constexpr int32_t kPackSaveId = 1;
+// It runs to its end within USIPAKCNI, without a dialog of its own and without an edit mark; its
+// end removes its own bit alone.
+inline constexpr fw::ActionKind kPackSaveAction{.action = SES_PACK_SAVE,
+                                                .resetNeeded = 0,
+                                                .tableWritten = 0,
+                                                .recheckPending = 0,
+                                                .rstClears = SES_PACK_SAVE,
+                                                .id = kPackSaveId,
+                                                .hasDialog = false};
 
 class CCniSession : public fw::CSettingSession {
  public:
@@ -28,7 +34,7 @@ class CCniSession : public fw::CSettingSession {
   // DEBSETCNI: the selection action, whose dialog loads a pack file.
   void BeginPackSelection(const std::string& key);
   // USIPAKCNI: writes the document's two command maps into a pack file; the action ends within
-  // the call. RSTUSICNI ends it for the host.
+  // the call. RSTUSICNI answers its end.
   void BeginPackSave(const std::string& key);
   void EndPackSave(const std::string& key);
 
@@ -48,9 +54,11 @@ class CCniSession : public fw::CSettingSession {
  protected:
   bool LoadSetting(const std::string& runKey) override;
   void CheckSetting() override;
-  bool ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) override;
+  void SetEditMark(const fw::ActionKind& kind, bool open) override;
+  bool RefuseEdit(const fw::ActionKind& kind) override;
   int32_t EditRefusal(const fw::ActionKind& kind) const override;
   std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
+  void ActWithoutDialog(const fw::ActionKind& kind) override;
 
  private:
   // RUN: the descriptor named by the run key, the pack table and the names of the written data.

@@ -301,8 +301,8 @@ TEST_F(LoadTest, APackTableTheHostRefusesEndsTheActionAndLeavesTheDialogOpen) {
   ExpectBox(kLoadSystemError);
   Select(LoadSteps("INJ_A.TlmCni", true));
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Boxed("Action canceled\nDll action error"), kLoadSystemError}));
-  // Ended by the refusal, and once more by the Cancel that closed the dialog.
-  EXPECT_EQ(EndKeys(), (std::vector<std::string>{kActionKey, kActionKey}));
+  // Ended by the refusal, once: the Cancel that closed the dialog sends no second end.
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kActionKey});
   EXPECT_TRUE(TransmittedNames().empty());
 }
 
