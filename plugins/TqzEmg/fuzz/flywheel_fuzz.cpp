@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "../flywheel.h"
+#include "flywheel.h"
 #include "harness.h"
 
 namespace {

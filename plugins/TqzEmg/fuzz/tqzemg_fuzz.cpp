@@ -17,8 +17,6 @@ using namespace emgtest;
 constexpr uint16_t kWheels[] = {kWheel60Minus2, kWheel36Same, kWheel35Extra, 0x3C78, 0x188C, 0x12CE,
                                 0x10CC,         0x2464,       0x3C3C,        0x3228, 0x0A0A, 0x3A3E};
 constexpr uint16_t kCylinderCounts[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12};
-const std::array<std::string, 6> kTables{kCylinders, kFlywheel,  kSegments,
-                                         kAngles,    kPositions, kPreviousTeeth};
 constexpr const char* kEditKey = "ACT_SETEMG";
 
 // Now and then a table made of the input's words (a size word that may lie) instead of the good one.

@@ -10,10 +10,7 @@
 namespace emgtest {
 namespace {
 
-std::vector<std::string> MajorErrorRows() {
-  return {"MAPFOLIO MAJOR ERROR", "This Mapfolio cannot be used and cannot be saved:",
-          "Engine management homogeneity control aborted.", "Contact Velqor"};
-}
+std::vector<std::string> MajorErrorRows() { return devhost::Lines(kMajorError); }
 
 TEST_F(EmgTest, AValidDocumentLoadsWithItsReportHiddenAndNothingWritten) {
   Write(Wheel60Minus2());
