@@ -1,0 +1,63 @@
+// One document's RPM and phase sensors: per sensor its record, the copy of its configuration
+// datum, the state of its check and the names of its configuration and code data; the sensor
+// whose edit action runs and the one whose change notices wait for the end of its dialog.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fw/name_list.h"
+#include "fw/setting_session.h"
+
+namespace tqzsrn {
+
+class CSrnSession : public fw::CSettingSession {
+ public:
+  CSrnSession(int32_t index, fw::CPluginApp& app);
+  ~CSrnSession() override;
+
+  // ---- Verb bodies (RUN, CLS, SAV, DEB, FEM and ERR are the framework's flows). ----
+  // VAL: a sensor's configuration datum changed; checked at once unless its dialog is open.
+  void OnDataChanged(const std::string& key);
+  // RST: ends the action; a change of the edited sensor that waited is checked now.
+  void AbortEdit(const std::string& key);
+
+  // ---- Loading and checks. ----
+  // The descriptor named by the run key, then every sensor's names, record and configuration;
+  // false leaves no sensor loaded.
+  bool LoadSensors(const std::string& runKey);
+  void CheckSensor(std::size_t i);
+  void CheckAll();
+
+  std::size_t SensorCount() const { return configNames.size(); }
+
+  int32_t actionSensor = -1;   // the sensor of the running (or last) edit action
+  int32_t pendingSensor = -1;  // the sensor whose change notices wait for the end of its dialog
+  std::vector<std::vector<uint16_t>> sensorRecords;
+  fw::SessionTableList configData;
+  std::vector<int32_t> checkStates;
+  fw::SessionNameList configNames;
+  fw::SessionNameList codeNames;
+
+ protected:
+  bool LoadSetting(const std::string& runKey) override { return LoadSensors(runKey); }
+  void CheckSetting() override { CheckAll(); }
+  bool InError() const override;
+  void ReleaseSetting() override { ClearSensors(); }
+  std::vector<std::string> ReportItemNames() const override { return configNames; }
+
+  bool ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) override;
+  // The refusals are made while the target is resolved, with the sensor's label line.
+  int32_t EditRefusal(const fw::ActionKind& /*kind*/) const override { return 0; }
+  std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
+  std::vector<std::string> DataToTransmit(const fw::ActionKind& kind) const override;
+
+ private:
+  void ClearSensors();
+  // The datum exists and is of a class the check reads.
+  bool IsCheckable(const std::string& name);
+};
+
+}  // namespace tqzsrn
