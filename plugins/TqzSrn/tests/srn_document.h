@@ -1,5 +1,5 @@
 // A document of the RPM sensors plug-in: its descriptor and, per sensor, a configuration datum
-// and a code datum, each set as a test needs it.
+// and a code datum, each set as a test needs it. Header only: the fuzz target builds it too.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,9 @@ struct SrnDocument {
 
   // The descriptor of the sensors, unless a test gives its own.
   devhost::Ints Descriptor() const;
+  // The descriptor and the sensors' data, added to the document.
+  void AddTo(devhost::Document& doc) const;
+  // A fresh document on the handle, with a machine link.
   devhost::Document& WriteTo(devhost::Host& host, int32_t handle) const;
 
   std::vector<SensorDraft> sensors;
@@ -47,5 +50,58 @@ inline constexpr const char* kSpeedLabel = "Engine speed sensor configuration";
 inline constexpr const char* kPhaseLabel = "Phase sensor configuration";
 inline constexpr const char* kSpeedCodeLabel = "Engine speed sensor";
 inline constexpr const char* kPhaseCodeLabel = "Phase sensor";
+
+inline SrnDocument::SrnDocument() {
+  sensors.push_back({kSpeedConfig, kSpeedCode, 0x00011202, 0x00021203, 3, {4, 1}, devhost::kFlagsMarked, kSpeedLabel,
+                     kSpeedCodeLabel});
+  sensors.push_back({kPhaseConfig, kPhaseCode, 0x00011204, 0x00021205, 3, {4, 1}, devhost::kFlagsMarked, kPhaseLabel,
+                     kPhaseCodeLabel});
+}
+
+inline devhost::Ints SrnDocument::Descriptor() const {
+  if (descriptor) return *descriptor;
+  devhost::Ints words{0};
+  for (const SensorDraft& s : sensors) {
+    words.push_back(s.configId);
+    words.push_back(s.codeId);
+    words.push_back(s.allowed);
+  }
+  words[0] = int32_t(words.size() * 4);
+  return words;
+}
+
+inline void SrnDocument::AddTo(devhost::Document& doc) const {
+  devhost::Datum descriptorDatum;
+  descriptorDatum.name = kRunKey;
+  descriptorDatum.id = kRunKeyId;
+  descriptorDatum.kind = 1;
+  descriptorDatum.value = Descriptor();
+  doc.Add(descriptorDatum);
+  for (const SensorDraft& s : sensors) {
+    devhost::Datum config;
+    config.name = s.configName;
+    config.id = s.configId;
+    config.kind = 1;
+    config.value = s.config;
+    config.flags = s.flags;
+    config.label = s.label;
+    doc.Add(config);
+    devhost::Datum code;
+    code.name = s.codeName;
+    code.id = s.codeId;
+    code.value = int32_t(0);
+    code.flags = devhost::kFlagsPlain;
+    code.label = s.codeLabel;
+    doc.Add(code);
+  }
+}
+
+inline devhost::Document& SrnDocument::WriteTo(devhost::Host& host, int32_t handle) const {
+  devhost::Document& doc = host.Doc(handle);
+  doc = devhost::Document{};
+  doc.link = 1;
+  AddTo(doc);
+  return doc;
+}
 
 }  // namespace srntest
