@@ -22,6 +22,16 @@ std::string PluginPath(const std::string& name);
 bool WindowShown(const plat::ui::Wnd* window);
 std::vector<std::string> ListRows(const plat::ui::Wnd* window, int32_t listId);
 
+// A host call of `code` (on the datum `name`, when given) that fails with `result`.
+inline Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1) {
+  Fault f;
+  f.code = code;
+  if (!name.empty()) f.name = name;
+  f.result = result;
+  f.once = once;
+  return f;
+}
+
 // Reports every problem the host, the allocator and the scripted user recorded as a test failure,
 // then clears them.
 void ExpectClean(Host& host);

@@ -5,15 +5,6 @@
 
 namespace srntest {
 
-devhost::Fault Failing(int32_t code, const std::string& name, bool once, int32_t result) {
-  devhost::Fault f;
-  f.code = code;
-  if (!name.empty()) f.name = name;
-  f.result = result;
-  f.once = once;
-  return f;
-}
-
 void SrnTest::SetUp() {
   HostTest::SetUp();
   plugin = &LoadPlugin("TqzSrn");

@@ -49,8 +49,7 @@ inline constexpr int32_t kTuningNote = 1084;
 // The code datum's values.
 inline constexpr int32_t kCodeFailed = 0xFFFF;
 
-// A host call of `code` (on the datum `name`, when given) that fails with `result`.
-devhost::Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1);
+using devhost::Failing;
 
 class SrnTest : public devhost::HostTest {
  protected:
