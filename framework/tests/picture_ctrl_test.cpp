@@ -99,6 +99,19 @@ TEST_F(PictureCtrlTest, LoadingTellsAMissingPictureFromOneThatCannotBeRead) {
   EXPECT_EQ(picture.GetPictureSize(), (fw::PixelSize{0, 0}));
 }
 
+TEST_F(PictureCtrlTest, LoadingFromBytesReplacesThePictureEvenByNone) {
+  fw::CPictureCtrl picture;
+  std::vector<uint8_t> header(26, 0);
+  header[0] = 'B';
+  header[1] = 'M';
+  header[18] = 7;  // width
+  header[22] = 5;  // height
+  EXPECT_TRUE(picture.LoadPictureFromFile(header));
+  EXPECT_EQ(picture.GetPictureSize(), (fw::PixelSize{7, 5}));
+  EXPECT_TRUE(picture.LoadPictureFromFile({'G', 'I', 'F'}));
+  EXPECT_FALSE(picture.HasPicture());
+}
+
 TEST_F(PictureCtrlTest, RenderingIntoNoRectangleDrawsThePictureAtItsOwnSize) {
   fw::CPictureCtrl picture;
   ui::DcState dc;
