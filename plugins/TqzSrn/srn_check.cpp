@@ -36,19 +36,27 @@ void CSrnSession::CheckAll() {
   for (std::size_t i = 0; i < SensorCount(); ++i) CheckSensor(i);
 }
 
+bool CSrnSession::HoldsSensor(std::size_t i, const std::string& name) const {
+  return i < configNames.size() && i < codeNames.size() && i < configData.size() && i < sensorRecords.size() &&
+         i < checkStates.size() && configNames[i] == name;
+}
+
 void CSrnSession::CheckSensor(std::size_t i) {
-  if (i >= SensorCount() || i >= configData.size() || i >= checkStates.size()) return;
-  // Copies: a box of a host call may let the host re-enter and reload the sensors.
+  if (i >= configNames.size()) return;
+  // Copies: a box of a host call may let the host re-enter, close or reload the setting.
   const std::string name = configNames[i];
+  if (!HoldsSensor(i, name)) return;
   const std::string codeName = codeNames[i];
+  const bool checkable = IsCheckable(name);
+  if (!HoldsSensor(i, name)) return;
   SensorFindings found{checkStates[i], {}, kCodeFailed};
-  if (IsCheckable(name)) {
+  if (checkable) {
     found = CheckSensorConfig(configData[i], AllowedKinds(sensorRecords[i]));
     if (found.state == fw::CHECK_OK) SetDataError(name, 0);
   }
   WriteDataInt(codeName, found.code);
   if (found.state == fw::CHECK_ERRORS || found.state == fw::CHECK_UNKNOWN_FORMAT) SetDataError(name, 1, true);
-  if (i >= checkStates.size() || fw::GetNameAt(configNames, int64_t(i)) != name) return;
+  if (!HoldsSensor(i, name)) return;
   checkStates[i] = found.state;
   std::u16string text;
   for (int32_t id : found.messages) {

@@ -1,5 +1,7 @@
 #include "srn_dialog.h"
 
+#include <algorithm>
+
 #include "fw/messages.h"
 #include "fw/plugin_app.h"
 #include "plat/ui/controls.h"

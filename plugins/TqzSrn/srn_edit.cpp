@@ -13,11 +13,15 @@ namespace tqzsrn {
 bool CSrnSession::ResolveActionTarget(const fw::ActionKind& /*kind*/, const std::string& key) {
   actionSensor = pendingSensor = fw::FindNameIndex(configNames, key);
   if (actionSensor < 0) return false;  // no sensor of this plug-in: the action just ends
-  const std::string name = configNames[std::size_t(actionSensor)];
+  const std::size_t i = std::size_t(actionSensor);
+  const std::string name = configNames[i];
+  const bool checkable = IsCheckable(name);
+  // A box of the probe may have let the host reload the setting: a sensor gone has nothing to edit.
+  if (!HoldsSensor(i, name)) return false;
   int32_t refusal = 0;
-  if (!IsCheckable(name)) {
+  if (!checkable) {
     refusal = Messages().notReceived;
-  } else if (checkStates[std::size_t(actionSensor)] == fw::CHECK_UNKNOWN_FORMAT) {
+  } else if (checkStates[i] == fw::CHECK_UNKNOWN_FORMAT) {
     refusal = Messages().formatUnknown;
   }
   if (refusal == 0) return true;

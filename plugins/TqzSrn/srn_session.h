@@ -56,6 +56,8 @@ class CSrnSession : public fw::CSettingSession {
 
  private:
   void ClearSensors();
+  // Sensor i is still loaded under that configuration name.
+  bool HoldsSensor(std::size_t i, const std::string& name) const;
   // The datum exists and is of a class the check reads.
   bool IsCheckable(const std::string& name);
 };
