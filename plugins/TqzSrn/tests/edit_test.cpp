@@ -90,6 +90,22 @@ TEST_F(SensorEditTest, AKeyThatNamesNoSensorEndsTheActionWithoutABox) {
   EXPECT_EQ(EndKeys(), (Keys{kSpeedCode, kSpeedConfig}));
 }
 
+TEST_F(SensorEditTest, ASensorThatARunRemovedWhileABoxWasUpIsNotEdited) {
+  devhost::Document& doc = Loaded();
+  host.Inject(Failing(fw::ACT_DATA_FLAGS, kPhaseConfig, true, 1));
+  Script::Instance().Box("Dll data error", plat::ui::IDOK, [&] {
+    SrnDocument one;
+    one.sensors.resize(1);
+    doc.At(kRunKey).value = one.Descriptor();
+    Close();
+    Run();
+  });
+  Begin(kPhaseConfig);
+  EXPECT_EQ(BoxTexts().size(), 1u);
+  EXPECT_EQ(EndKeys(), Keys{kPhaseConfig});
+  for (const auto& e : plat::ui::test::Journal::Instance().Of("dialog-open")) EXPECT_NE(e.id, kKindDialog);
+}
+
 TEST_F(SensorEditTest, WithoutALoadedSettingTheMajorErrorRefusesTheEdit) {
   Loaded();
   Close();
