@@ -53,9 +53,9 @@ PLAT_EXPORT void HOSTAPI TQZSRN100(ValueRec* io) { fw::HandshakeExport(tqzsrn::m
 PLAT_EXPORT void HOSTAPI RUNSETSRN(uint32_t h, const char* k) { fw::RunExport(tqzsrn::moduleState, h, k); }
 PLAT_EXPORT void HOSTAPI CLSSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::Close>(h, k); }
 PLAT_EXPORT void HOSTAPI SAVSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::Save>(h, k); }
-PLAT_EXPORT void HOSTAPI VALSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::OnDataChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::ChangeNotice>(h, k); }
 PLAT_EXPORT void HOSTAPI DEBSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::BeginAction>(h, k); }
-PLAT_EXPORT void HOSTAPI RSTSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::AbortEdit>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::AbortAction>(h, k); }
 PLAT_EXPORT void HOSTAPI FEMSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::TransmissionDone>(h, k); }
 PLAT_EXPORT void HOSTAPI ERRSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::TransmissionError>(h, k); }
 

@@ -61,16 +61,12 @@ void CZelCalSrnDialog::OnOK() {
   if (!GetWnd()) return;
   // OK always leaves exactly one kind.
   config[1] = ui::Button(Item(IDC_INDUCTIVE)).GetCheck() == 1 ? SRN_INDUCTIVE : SRN_HALL;
-  const fw::ActionKind& kind = session.app->traits.action;
-  if (!(session.flags & kind.action)) return;
   const int32_t i = session.actionSensor;
   const std::string name = fw::GetNameAt(session.configNames, i);
-  if (config != EntryOrEmpty(session.configData, i) && !name.empty()) {
-    // A failed write leaves the written bit clear: the step after the dialog ends the action,
-    // once, and transmits nothing.
-    if (!session.WriteWordTable(name, config)) return;
-    session.flags |= kind.tableWritten;
-  }
+  // A sensor that a re-entered RUN removed has no datum left to write.
+  if (!name.empty() &&
+      !session.WriteEdited(session.app->traits.action, name, config, EntryOrEmpty(session.configData, i)))
+    return;
   // From now on a change of the sensor's datum is checked at once.
   session.pendingSensor = -1;
 }

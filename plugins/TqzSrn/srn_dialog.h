@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "fw/action_dialog.h"
 #include "fw/picture_ctrl.h"
 #include "plat/ui/dialog.h"
 
@@ -15,14 +14,11 @@ namespace tqzsrn {
 
 class CSrnSession;
 
-class CZelCalSrnDialog : public plat::ui::Dialog, public fw::ActionDialog {
+class CZelCalSrnDialog : public plat::ui::Dialog {
  public:
   // Copies the sensor's record and configuration (empty copies for an index outside the sensors)
   // and presets the kind.
   CZelCalSrnDialog(const void* parent, CSrnSession& session, std::u16string title, int32_t sensor);
-
-  int DoModal() override { return plat::ui::Dialog::DoModal(); }
-  void EndDialog(int result) override { plat::ui::Dialog::EndDialog(result); }
 
   bool OnInitDialog() override;
   void OnOK() override;

@@ -1,8 +1,7 @@
-// The edit action of one sensor: which sensor the key names, what refuses its edit, its dialog and
-// the datum transmitted after it.
-#include "fw/label_line.h"
+// The edit action of one sensor: which sensor the key names, what refuses its edit, and its
+// dialog. The datum the dialog writes is the one transmitted after it.
+#include "fw/action_dialog.h"
 #include "fw/messages.h"
-#include "fw/plugin_app.h"
 #include "plat/text.h"
 #include "srn_dialog.h"
 #include "srn_ids.h"
@@ -11,39 +10,37 @@
 namespace tqzsrn {
 
 bool CSrnSession::ResolveActionTarget(const fw::ActionKind& /*kind*/, const std::string& key) {
-  actionSensor = pendingSensor = fw::FindNameIndex(configNames, key);
-  if (actionSensor < 0) return false;  // no sensor of this plug-in: the action just ends
+  actionSensor = fw::FindNameIndex(configNames, key);
+  return actionSensor >= 0;  // no sensor of this plug-in: the action just ends
+}
+
+void CSrnSession::SetEditMark(const fw::ActionKind& /*kind*/, bool open) { pendingSensor = open ? actionSensor : -1; }
+
+bool CSrnSession::RefuseEdit(const fw::ActionKind& /*kind*/) {
+  const std::string name = fw::GetNameAt(configNames, actionSensor);
+  if (name.empty()) return true;
   const std::size_t i = std::size_t(actionSensor);
-  const std::string name = configNames[i];
   const bool checkable = IsCheckable(name);
   // A box of the probe may have let the host reload the setting: a sensor gone has nothing to edit.
-  if (!HoldsSensor(i, name)) return false;
+  if (!HoldsSensor(i, name)) return true;
   int32_t refusal = 0;
   if (!checkable) {
     refusal = Messages().notReceived;
   } else if (checkStates[i] == fw::CHECK_UNKNOWN_FORMAT) {
     refusal = Messages().formatUnknown;
   }
-  if (refusal == 0) return true;
-  fw::ShowDatumMessage(*this, name, refusal);
-  return false;
+  if (refusal == 0) return false;
+  ShowLabelledMessage(name, refusal, plat::ui::Icon::Error);
+  return true;
 }
 
-std::unique_ptr<fw::ActionDialog> CSrnSession::MakeEditDialog(const fw::ActionKind& kind) {
+std::unique_ptr<fw::ActionDialog> CSrnSession::MakeEditDialog(const fw::ActionKind& /*kind*/) {
   const std::string codeName = fw::GetNameAt(codeNames, actionSensor);
   std::string label;
   const std::u16string title =
       ReadLabelText(codeName, label) ? plat::text::Widen1252(label) : fw::LoadResString(IDS_CONFIG_TITLE);
-  // An RST while the box of a failed read was up has ended the action: nothing is left to edit.
-  if (!(flags & kind.action)) return nullptr;
-  return std::make_unique<CZelCalSrnDialog>(plat::App::MainWindow(), *this, title + u" " + machineName,
-                                            actionSensor);
-}
-
-std::vector<std::string> CSrnSession::DataToTransmit(const fw::ActionKind& /*kind*/) const {
-  const std::string name = fw::GetNameAt(configNames, actionSensor);
-  if (name.empty()) return {};
-  return {name};
+  return std::make_unique<fw::ModalActionDialog<CZelCalSrnDialog>>(plat::App::MainWindow(), *this,
+                                                                   title + u" " + machineName, actionSensor);
 }
 
 }  // namespace tqzsrn

@@ -1,9 +1,8 @@
-// The session's own verb bodies and what decides a save.
+// The session's change notices and what decides a save.
 #include "srn_session.h"
 
 #include <algorithm>
 
-#include "fw/plugin_app.h"
 
 namespace tqzsrn {
 
@@ -27,33 +26,25 @@ void CSrnSession::ClearSensors() {
 
 bool CSrnSession::IsCheckable(const std::string& name) { return GetDataAccess(name, false) != 0; }
 
-void CSrnSession::OnDataChanged(const std::string& key) {
-  if (!(flags & fw::SES_LOADED)) return;
-  const int32_t i = fw::FindNameIndex(configNames, key);
-  if (i < 0) return;
-  int32_t count = 0;
-  if (!ReadChangeCount(key, count) || count == 0) return;
-  // A box of the read may have let the host close or reload the document.
-  if (!(flags & fw::SES_LOADED) || fw::GetNameAt(configNames, i) != key) return;
-  if (!fw::ReloadTableAt(*this, configNames, configData, i) || !(flags & fw::SES_LOADED)) return;
-  if (i == pendingSensor) {
-    flags |= app->traits.action.recheckPending;
-  } else {
-    CheckSensor(std::size_t(i));
-  }
+bool CSrnSession::WatchesDatum(const std::string& name) const { return fw::FindNameIndex(configNames, name) >= 0; }
+
+bool CSrnSession::ReloadDatum(const std::string& name) {
+  // Looked up again: a box of the change count may have let the host reload the document.
+  return fw::ReloadTableAt(*this, configNames, configData, fw::FindNameIndex(configNames, name));
 }
 
-void CSrnSession::AbortEdit(const std::string& key) {
-  const fw::ActionKind& kind = app->traits.action;
-  const bool ends = (flags & kind.action) && key == actionKey;
-  // Only the edited sensor waited; the framework's end of the action then finds nothing pending.
-  while (ends && (flags & kind.recheckPending)) {
-    flags &= ~kind.recheckPending;
-    if ((flags & fw::SES_LOADED) && actionSensor >= 0 && std::size_t(actionSensor) < SensorCount())
-      CheckSensor(std::size_t(actionSensor));
-  }
-  AbortAction(key);
-  if (ends) pendingSensor = -1;
+bool CSrnSession::CheckWaitsForEdit(const std::string& name) const {
+  return pendingSensor >= 0 && fw::FindNameIndex(configNames, name) == pendingSensor;
+}
+
+void CSrnSession::CheckAfterChange(const std::string& name) {
+  const int32_t i = fw::FindNameIndex(configNames, name);
+  if (i >= 0) CheckSensor(std::size_t(i));
+}
+
+void CSrnSession::RecheckAfterAction(const fw::ActionKind& /*kind*/) {
+  // Only the edited sensor waited.
+  if (actionSensor >= 0) CheckSensor(std::size_t(actionSensor));
 }
 
 }  // namespace tqzsrn

@@ -18,13 +18,7 @@ class CSrnSession : public fw::CSettingSession {
   CSrnSession(int32_t index, fw::CPluginApp& app);
   ~CSrnSession() override;
 
-  // ---- Verb bodies (RUN, CLS, SAV, DEB, FEM and ERR are the framework's flows). ----
-  // VAL: a sensor's configuration datum changed; checked at once unless its dialog is open.
-  void OnDataChanged(const std::string& key);
-  // RST: ends the action; a change of the edited sensor that waited is checked now.
-  void AbortEdit(const std::string& key);
-
-  // ---- Loading and checks. ----
+  // ---- Loading and checks (every verb is the framework's flow). ----
   // The descriptor named by the run key, then every sensor's names, record and configuration;
   // false leaves no sensor loaded.
   bool LoadSensors(const std::string& runKey);
@@ -48,11 +42,20 @@ class CSrnSession : public fw::CSettingSession {
   void ReleaseSetting() override { ClearSensors(); }
   std::vector<std::string> ReportItemNames() const override { return configNames; }
 
+  // VAL: a change of a sensor's configuration datum reads it again and checks that sensor; while
+  // the sensor's dialog is open its check waits for the RST that ends the action.
+  bool WatchesDatum(const std::string& name) const override;
+  bool ReloadDatum(const std::string& name) override;
+  bool CheckWaitsForEdit(const std::string& name) const override;
+  void CheckAfterChange(const std::string& name) override;
+  void RecheckAfterAction(const fw::ActionKind& kind) override;
+
+  // DEB: the sensor the key names; its edit mark is pendingSensor.
   bool ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) override;
-  // The refusals are made while the target is resolved, with the sensor's label line.
-  int32_t EditRefusal(const fw::ActionKind& /*kind*/) const override { return 0; }
+  void SetEditMark(const fw::ActionKind& kind, bool open) override;
+  // The refusals head their message with the sensor's label line.
+  bool RefuseEdit(const fw::ActionKind& kind) override;
   std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
-  std::vector<std::string> DataToTransmit(const fw::ActionKind& kind) const override;
 
  private:
   void ClearSensors();
