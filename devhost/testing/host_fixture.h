@@ -32,6 +32,11 @@ inline Fault Failing(int32_t code, const std::string& name = "", bool once = fal
   return f;
 }
 
+// The machine name of a document that names none: the first line of every box about its handle.
+inline constexpr const char* kMachine = kDefaultMachineName;
+// A box's text about such a handle: the machine name, a line break, the message.
+inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
+
 // Reports every problem the host, the allocator and the scripted user recorded as a test failure,
 // then clears them.
 void ExpectClean(Host& host);

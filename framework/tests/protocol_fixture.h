@@ -20,11 +20,8 @@ inline constexpr const char* kRpm = "ENGINE_RPMMES_0";
 inline constexpr int32_t kTableId = 0x20001;
 inline constexpr uint16_t kSignature = 0x4658;
 
-// The first line of every box the plug-in shows about a handle.
-inline constexpr const char* kMachine = "ECU-1";
-
-// A box's text about the handle: the machine name, a line break, the message.
-inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
+using devhost::Boxed;
+using devhost::kMachine;
 
 struct TableWords {
   uint16_t reset = 0;  // non-zero: a written change needs a machine reset

@@ -30,8 +30,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
-
 void CmdTest::SetUp() {
   HostTest::SetUp();
   plugin = &LoadPlugin("TqzCmd");

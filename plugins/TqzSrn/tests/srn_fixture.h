@@ -12,11 +12,10 @@
 
 namespace srntest {
 
-inline constexpr const char* kMachine = "ECU-1";
+using devhost::Boxed;
+using devhost::kMachine;
 inline constexpr uint32_t kLive = 8;     // a handle with a machine
 inline constexpr uint32_t kOffline = 3;  // a handle that never has one
-
-inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
 
 inline constexpr const char* kMajorError =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nHomogeneity control of RPM sensors "
