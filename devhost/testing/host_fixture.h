@@ -22,6 +22,10 @@ std::string PluginPath(const std::string& name);
 bool WindowShown(const plat::ui::Wnd* window);
 std::vector<std::string> ListRows(const plat::ui::Wnd* window, int32_t listId);
 
+// A text split at its line breaks, as a report shows it (a final line break gives a last empty
+// line).
+std::vector<std::string> Lines(const std::string& text);
+
 // A host call of `code` (on the datum `name`, when given) that fails with `result`.
 inline Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1) {
   Fault f;
