@@ -56,6 +56,10 @@ class HostTest : public ::testing::Test {
   std::vector<std::string> EndKeys() const;
   // The data transmitted so far in `mode` (-1: the final transmissions of edit actions), in order.
   std::vector<std::string> TransmittedNames(int32_t mode = -1) const;
+  // The text (UTF-8) of every box shown so far, in order.
+  std::vector<std::string> BoxTexts() const;
+  // The values sent with ACT_SET_DATA_ERROR for a datum, in order.
+  std::vector<int32_t> MarksSent(const std::string& name) const;
 
   Host host;
 };

@@ -53,8 +53,7 @@ class ProtocolTest : public devhost::HostTest {
   int32_t TableSize(uint32_t h) { return Number(h, 5); }
   int32_t EditOpen(uint32_t h) { return Number(h, 6); }
 
-  // Every box so far: its text (UTF-8) and icon.
-  std::vector<std::string> BoxTexts();
+  // The icon of every box so far (their texts: BoxTexts).
   std::vector<plat::ui::Icon> BoxIcons();
   std::vector<int32_t> Transmitted(int32_t mode);  // handles of the transmissions of that mode
   // The fixture's report window ("Fixture configuration errors ECU-1"): whether it exists, is

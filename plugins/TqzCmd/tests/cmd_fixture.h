@@ -88,10 +88,7 @@ class CmdTest : public devhost::HostTest {
   bool ReportShown();
   std::vector<std::string> ReportRows();
 
-  std::vector<std::string> BoxTexts();
   void ExpectBox(const std::string& text, int answer = plat::ui::IDOK);
-  // The error mark values sent for a datum, in order.
-  std::vector<int32_t> MarksSent(const std::string& name);
 
   devhost::Plugin* plugin = nullptr;
 };

@@ -148,13 +148,6 @@ std::vector<Words> CniTest::TablesWritten(const std::string& name) {
   return out;
 }
 
-std::vector<int32_t> CniTest::MarksSent(const std::string& name) {
-  std::vector<int32_t> out;
-  for (const auto& c : host.CallsOf(fw::ACT_SET_DATA_ERROR))
-    if (c.name == name) out.push_back(c.sent.Int());
-  return out;
-}
-
 void CniTest::FailCall(int32_t code, const std::string& name, int32_t result) {
   host.Inject(devhost::Failing(code, name, false, result));
 }
@@ -170,12 +163,6 @@ void CniTest::PackSaveAnswers(const std::string& refusal, uint32_t h) {
     ExpectBox(Boxed(refusal));
   }
   Verb("USIPAKCNI", kSaveKey, h);
-}
-
-std::vector<std::string> CniTest::BoxTexts() {
-  std::vector<std::string> out;
-  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
-  return out;
 }
 
 void CniTest::ExpectBox(const std::string& text, int answer) { plat::ui::test::Script::Instance().Box(text, answer); }

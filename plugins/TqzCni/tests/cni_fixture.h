@@ -82,9 +82,8 @@ class CniTest : public devhost::HostTest {
   // What the document holds.
   Words WordsOf(const std::string& name, uint32_t h = 1);
   std::string TextOf(const std::string& name, uint32_t h = 1);
-  // The values sent with each write (the word tables as words) or mark of a datum, in order.
+  // The values sent with each write of a datum (the word tables as words), in order.
   std::vector<Words> TablesWritten(const std::string& name);
-  std::vector<int32_t> MarksSent(const std::string& name);
 
   // The host fails every call of `code` about `name` ("" for any) with `result`.
   void FailCall(int32_t code, const std::string& name, int32_t result);
@@ -94,7 +93,6 @@ class CniTest : public devhost::HostTest {
   // The pack save (USIPAKCNI, key kSaveKey) answered as the check left the document: with the box
   // `refusal`, or, without one, with the save dialog, which the person cancels.
   void PackSaveAnswers(const std::string& refusal, uint32_t h = 1);
-  std::vector<std::string> BoxTexts();
   void ExpectBox(const std::string& text, int answer = plat::ui::IDOK);
 
  public:

@@ -76,7 +76,6 @@ class SenTest : public devhost::HostTest {
   void Close(uint32_t h = kLive) { Verb("CLS", h, kRunKey); }
 
   // What the person saw and answered.
-  std::vector<std::string> BoxTexts();
   void ExpectBox(const std::string& text, int answer = plat::ui::IDOK, std::function<void()> whileUp = {});
 
   // A report window ("<title> ECU-1"): whether it exists and is shown, and its rows.

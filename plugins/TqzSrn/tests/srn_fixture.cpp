@@ -37,12 +37,6 @@ void SrnTest::Changed(devhost::Document& doc, const std::string& name, uint32_t 
   Verb("VAL", h, name);
 }
 
-std::vector<std::string> SrnTest::BoxTexts() {
-  std::vector<std::string> out;
-  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
-  return out;
-}
-
 void SrnTest::ExpectBox(const std::string& text) { plat::ui::test::Script::Instance().Box(text); }
 
 std::vector<std::string> SrnTest::ReportRows() {
@@ -63,13 +57,6 @@ std::vector<devhost::Words> SrnTest::WrittenTables(const std::string& name) {
   for (const auto& c : host.CallsOf(fw::ACT_WRITE_DATA))
     if (c.name == name && c.sent.kind > 0) tables.push_back(c.sent.Words());
   return tables;
-}
-
-std::vector<int32_t> SrnTest::MarksSent(const std::string& name) {
-  std::vector<int32_t> values;
-  for (const auto& c : host.CallsOf(fw::ACT_SET_DATA_ERROR))
-    if (c.name == name) values.push_back(c.sent.Int());
-  return values;
 }
 
 }  // namespace srntest

@@ -68,7 +68,6 @@ class SrnTest : public devhost::HostTest {
   // A change notice for a datum whose value the test has changed: its change count goes up.
   void Changed(devhost::Document& doc, const std::string& name, uint32_t h = kLive);
 
-  std::vector<std::string> BoxTexts();
   void ExpectBox(const std::string& text);
   std::vector<std::string> ReportRows();
   bool ReportShown();
@@ -77,8 +76,6 @@ class SrnTest : public devhost::HostTest {
   std::vector<int32_t> WrittenInts(const std::string& name);
   // The tables written to a datum, in order.
   std::vector<devhost::Words> WrittenTables(const std::string& name);
-  // The values sent with ACT_SET_DATA_ERROR for a datum, in order.
-  std::vector<int32_t> MarksSent(const std::string& name);
 
   devhost::Plugin* plugin = nullptr;
 };
