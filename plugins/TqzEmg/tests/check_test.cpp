@@ -138,7 +138,7 @@ TEST_P(CheckTest, FindingsComeInRuleOrderAndDecideTheMarkAndTheSave) {
   Run(kLive);
   EXPECT_EQ(ReportRows(), c.rows);
   EXPECT_EQ(ReportShown(), !c.rows.empty());
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kCylinders), std::vector<int32_t>{c.rows.empty() ? 0 : 1});
+  EXPECT_EQ(MarksSent(kCylinders), std::vector<int32_t>{c.rows.empty() ? 0 : 1});
   EXPECT_TRUE(WrittenNames().empty());
   EXPECT_EQ(Save(kLive), !c.rows.empty());
   // A configuration in error may be edited: the action ends as on Cancel, without a box.
@@ -157,7 +157,7 @@ TEST_F(EmgTest, AFindingLeavesTheMarkOfATableItCannotMarkAlone) {
   doc.At(kCylinders).flags = devhost::kFlagsPresent;
   Run();
   EXPECT_EQ(ReportRows(), std::vector<std::string>{kNoCylinder});
-  EXPECT_TRUE(SentInts(fw::ACT_SET_DATA_ERROR, kCylinders).empty());
+  EXPECT_TRUE(MarksSent(kCylinders).empty());
   EXPECT_TRUE(Save());
 }
 
@@ -172,7 +172,7 @@ TEST_F(EmgTest, AnAccessTestThatFailsKeepsTheStateOfTheEarlierCheck) {
   Verb("VAL", kOffline, kCylinders);
   EXPECT_TRUE(ReportRows().empty());
   EXPECT_FALSE(ReportShown());
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kCylinders), std::vector<int32_t>{1});
+  EXPECT_EQ(MarksSent(kCylinders), std::vector<int32_t>{1});
   EXPECT_TRUE(Save());
 }
 
@@ -181,7 +181,7 @@ TEST_F(EmgTest, ADocumentNotYetReceivedIsNeitherJudgedNorRefusedTheSave) {
   doc.At(kCylinders).flags = devhost::kFlagsPlain;
   Run();
   EXPECT_TRUE(ReportRows().empty());
-  EXPECT_TRUE(SentInts(fw::ACT_SET_DATA_ERROR, kCylinders).empty());
+  EXPECT_TRUE(MarksSent(kCylinders).empty());
   EXPECT_FALSE(Save());
 }
 

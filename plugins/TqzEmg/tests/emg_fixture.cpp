@@ -1,7 +1,6 @@
 #include "emg_fixture.h"
 
 #include "fw/host_api.h"
-#include "plat/text.h"
 #include "plat/ui/wnd.h"
 
 namespace emgtest {
@@ -14,15 +13,6 @@ plat::ui::Wnd* Report() {
 }
 
 }  // namespace
-
-devhost::Fault Failing(int32_t code, const std::string& name, bool once, int32_t result) {
-  devhost::Fault f;
-  f.code = code;
-  if (!name.empty()) f.name = name;
-  f.result = result;
-  f.once = once;
-  return f;
-}
 
 void EmgTest::SetUp() {
   HostTest::SetUp();
@@ -51,12 +41,6 @@ void EmgTest::Loaded(uint32_t h) {
 
 bool EmgTest::Save(uint32_t h) { return plugin->Save("SAVSETEMG", h, kRunKey); }
 
-std::vector<std::string> EmgTest::BoxTexts() {
-  std::vector<std::string> out;
-  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
-  return out;
-}
-
 void EmgTest::ExpectBox(const std::string& text, std::function<void()> whileUp) {
   plat::ui::test::Script::Instance().Box(text, plat::ui::IDOK, std::move(whileUp));
 }
@@ -69,13 +53,6 @@ std::vector<std::string> EmgTest::WrittenNames() {
   std::vector<std::string> names;
   for (const auto& c : host.CallsOf(fw::ACT_WRITE_DATA)) names.push_back(c.name);
   return names;
-}
-
-std::vector<int32_t> EmgTest::SentInts(int32_t code, const std::string& name) {
-  std::vector<int32_t> values;
-  for (const auto& c : host.CallsOf(code))
-    if (c.name == name) values.push_back(c.sent.Int());
-  return values;
 }
 
 std::size_t EmgTest::CallCount(int32_t code, const std::string& name) {

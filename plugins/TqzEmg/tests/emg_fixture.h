@@ -13,13 +13,13 @@
 
 namespace emgtest {
 
-inline constexpr const char* kMachine = "ECU-1";
+using devhost::Boxed;
+using devhost::Failing;
+using devhost::kMachine;
+
 inline constexpr uint32_t kLive = 8;     // a handle with a machine
 inline constexpr uint32_t kOffline = 3;  // a handle that never has one
 inline constexpr const char* kEditKey = "ACT_SETEMG";
-
-// A box's text about the handle: the machine name, a line break, the message.
-inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
 
 inline constexpr const char* kMajorError =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nEngine management homogeneity "
@@ -42,9 +42,6 @@ inline constexpr const char* kStaleTables =
 inline constexpr const char* kInternalError = "Action canceled\nTolmira internal error";
 inline constexpr const char* kDataError = "Action canceled\nDll data error";
 
-// A host call of `code` (on the datum `name`, when given) that fails with `result`.
-devhost::Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1);
-
 class EmgTest : public devhost::HostTest {
  protected:
   void SetUp() override;
@@ -62,8 +59,7 @@ class EmgTest : public devhost::HostTest {
   void Close(uint32_t h = kOffline) { Verb("CLS", h, kRunKey); }
   void Edit(uint32_t h = kOffline) { Verb("DEB", h, kEditKey); }
 
-  // What the person saw and answers.
-  std::vector<std::string> BoxTexts();
+  // What the person answers to the next box.
   void ExpectBox(const std::string& text, std::function<void()> whileUp = {});
 
   // The report window "Engine configuration errors ECU-1".
@@ -71,9 +67,8 @@ class EmgTest : public devhost::HostTest {
   bool ReportShown();
   std::vector<std::string> ReportRows();
 
-  // The data written so far, in order, and the int values sent with a code for a datum.
+  // The data written so far, in order, and the number of calls of a code (for a datum).
   std::vector<std::string> WrittenNames();
-  std::vector<int32_t> SentInts(int32_t code, const std::string& name);
   std::size_t CallCount(int32_t code, const std::string& name = "");
 
   devhost::Plugin* plugin = nullptr;

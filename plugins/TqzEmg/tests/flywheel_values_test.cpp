@@ -131,7 +131,7 @@ TEST_P(FlywheelValuesTest, TheCheckWritesTheDescriptionOfTheFlywheelOverStaleTab
   // Rewritten, the configuration is valid: nothing to report, the mark cleared, the save allowed.
   EXPECT_TRUE(ReportRows().empty());
   EXPECT_FALSE(ReportShown());
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kCylinders), std::vector<int32_t>{0});
+  EXPECT_EQ(MarksSent(kCylinders), std::vector<int32_t>{0});
   EXPECT_FALSE(Save());
 }
 

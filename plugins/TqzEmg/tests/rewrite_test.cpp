@@ -10,7 +10,8 @@ namespace emgtest {
 namespace {
 
 const std::vector<std::string> kConfigUnknownRows = devhost::Lines(
-    "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nEngine configuration not known by the "
+    "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nEngine configuration not known "
+    "by the "
     "ECU");
 
 // The current description but for the gap angle word of TAB_CNFVLM and tables 3, 5 and 6.
@@ -42,7 +43,7 @@ TEST_F(EmgTest, OfflineTheDifferingTablesAreWrittenInOrderAndTheirNoticesOnlyReR
   for (const char* name : {kFlywheel, kSegments, kPositions, kPreviousTeeth})
     EXPECT_EQ(ReadsOf(host, name), 2u) << name;
   EXPECT_EQ(ReadsOf(host, kAngles), 1u);
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kCylinders), std::vector<int32_t>{0});
+  EXPECT_EQ(MarksSent(kCylinders), std::vector<int32_t>{0});
   EXPECT_TRUE(ReportRows().empty());
   EXPECT_FALSE(Save());
 }
@@ -53,7 +54,7 @@ TEST_F(EmgTest, NoticesAfterTheRewriteCheckAgainAndWriteNothingMore) {
   Write(PartlyStale());
   Run();
   EXPECT_EQ(WrittenNames().size(), 4u);
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kCylinders), std::vector<int32_t>(5, 0));
+  EXPECT_EQ(MarksSent(kCylinders), std::vector<int32_t>(5, 0));
   EXPECT_FALSE(Save());
 }
 
@@ -63,7 +64,7 @@ TEST_F(EmgTest, WithAMachineOutOfDateTablesAreReportedAndNotWritten) {
   EXPECT_TRUE(WrittenNames().empty());
   EXPECT_EQ(ReportRows(), std::vector<std::string>{kStaleTables});
   EXPECT_TRUE(ReportShown());
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kCylinders), std::vector<int32_t>{1});
+  EXPECT_EQ(MarksSent(kCylinders), std::vector<int32_t>{1});
   EXPECT_TRUE(Save(kLive));
   // In error but of a known format: the edit is allowed.
   Edit(kLive);
@@ -121,7 +122,7 @@ TEST_F(EmgTest, OfflineAnOlderFlywheelTableIsConvertedAndTheConvertedOneJudged) 
   EXPECT_EQ(written[1], (60 << 8) + 58);
   EXPECT_EQ(Words(written.begin() + 14, written.end()), Words(3, 0));
   EXPECT_TRUE(ReportRows().empty());
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kCylinders), std::vector<int32_t>{0});
+  EXPECT_EQ(MarksSent(kCylinders), std::vector<int32_t>{0});
   EXPECT_FALSE(Save());
 
   // Its notice only re-reads it; the next one is a change like any other.
@@ -131,7 +132,7 @@ TEST_F(EmgTest, OfflineAnOlderFlywheelTableIsConvertedAndTheConvertedOneJudged) 
   host.ClearLog();
   Verb("VAL", kOffline, kFlywheel);
   EXPECT_EQ(CallCount(fw::ACT_CHANGE_COUNT, kFlywheel), 1u);
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kCylinders), std::vector<int32_t>{0});
+  EXPECT_EQ(MarksSent(kCylinders), std::vector<int32_t>{0});
 }
 
 TEST_F(EmgTest, OfflineTheConversionJudgesTheConvertedTableAlsoWhenItsNoticeComesAtOnce) {
@@ -175,7 +176,7 @@ TEST_F(EmgTest, WithAMachineAnOlderFlywheelTableIsAnUnknownConfiguration) {
   Run(kLive);
   EXPECT_TRUE(WrittenNames().empty());
   EXPECT_EQ(ReportRows(), kConfigUnknownRows);
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kCylinders), std::vector<int32_t>{1});
+  EXPECT_EQ(MarksSent(kCylinders), std::vector<int32_t>{1});
   EXPECT_TRUE(Save(kLive));
   ExpectBox(Boxed(kFormatUnknown));
   Edit(kLive);
