@@ -9,10 +9,9 @@
 namespace emgtest {
 namespace {
 
-const std::vector<std::string> kConfigUnknownRows = devhost::Lines(
-    "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nEngine configuration not known "
-    "by the "
-    "ECU");
+const std::vector<std::string> kConfigUnknownRows =
+    devhost::Lines("MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\n"
+                   "Engine configuration not known by the ECU");
 
 // The current description but for the gap angle word of TAB_CNFVLM and tables 3, 5 and 6.
 EmgDocument PartlyStale() {
