@@ -41,7 +41,11 @@ int32_t CycleAngleTextToRaw(const std::string& input) {
   if (text.empty() || !IsDigit(text[0])) return 0;
   const std::size_t point = text.find('.');
   int32_t degrees = 0;
-  plat::text::ParseIntEx(text.substr(0, point), degrees);
+  bool inRange = false;
+  // Degrees beyond the int range read as its largest value: a typed number never wraps into a
+  // small angle.
+  if (plat::text::ParseIntEx(text.substr(0, point), degrees, inRange) && !inRange)
+    degrees = std::numeric_limits<int32_t>::max();
   const int32_t hundredths = point == std::string::npos ? 0 : HundredthsAfterPoint(text.substr(point + 1));
   const int64_t target = int64_t(degrees) * 100 + hundredths;
   // The word just below a value may show as that value rounded down: the first word at or above

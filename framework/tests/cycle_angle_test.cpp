@@ -50,6 +50,9 @@ TEST(CycleAngleTest, ShownDegreesReadBackToTheSameDegrees) {
 TEST(CycleAngleTest, LargeDegreesDoNotWrap) {
   EXPECT_EQ(fw::RawToCycleAngle(fw::CycleAngleTextToRaw("20000000")), 2000000000);
   EXPECT_EQ(fw::CycleAngleTextToRaw("30000000"), INT32_MAX);
+  // Degrees that the system conversion would wrap into 180, into -1, or into 0.
+  for (const char* text : {"4294967476", "0xFFFFFFFF", "4294967296", "2147483648", "99999999999999999999"})
+    EXPECT_EQ(fw::CycleAngleTextToRaw(text), INT32_MAX) << text;
   EXPECT_EQ(fw::RawToCycleAngle(INT32_MAX), INT32_MAX);
 }
 

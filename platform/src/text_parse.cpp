@@ -16,8 +16,11 @@ int32_t HexDigit(Char c) {
     return -1;
 }
 
+// The value past which a magnitude lies outside the int32 range whatever its sign.
+constexpr uint64_t kBeyondInt32 = 0x80000000u;
+
 template <typename Char>
-bool ParseIntExImpl(const std::basic_string<Char>& text, int32_t& value) {
+bool ParseIntExImpl(const std::basic_string<Char>& text, int32_t& value, bool& inRange) {
     value = 0;
     size_t i = 0;
     while (i < text.size() && (text[i] == Char(' ') || text[i] == Char('\t'))) ++i;
@@ -32,22 +35,41 @@ bool ParseIntExImpl(const std::basic_string<Char>& text, int32_t& value) {
         i += 2;
     }
     // Unsigned arithmetic wraps at 32 bits, which is what the system conversion does on overflow.
+    // The exact magnitude is followed only until it leaves the int32 range, so it cannot wrap.
     uint32_t magnitude = 0;
+    uint64_t exact = 0;
     size_t digits = 0;
     for (; i < text.size(); ++i, ++digits) {
         const int32_t digit = HexDigit(text[i]);
         if (digit < 0 || static_cast<uint32_t>(digit) >= base) break;
         magnitude = magnitude * base + static_cast<uint32_t>(digit);
+        if (exact <= kBeyondInt32) exact = exact * base + static_cast<uint64_t>(digit);
     }
+    inRange = false;
     if (digits == 0) return false;
     value = static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
+    inRange = exact <= (negative ? kBeyondInt32 : kBeyondInt32 - 1);
     return true;
 }
 
 }  // namespace
 
-bool ParseIntEx(const std::string& text, int32_t& value) { return ParseIntExImpl(text, value); }
+bool ParseIntEx(const std::string& text, int32_t& value) {
+    bool inRange = false;
+    return ParseIntExImpl(text, value, inRange);
+}
 
-bool ParseIntEx(const std::u16string& text, int32_t& value) { return ParseIntExImpl(text, value); }
+bool ParseIntEx(const std::u16string& text, int32_t& value) {
+    bool inRange = false;
+    return ParseIntExImpl(text, value, inRange);
+}
+
+bool ParseIntEx(const std::string& text, int32_t& value, bool& inRange) {
+    return ParseIntExImpl(text, value, inRange);
+}
+
+bool ParseIntEx(const std::u16string& text, int32_t& value, bool& inRange) {
+    return ParseIntExImpl(text, value, inRange);
+}
 
 }  // namespace plat::text

@@ -80,6 +80,51 @@ TEST(TextParseIntEx, WideTable) {
     }
 }
 
+// The range flag: the same value as the plain conversion, and whether the text's own value lies
+// within the int32 range (beyond it the plain conversion wraps).
+struct RangeCase {
+    const char* text;
+    bool ok;
+    bool inRange;
+    int32_t value;
+};
+
+TEST(TextParseIntEx, TellsWhetherTheValueLiesWithinTheInt32Range) {
+    const RangeCase cases[] = {
+        {"2147483647", true, true, INT32_MAX},
+        {"-2147483648", true, true, INT32_MIN},
+        {"-0x80000000", true, true, INT32_MIN},
+        {"0x7FFFFFFF", true, true, INT32_MAX},
+        {"  65535 rpm", true, true, 65535},
+        {"2147483648", true, false, INT32_MIN},
+        {"-2147483649", true, false, INT32_MAX},
+        {"0xFFFFFFFF", true, false, -1},
+        {"4294967296", true, false, 0},
+        {"0x100000010", true, false, 16},
+        // Far more digits than any 64-bit value holds.
+        {"99999999999999999999999999999999", true, false, -1},
+        {"", false, false, 0},
+        {"0x", false, false, 0},
+    };
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        int32_t narrow = 12345;
+        bool narrowInRange = true;
+        EXPECT_EQ(ParseIntEx(std::string(c.text), narrow, narrowInRange), c.ok);
+        EXPECT_EQ(narrowInRange, c.inRange);
+        int32_t wide = 12345;
+        bool wideInRange = true;
+        EXPECT_EQ(ParseIntEx(Widen1252(c.text), wide, wideInRange), c.ok);
+        EXPECT_EQ(wideInRange, c.inRange);
+        int32_t plain = 12345;
+        ParseIntEx(std::string(c.text), plain);
+        if (c.ok) {
+            EXPECT_EQ(narrow, plain);
+            EXPECT_EQ(wide, plain);
+        }
+    }
+}
+
 TEST(TextParseIntEx, WideCharactersBeyondAsciiAreNotDigits) {
     int32_t value = 0;
     EXPECT_FALSE(ParseIntEx(std::u16string(u"\uFF11\uFF12"), value));  // full-width digits

@@ -18,7 +18,8 @@ int32_t RawToCycleAngle(int32_t raw);
 // RawToCycleAngle shows as at least that value ("180" -> 16384). Degrees are decimal, or
 // hexadecimal after 0x, optionally followed by a point and hundredths ("12.5" is 12.50 degrees;
 // digits past the second are dropped). Blanks around the text are ignored; an empty text, or one
-// that does not start with a digit, gives 0.
+// that does not start with a digit, gives 0. Past the int range the word stays at its largest
+// value: a typed angle never wraps into a small one.
 int32_t CycleAngleTextToRaw(const std::string& text);
 
 }  // namespace fw

@@ -34,6 +34,10 @@ PLAT_API std::u16string ReplacePlaceholder(const std::u16string& pattern, const 
 // stops at the first other character; wraps at 32 bits.
 PLAT_API bool ParseIntEx(const std::string& text, int32_t& value);
 PLAT_API bool ParseIntEx(const std::u16string& text, int32_t& value);
+// The same conversion, also telling whether the text's value lies within the int32 range; where
+// it does not, `value` is what the wrap made of it (false, too, when there is no number).
+PLAT_API bool ParseIntEx(const std::string& text, int32_t& value, bool& inRange);
+PLAT_API bool ParseIntEx(const std::u16string& text, int32_t& value, bool& inRange);
 
 // Blanks (space, tab) removed at both ends.
 PLAT_API std::u16string Trim(const std::u16string& s);
