@@ -11,12 +11,6 @@
 namespace tqzemg {
 namespace {
 
-// Each finding on a line of its own.
-void AppendFinding(std::u16string& text, int32_t id) {
-  text += u'\n';
-  text += fw::LoadResString(id);
-}
-
 // A flywheel description table: its size word matches and it holds more than its size.
 bool DescriptionTableWellFormed(const Table& t) { return t.size() >= 2 && t[0] / 2 == t.size(); }
 
@@ -35,19 +29,19 @@ bool CEmgSession::DataReceived() {
 
 bool CEmgSession::Check() {
   UpgradeOldFlywheelTable();
-  std::u16string text;
+  std::vector<int32_t> findings;
   bool passed = false;
   if (DataReceived()) {
     if (!HasWords(TableAt(kFlywheel), kFlywheelWords) || !HasWords(TableAt(kCylinders), kCylinderWords)) {
-      AppendFinding(text, IDS_CONFIG_UNKNOWN);
+      findings.push_back(IDS_CONFIG_UNKNOWN);
       checkState = fw::CHECK_UNKNOWN_FORMAT;
     } else if (!DescriptionTableWellFormed(TableAt(kSegments)) ||
                !DescriptionTableWellFormed(TableAt(kAngles)) ||
                !DescriptionTableWellFormed(TableAt(kPositions)) ||
                !DescriptionTableWellFormed(TableAt(kPreviousTeeth))) {
-      AppendFinding(text, IDS_FLYWHEEL_TABLES_GENERAL);
+      findings.push_back(IDS_FLYWHEEL_TABLES_GENERAL);
       checkState = fw::CHECK_ERRORS;
-    } else if (CheckConfiguration(text)) {
+    } else if (CheckConfiguration(findings)) {
       passed = true;
       checkState = fw::CHECK_OK;
       SetDataError(NameAt(kCylinders), 0);
@@ -57,21 +51,29 @@ bool CEmgSession::Check() {
   }
   // A check whose access test failed keeps the mark of an earlier faulty one.
   if (InError()) SetDataError(NameAt(kCylinders), 1, true);
-  if (!text.empty()) text.erase(0, 1);
-  if (report) report->SetText(text);
+  ReportFindings(findings);
   return passed;
 }
 
-bool CEmgSession::CheckConfiguration(std::u16string& text) {
+bool CEmgSession::CheckConfiguration(std::vector<int32_t>& findings) {
   const ConfigurationVerdict verdict = JudgeConfiguration(TableAt(kFlywheel), TableAt(kCylinders),
                                                           WordAt(cylinderCaps, 1), WordAt(phaseCaps, 1));
-  for (int32_t id : verdict.findings) AppendFinding(text, id);
+  findings.insert(findings.end(), verdict.findings.begin(), verdict.findings.end());
   bool valid = verdict.findings.empty();
   if (verdict.flywheelComparable && !FlywheelTablesCurrent()) {
-    AppendFinding(text, IDS_FLYWHEEL_TABLES_STALE);
+    findings.push_back(IDS_FLYWHEEL_TABLES_STALE);
     valid = false;
   }
   return valid;
+}
+
+void CEmgSession::ReportFindings(const std::vector<int32_t>& findings) {
+  std::u16string text;
+  for (std::size_t i = 0; i < findings.size(); ++i) {
+    if (i > 0) text += u'\n';
+    text += fw::LoadResString(findings[i]);
+  }
+  if (report) report->SetText(text);
 }
 
 void CEmgSession::UpgradeOldFlywheelTable() {

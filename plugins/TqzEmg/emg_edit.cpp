@@ -1,8 +1,10 @@
 // The edit action of the engine configuration on the framework's flow: what refuses it, what its
 // OK writes and what is then transmitted.
+#include "emg_dialog.h"
 #include "emg_ids.h"
 #include "emg_session.h"
 #include "fw/plugin_app.h"
+#include "plat/module.h"
 
 namespace tqzemg {
 
@@ -23,6 +25,19 @@ bool CEmgSession::RefuseEdit(const fw::ActionKind& /*kind*/) {
   if (refusal == 0) return false;
   ShowMessage(refusal, plat::ui::Icon::Error);
   return true;
+}
+
+std::unique_ptr<fw::ActionDialog> CEmgSession::MakeEditDialog(const fw::ActionKind& /*kind*/) {
+  // The pages write into the copies' words: a table that a notice during the refusal test gave
+  // another size is not edited.
+  if (!HasWords(TableAt(kFlywheel), kFlywheelWords) || !HasWords(TableAt(kCylinders), kCylinderWords)) return nullptr;
+  EditCopies copies;
+  for (std::size_t i = 0; i < kTableCount; ++i) copies.tables[i] = tables[i];
+  copies.cylinderCaps = cylinderCaps;
+  copies.phaseCaps = phaseCaps;
+  copies.phaseCapsHigh = phaseCapsHigh;
+  return std::make_unique<fw::ModalActionDialog<CZelCalEmgDialog>>(
+      plat::App::MainWindow(), *this, TitleWithMachine(IDS_EDIT_TITLE), std::move(copies));
 }
 
 bool CEmgSession::WriteEditedTables(const std::array<Table, kTableCount>& copies) {

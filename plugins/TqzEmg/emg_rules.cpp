@@ -6,17 +6,6 @@
 namespace tqzemg {
 namespace {
 
-// Phase types of TAB_CNFVLM word 11.
-constexpr int32_t kOnMarksState = 1;
-constexpr int32_t kOnMarksPosition = 2;
-constexpr int32_t kRegularTeeth = 3;
-constexpr int32_t kOneMissingTooth = 4;
-constexpr int32_t kOneSupplementaryTooth = 5;
-constexpr int32_t kDynamicSync = 6;
-
-constexpr int32_t kMaxPhaseTeeth = 16;
-constexpr int32_t kMaxSyncRounds = 100;
-
 struct PhaseWords {
   int32_t type = 0;       // word 11, low byte
   int32_t high = 0;       // word 11, high byte: must be 0
@@ -29,24 +18,6 @@ PhaseWords PhaseWordsOf(const Table& vlm) {
   const uint16_t w11 = WordAt(vlm, kPhaseTypeWord);
   const uint16_t w13 = WordAt(vlm, kCamWord);
   return {w11 & 0xFF, w11 >> 8, w13 & 0xFF, w13 >> 8, WordAt(vlm, kPhaseMarkWord)};
-}
-
-// The most camshaft teeth a phase type with one missing or one supplementary tooth can have on
-// this flywheel, by its teeth less its positions.
-int32_t PhaseTeethLimit(int32_t type, const FlywheelWord& w) {
-  int32_t divisor = 0;
-  switch (w.teeth - w.positions) {
-    case 0: divisor = 3; break;
-    case -4: divisor = 7; break;
-    case -3: divisor = 6; break;
-    case -2: divisor = 5; break;
-    case -1:
-    case 1: divisor = 4; break;
-    default: return kMaxPhaseTeeth;
-  }
-  const int32_t limit =
-      type == kOneSupplementaryTooth ? w.positions / divisor + 1 : 2 * w.positions / divisor - 1;
-  return limit > kMaxPhaseTeeth ? kMaxPhaseTeeth : limit;
 }
 
 // The mark rule: the measurement starts within the cycle and word 12 is the mark tooth.
@@ -117,6 +88,22 @@ void FlywheelFindings(const FlywheelWord& w, int32_t phaseType, std::vector<int3
 }
 
 }  // namespace
+
+int32_t PhaseTeethLimit(int32_t type, const FlywheelWord& w) {
+  int32_t divisor = 0;
+  switch (w.teeth - w.positions) {
+    case 0: divisor = 3; break;
+    case -4: divisor = 7; break;
+    case -3: divisor = 6; break;
+    case -2: divisor = 5; break;
+    case -1:
+    case 1: divisor = 4; break;
+    default: return kMaxPhaseTeeth;
+  }
+  const int32_t limit =
+      type == kOneSupplementaryTooth ? w.positions / divisor + 1 : 2 * w.positions / divisor - 1;
+  return limit > kMaxPhaseTeeth ? kMaxPhaseTeeth : limit;
+}
 
 ConfigurationVerdict JudgeConfiguration(const Table& vlm, const Table& cyl, uint16_t cylinderCaps,
                                         uint16_t phaseCaps) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "emg_tables.h"
+#include "flywheel.h"
 
 namespace tqzemg {
 
@@ -21,6 +22,10 @@ struct ConfigurationVerdict {
 // TAB_CNFCYL (shorter tables read as zeros past their end).
 ConfigurationVerdict JudgeConfiguration(const Table& vlm, const Table& cyl, uint16_t cylinderCaps,
                                         uint16_t phaseCaps);
+
+// The most camshaft marks that a phase of one missing or one supplementary tooth (`type`) can
+// have on the flywheel `w`, by its teeth less its positions, at most 16; below 3 no count fits.
+int32_t PhaseTeethLimit(int32_t type, const FlywheelWord& w);
 
 // The 17-word TAB_CNFVLM of an older 18-word one.
 Table ConvertOldFlywheelTable(const Table& old);

@@ -36,9 +36,11 @@ class CEmgSession : public fw::CSettingSession {
   // The whole check on the session's tables: report, check state, error mark; true when the
   // configuration is valid (check state 1).
   bool Check();
-  // The configuration rules and the flywheel table comparison, each finding appended to `text`
-  // after a line break; true when none was added.
-  bool CheckConfiguration(std::u16string& text);
+  // The configuration rules and the flywheel table comparison, each finding's string id appended
+  // to `findings`; true when none was added.
+  bool CheckConfiguration(std::vector<int32_t>& findings);
+  // The report shows these findings, one a line (and hides itself for none).
+  void ReportFindings(const std::vector<int32_t>& findings);
   // Switches the script's functions, actions and data by the cylinder count and the phase type.
   void ApplyConditions();
 
@@ -76,6 +78,8 @@ class CEmgSession : public fw::CSettingSession {
   bool ReloadDatum(const std::string& name) override { return ReloadTable(name); }
   void CheckAfterChange(const std::string& name) override;
   bool RefuseEdit(const fw::ActionKind& kind) override;
+  // The engine configuration dialog on copies of the tables and capability words.
+  std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
   std::vector<std::string> DataToTransmit(const fw::ActionKind& kind) const override;
 
  private:

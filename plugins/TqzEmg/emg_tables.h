@@ -49,10 +49,23 @@ inline constexpr std::size_t kSpecificAngleWord = 2;
 inline constexpr std::size_t kFlywheelWords = 17;
 inline constexpr std::size_t kOldFlywheelWords = 18;
 inline constexpr std::size_t kFlywheelWord = 1;
+inline constexpr std::size_t kSyncRpmWord = 3;  // synchronisation test minimum speed, rpm
+inline constexpr std::size_t kUnsetWord = 4;    // not checked; an edit writes 0xFFFF
 inline constexpr std::size_t kPhaseTypeWord = 11;
 inline constexpr std::size_t kPhaseMarkWord = 12;
 inline constexpr std::size_t kCamWord = 13;            // low byte: camshaft teeth; high: start tooth
 inline constexpr std::size_t kFirstAuxPhaseWord = 14;  // words 14 to 16
+
+// Phase types of TAB_CNFVLM word 11 (low byte).
+inline constexpr int32_t kNoPhase = 0;
+inline constexpr int32_t kOnMarksState = 1;
+inline constexpr int32_t kOnMarksPosition = 2;
+inline constexpr int32_t kRegularTeeth = 3;
+inline constexpr int32_t kOneMissingTooth = 4;
+inline constexpr int32_t kOneSupplementaryTooth = 5;
+inline constexpr int32_t kDynamicSync = 6;
+inline constexpr int32_t kMaxPhaseTeeth = 16;   // camshaft marks
+inline constexpr int32_t kMaxSyncRounds = 100;  // engine rounds of dynamic synchronisation
 
 // The cylinder counts the machine may manage: position i is capability bit i.
 inline constexpr std::array<int32_t, 9> kCylinderList{1, 2, 3, 4, 5, 6, 8, 10, 12};

@@ -141,8 +141,9 @@ TEST_P(CheckTest, FindingsComeInRuleOrderAndDecideTheMarkAndTheSave) {
   EXPECT_EQ(MarksSent(kCylinders), std::vector<int32_t>{c.rows.empty() ? 0 : 1});
   EXPECT_TRUE(WrittenNames().empty());
   EXPECT_EQ(Save(kLive), !c.rows.empty());
-  // A configuration in error may be edited: the action ends as on Cancel, without a box.
-  Edit(kLive);
+  // A configuration in error may be edited: its dialog opens, and Cancel ends the action without
+  // a box.
+  CancelledEdit(kLive);
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(EndKeys(), std::vector<std::string>{kEditKey});
 }

@@ -71,7 +71,7 @@ TEST_F(EmgTest, AnEditOfDataPresentButNotMarkedIsAllowed) {
   Loaded(kLive);
   doc.At(kCylinders).flags = devhost::kFlagsPresent;
   doc.At(kSegments).flags = devhost::kFlagsMarkedStrict;
-  Edit(kLive);
+  CancelledEdit(kLive);
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(EndKeys(), std::vector<std::string>{kEditKey});
 }
@@ -141,7 +141,7 @@ TEST_F(EmgTest, ARunDuringTheActionKeepsTheActionRunning) {
   EXPECT_EQ(EndKeys(), (std::vector<std::string>{"ACT_OTHER", kEditKey}));
   // Its end answered, the action is over: the next request is judged on its own.
   doc.At(kCylinders).flags = devhost::kFlagsMarked;
-  Edit(kLive);
+  CancelledEdit(kLive);
   EXPECT_EQ(EndKeys().size(), 3u);
   EXPECT_EQ(BoxTexts().size(), 2u);
 }

@@ -41,6 +41,15 @@ void EmgTest::Loaded(uint32_t h) {
 
 bool EmgTest::Save(uint32_t h) { return plugin->Save("SAVSETEMG", h, kRunKey); }
 
+void EmgTest::OnDialog(std::vector<plat::ui::test::Step> steps) {
+  plat::ui::test::Script::Instance().OnDialog(plat::ui::test::DialogMatch::Template(kEditDialog), std::move(steps));
+}
+
+void EmgTest::CancelledEdit(uint32_t h) {
+  OnDialog({plat::ui::test::PressCancel()});
+  Edit(h);
+}
+
 void EmgTest::ExpectBox(const std::string& text, std::function<void()> whileUp) {
   plat::ui::test::Script::Instance().Box(text, plat::ui::IDOK, std::move(whileUp));
 }

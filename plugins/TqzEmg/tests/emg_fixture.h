@@ -20,6 +20,7 @@ using devhost::kMachine;
 inline constexpr uint32_t kLive = 8;     // a handle with a machine
 inline constexpr uint32_t kOffline = 3;  // a handle that never has one
 inline constexpr const char* kEditKey = "ACT_SETEMG";
+inline constexpr int32_t kEditDialog = 1008;
 
 inline constexpr const char* kMajorError =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nEngine management homogeneity "
@@ -58,6 +59,10 @@ class EmgTest : public devhost::HostTest {
   bool Save(uint32_t h = kOffline);
   void Close(uint32_t h = kOffline) { Verb("CLS", h, kRunKey); }
   void Edit(uint32_t h = kOffline) { Verb("DEB", h, kEditKey); }
+  // What the person does in the next engine configuration dialog.
+  void OnDialog(std::vector<plat::ui::test::Step> steps);
+  // DEB whose dialog the person cancels at once.
+  void CancelledEdit(uint32_t h = kOffline);
 
   // What the person answers to the next box.
   void ExpectBox(const std::string& text, std::function<void()> whileUp = {});

@@ -66,7 +66,7 @@ TEST_F(EmgTest, WithAMachineOutOfDateTablesAreReportedAndNotWritten) {
   EXPECT_EQ(MarksSent(kCylinders), std::vector<int32_t>{1});
   EXPECT_TRUE(Save(kLive));
   // In error but of a known format: the edit is allowed.
-  Edit(kLive);
+  CancelledEdit(kLive);
   EXPECT_TRUE(BoxTexts().empty());
 }
 
