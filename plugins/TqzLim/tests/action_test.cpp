@@ -154,6 +154,21 @@ TEST_F(LimTest, ATakeOverOnATableReadAgainToAnotherLengthIsRefused) {
   EXPECT_EQ(EndKeys(), std::vector<std::string>{kOtherKey});
 }
 
+// Once its OK is handled the edit is no longer open: the notice of the written table is checked
+// at once, while the transmission is still awaited.
+TEST_F(LimTest, TheNoticeOfTheWrittenTableIsCheckedAtOnceAfterOk) {
+  Load(LimDocument{});
+  InDialog({step::SetText(kBandEdit, "250"), step::PressOK()});
+  Begin();
+  host.ClearLog();
+  Verb("VAL", kLive, kTable);
+  EXPECT_EQ(CallCount(fw::ACT_READ_DATA, kTable), 1u);
+  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kTable), std::vector<int32_t>{0});
+  ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Done()));
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kActionKey});
+  EXPECT_EQ(CallCount(fw::ACT_SET_DATA_ERROR), 1u);
+}
+
 struct OutcomeCase {
   const char* what;
   std::function<void(devhost::Host&, devhost::Plugin&)> answer;
