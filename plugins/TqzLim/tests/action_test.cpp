@@ -14,8 +14,6 @@ namespace {
 namespace step = plat::ui::test;
 using plat::ui::test::Journal;
 
-std::size_t DialogsOpened() { return Journal::Instance().Of("dialog-open").size(); }
-
 struct RefusalCase {
   const char* what;
   std::function<void(LimDocument&)> draft;

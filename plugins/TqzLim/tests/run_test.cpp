@@ -95,9 +95,7 @@ TEST_F(LimTest, TheReportIsTitledWithTheMachine) {
   Write(d);
   Run();
   ASSERT_TRUE(ReportShown());
-  const auto* report = plat::ui::test::Desktop::FindByTitle("Engine RPM limiter configuration errors ECU-1");
-  ASSERT_NE(report, nullptr);
-  EXPECT_EQ(report->TemplateId(), 1009);
+  EXPECT_EQ(ReportTemplate(), 1009);
 }
 
 struct FailedRunCase {

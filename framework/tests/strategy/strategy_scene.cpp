@@ -1,0 +1,89 @@
+#include "strategy_scene.h"
+
+#include "fw/host_api.h"
+#include "plat/text.h"
+#include "plat/ui/wnd.h"
+
+namespace strategytest {
+
+devhost::Fault Failing(int32_t code, const std::string& name, int32_t result) {
+  devhost::Fault f;
+  f.code = code;
+  if (!name.empty()) f.name = name;
+  f.result = result;
+  return f;
+}
+
+void StrategyTest::SetUp() {
+  HostTest::SetUp();
+  plugin = &LoadPlugin(scene_.library);
+  plugin->Handshake(std::string("TQZ") + scene_.module + "100");
+  host.ClearLog();
+}
+
+void StrategyTest::Verb(const std::string& verb, uint32_t h, const std::string& key) {
+  plugin->Verb(verb + "SET" + scene_.module, h, key);
+}
+
+void StrategyTest::Loaded(uint32_t h) {
+  Run(h);
+  host.ClearLog();
+  plat::ui::test::Journal::Instance().Clear();
+}
+
+bool StrategyTest::Save(uint32_t h) { return plugin->Save(std::string("SAVSET") + scene_.module, h, scene_.runKey); }
+
+void StrategyTest::InDialog(std::vector<plat::ui::test::Step> steps) {
+  plat::ui::test::Script::Instance().OnDialog(plat::ui::test::DialogMatch::Template(scene_.dialog), std::move(steps));
+}
+
+std::vector<std::string> StrategyTest::BoxTexts() {
+  std::vector<std::string> out;
+  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
+  return out;
+}
+
+void StrategyTest::ExpectBox(const std::string& text, std::function<void()> whileUp) {
+  plat::ui::test::Script::Instance().Box(text, plat::ui::IDOK, std::move(whileUp));
+}
+
+std::size_t StrategyTest::DialogsOpened() {
+  std::size_t n = 0;
+  for (const auto& e : plat::ui::test::Journal::Instance().Of("dialog-open"))
+    if (e.id == scene_.dialog) ++n;
+  return n;
+}
+
+namespace {
+
+plat::ui::Wnd* ReportOf(const char* title) {
+  return plat::ui::test::Desktop::FindByTitle(std::string(title) + " " + kMachine);
+}
+
+}  // namespace
+
+bool StrategyTest::ReportExists() { return ReportOf(scene_.reportTitle) != nullptr; }
+bool StrategyTest::ReportShown() { return devhost::WindowShown(ReportOf(scene_.reportTitle)); }
+std::vector<std::string> StrategyTest::ReportRows() {
+  return devhost::ListRows(ReportOf(scene_.reportTitle), scene_.reportList);
+}
+int32_t StrategyTest::ReportTemplate() {
+  const plat::ui::Wnd* w = ReportOf(scene_.reportTitle);
+  return w ? w->TemplateId() : 0;
+}
+
+std::vector<int32_t> StrategyTest::SentInts(int32_t code, const std::string& name) {
+  std::vector<int32_t> values;
+  for (const auto& c : host.CallsOf(code))
+    if (c.name == name) values.push_back(c.sent.Int());
+  return values;
+}
+
+std::size_t StrategyTest::CallCount(int32_t code, const std::string& name) {
+  std::size_t n = 0;
+  for (const auto& c : host.CallsOf(code))
+    if (name.empty() || c.name == name) ++n;
+  return n;
+}
+
+}  // namespace strategytest

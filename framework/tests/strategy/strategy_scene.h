@@ -1,0 +1,80 @@
+// The scene of a strategy plug-in's end-to-end tests: the plug-in loaded and greeted, short ways
+// to send its verbs, and what a person sees of its boxes, report and dialog. Each plug-in's
+// fixture derives from StrategyTest with its own scene and builds its documents.
+#pragma once
+
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host_fixture.h"
+#include "plat/ui/test.h"
+
+namespace strategytest {
+
+inline constexpr const char* kMachine = "ECU-1";
+inline constexpr uint32_t kLive = 9;     // a handle with a machine when the document has a link
+inline constexpr uint32_t kOffline = 3;  // a handle that never has one
+
+// What tells one plug-in's scene from another's.
+struct StrategyScene {
+  const char* library;      // "TqzLim"
+  const char* module;       // "LIM": the exports are TQZLIM100, RUNSETLIM, ...
+  const char* runKey;
+  const char* reportTitle;  // the report is titled with it, a blank and the machine name
+  int32_t reportList;
+  int32_t dialog;           // the edit dialog's template
+};
+
+// A box's text about the handle: the machine name, a line break, the message.
+inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
+
+// A test's name from its case's `what`.
+inline constexpr auto CaseName = [](const auto& info) {
+  std::string name;
+  for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+};
+
+// A host call of `code` (on the datum `name`, when given) that fails with `result`.
+devhost::Fault Failing(int32_t code, const std::string& name = "", int32_t result = 1);
+
+class StrategyTest : public devhost::HostTest {
+ protected:
+  explicit StrategyTest(StrategyScene scene) : scene_(scene) {}
+  void SetUp() override;
+
+  // "RUN" -> RUNSETLIM ...: the verb of the SET object with the key.
+  void Verb(const std::string& verb, uint32_t h, const std::string& key);
+  void Run(uint32_t h = kLive) { Verb("RUN", h, scene_.runKey); }
+  // RUN, then the log and the journal emptied.
+  void Loaded(uint32_t h = kLive);
+  bool Save(uint32_t h = kLive);
+  void Begin(uint32_t h, const std::string& key) { Verb("DEB", h, key); }
+  // What the person does in the edit dialog.
+  void InDialog(std::vector<plat::ui::test::Step> steps);
+
+  // What the person saw and answered.
+  std::vector<std::string> BoxTexts();
+  void ExpectBox(const std::string& text, std::function<void()> whileUp = {});
+  std::size_t DialogsOpened();
+
+  // The report window: whether it exists, shown, and its rows.
+  bool ReportExists();
+  bool ReportShown();
+  std::vector<std::string> ReportRows();
+  int32_t ReportTemplate();
+
+  // Calls of a code with a name, and the int values they sent.
+  std::vector<int32_t> SentInts(int32_t code, const std::string& name);
+  std::size_t CallCount(int32_t code, const std::string& name = "");
+
+  devhost::Plugin* plugin = nullptr;
+
+ private:
+  StrategyScene scene_;
+};
+
+}  // namespace strategytest
