@@ -28,12 +28,16 @@ struct LimDocument {
   int32_t tableFlags = devhost::kFlagsMarked;
   int32_t link = 0;
 
-  devhost::Document& WriteTo(devhost::Host& host, int32_t handle) const {
-    devhost::Document& doc = host.Doc(handle);
+  // The document afresh, with this one's data.
+  void Fill(devhost::Document& doc) const {
     doc = devhost::Document{};
     doc.link = link;
     doc.Add({.name = kRunKey, .id = kRunKeyId, .kind = 1, .value = descriptor});
     doc.Add({.name = kTable, .id = kTableId, .kind = 1, .value = table, .flags = tableFlags, .label = kTableLabel});
+  }
+  devhost::Document& WriteTo(devhost::Host& host, int32_t handle) const {
+    devhost::Document& doc = host.Doc(handle);
+    Fill(doc);
     return doc;
   }
 };

@@ -65,6 +65,11 @@ struct RgnDocument {
 
   devhost::Document& WriteTo(devhost::Host& host, int32_t handle) const {
     devhost::Document& doc = host.Doc(handle);
+    Fill(host.settings, doc);
+    return doc;
+  }
+  // The document afresh, with this one's data, and the host items the description names.
+  void Fill(devhost::HostSettings& settings, devhost::Document& doc) const {
     doc = devhost::Document{};
     doc.link = link;
     doc.Add({.name = kRunKey, .id = kRunKeyId, .kind = 1, .value = descriptor});
@@ -75,9 +80,8 @@ struct RgnDocument {
     doc.Add({.name = kSensorA, .id = kSensorAId, .value = 0});
     doc.Add({.name = kSensorB, .id = kSensorBId, .value = 0});
     doc.Add({.name = kDatumC, .id = kDatumCId, .value = 0});
-    host.settings.functions = {{"F_A", {}}, {"F_D", {}}};
-    host.settings.actions = {{"S_B", {}}};
-    return doc;
+    settings.functions = {{"F_A", {}}, {"F_D", {}}};
+    settings.actions = {{"S_B", {}}};
   }
 };
 
