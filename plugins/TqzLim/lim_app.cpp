@@ -8,24 +8,16 @@
 namespace tqzlim {
 namespace {
 
-fw::PluginTraits LimTraits() {
+fw::StrategyVariant LimVariant() {
   fw::StrategyVariant v;
   v.registrationName = "TQZLIM";
-  v.report.dialogId = IDD_REPORT;
-  v.report.listId = IDC_REPORT_LIST;
-  v.report.groupId = IDC_REPORT_GROUP;
-  v.report.titleId = IDS_REPORT_TITLE;
-  return fw::StrategyTraits(v);
+  v.report = {IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP, IDS_REPORT_TITLE};
+  return v;
 }
 
-class CTqzLimApp : public fw::CPluginApp {
+class CTqzLimApp : public fw::CStrategyApp<CLimSession> {
  public:
-  CTqzLimApp() : CPluginApp(LimTraits()) {}
-
- protected:
-  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override {
-    return std::make_unique<CLimSession>(index, *this);
-  }
+  CTqzLimApp() : CStrategyApp(LimVariant()) {}
 };
 
 CTqzLimApp theApp;

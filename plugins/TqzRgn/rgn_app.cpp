@@ -8,28 +8,20 @@
 namespace tqzrgn {
 namespace {
 
-fw::PluginTraits RgnTraits() {
+fw::StrategyVariant RgnVariant() {
   fw::StrategyVariant v;
   v.registrationName = "TQZRGN";
-  v.report.dialogId = IDD_REPORT;
-  v.report.listId = IDC_REPORT_LIST;
-  v.report.groupId = IDC_REPORT_GROUP;
-  v.report.titleId = IDS_REPORT_TITLE;
+  v.report = {IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP, IDS_REPORT_TITLE};
   v.notReceived = IDS_NOT_RECEIVED;
   // The permission's label heads the refusal and transmission error boxes and the dialog's title.
   v.labelAsQuery = true;
   v.labelInErrorBox = true;
-  return fw::StrategyTraits(v);
+  return v;
 }
 
-class CTqzRgnApp : public fw::CPluginApp {
+class CTqzRgnApp : public fw::CStrategyApp<CRgnSession> {
  public:
-  CTqzRgnApp() : CPluginApp(RgnTraits()) {}
-
- protected:
-  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override {
-    return std::make_unique<CRgnSession>(index, *this);
-  }
+  CTqzRgnApp() : CStrategyApp(RgnVariant()) {}
 };
 
 CTqzRgnApp theApp;

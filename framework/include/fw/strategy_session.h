@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,18 @@ class CStrategySession : public CSettingSession {
   // A dialog title: the label of `datum`, or string `fallbackId` when it cannot be read (after its
   // box), then " - " and the machine name.
   std::u16string LabelTitle(const std::string& datum, int32_t fallbackId);
+};
+
+// The application object of a strategy plug-in: its variant's traits and sessions of SessionT.
+template <class SessionT>
+class CStrategyApp : public CPluginApp {
+ public:
+  explicit CStrategyApp(const StrategyVariant& variant) : CPluginApp(StrategyTraits(variant)) {}
+
+ protected:
+  std::unique_ptr<CSettingSession> NewSession(int32_t index) override {
+    return std::make_unique<SessionT>(index, *this);
+  }
 };
 
 }  // namespace fw

@@ -33,6 +33,16 @@ void StrategyTest::Loaded(uint32_t h) {
 
 bool StrategyTest::Save(uint32_t h) { return plugin->Save(std::string("SAVSET") + scene_.module, h, scene_.runKey); }
 
+void StrategyTest::ExpectFailedRunRefusals(const std::string& majorError, const std::string& actionKey) {
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{scene_.runKey});
+  EXPECT_TRUE(Save());
+  EXPECT_TRUE(ReportShown());
+  EXPECT_EQ(ReportRows(), devhost::Lines(majorError));
+  ExpectBox(Boxed(majorError));
+  Begin(kLive, actionKey);
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{scene_.runKey, actionKey}));
+}
+
 void StrategyTest::InDialog(std::vector<plat::ui::test::Step> steps) {
   plat::ui::test::Script::Instance().OnDialog(plat::ui::test::DialogMatch::Template(scene_.dialog), std::move(steps));
 }

@@ -46,6 +46,21 @@ class StrategyTest : public devhost::HostTest {
   explicit StrategyTest(StrategyScene scene) : scene_(scene) {}
   void SetUp() override;
 
+  // Writes a plug-in's document (anything with WriteTo(host, handle)) on handle h and empties the
+  // log; Load runs it too, then empties the log and the journal.
+  template <class DocumentT>
+  devhost::Document& Write(const DocumentT& document, uint32_t h = kLive) {
+    devhost::Document& doc = document.WriteTo(host, int32_t(h));
+    host.ClearLog();
+    return doc;
+  }
+  template <class DocumentT>
+  devhost::Document& Load(const DocumentT& document, uint32_t h = kLive) {
+    devhost::Document& doc = Write(document, h);
+    Loaded(h);
+    return doc;
+  }
+
   // "RUN" -> RUNSETLIM ...: the verb of the SET object with the key.
   void Verb(const std::string& verb, uint32_t h, const std::string& key);
   void Run(uint32_t h = kLive) { Verb("RUN", h, scene_.runKey); }
@@ -53,6 +68,10 @@ class StrategyTest : public devhost::HostTest {
   void Loaded(uint32_t h = kLive);
   bool Save(uint32_t h = kLive);
   void Begin(uint32_t h, const std::string& key) { Verb("DEB", h, key); }
+  // After a RUN that failed with `majorError` (its box seen): the end of the run key's action,
+  // then SAV refuses and shows the text's lines in the report, and a DEB meets the same box and
+  // is ended.
+  void ExpectFailedRunRefusals(const std::string& majorError, const std::string& actionKey);
   // What the person does in the edit dialog.
   void InDialog(std::vector<plat::ui::test::Step> steps);
 

@@ -43,10 +43,6 @@ class LimTest : public strategytest::StrategyTest {
  protected:
   LimTest() : StrategyTest({"TqzLim", "LIM", kRunKey, "Engine RPM limiter configuration errors", 1015, kDialog}) {}
 
-  // Writes the document on handle h and empties the log.
-  devhost::Document& Write(const LimDocument& document, uint32_t h = kLive);
-  // Writes it and runs it, then empties the log and the journal.
-  devhost::Document& Load(const LimDocument& document, uint32_t h = kLive);
   void Begin(uint32_t h = kLive, const std::string& key = kActionKey) { StrategyTest::Begin(h, key); }
 
   // The tables written into the limiter table, in order.

@@ -13,10 +13,6 @@ namespace {
 const std::vector<std::string> kFormatRows{"MAPFOLIO MAJOR ERROR", "This Mapfolio cannot be used and cannot be saved:",
                                            "RPM limiter configuration not known by the ECU"};
 const std::vector<std::string> kTypeRows{"Unknown limiter configuration type"};
-const std::vector<std::string> kMajorErrorRows{"MAPFOLIO MAJOR ERROR",
-                                               "This Mapfolio cannot be used and cannot be saved:",
-                                               "Homogeneity control of RPM limiter calibration aborted.",
-                                               "Contact Velqor"};
 
 TEST_F(LimTest, TheHandshakeRegistersTheModule) {
   host.ClearLog();
@@ -128,19 +124,8 @@ TEST_P(LimFailedRunTest, ShowsTheMajorErrorAndRefusesSaveAndEdit) {
   for (const auto& b : c.hostBoxes) ExpectBox(Boxed(b));
   ExpectBox(Boxed(kMajorError));
   Run();
-  EXPECT_EQ(EndKeys(), std::vector<std::string>{kRunKey});
   EXPECT_FALSE(ReportExists());
-
-  // SAV builds the report of the major error and refuses.
-  EXPECT_TRUE(Save());
-  EXPECT_TRUE(ReportShown());
-  EXPECT_EQ(ReportRows(), kMajorErrorRows);
-
-  // DEB before a successful RUN: the same box, and the end of that action.
-  host.ClearLog();
-  ExpectBox(Boxed(kMajorError));
-  Begin();
-  EXPECT_EQ(EndKeys(), std::vector<std::string>{kActionKey});
+  ExpectFailedRunRefusals(kMajorError, kActionKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptors, LimFailedRunTest, ::testing::ValuesIn(kFailedRuns), CaseName);
@@ -168,7 +153,7 @@ TEST_F(LimTest, CloseOfATableInErrorKeepsTheSaveRefused) {
   Load(d);
   Verb("CLS", kLive, kRunKey);
   EXPECT_TRUE(Save());
-  EXPECT_EQ(ReportRows(), kMajorErrorRows);
+  EXPECT_EQ(ReportRows(), devhost::Lines(kMajorError));
 }
 
 TEST_F(LimTest, SaveWithAnotherKeyDoesNothing) {

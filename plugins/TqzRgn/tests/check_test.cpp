@@ -12,10 +12,6 @@ namespace {
 const std::vector<std::string> kPermissionRows{
     "MAPFOLIO MAJOR ERROR", "This Mapfolio cannot be used and cannot be saved:",
     "DPF regeneration configuration not known by the ECU", "Configure again the DPF regeneration calculation activity"};
-const std::vector<std::string> kMajorErrorRows{"MAPFOLIO MAJOR ERROR",
-                                               "This Mapfolio cannot be used and cannot be saved:",
-                                               "Homogeneity control of DPF regeneration configuration aborted.",
-                                               "Contact Velqor"};
 
 TEST_F(RgnTest, TheHandshakeRegistersTheModule) {
   plugin->Handshake("TQZRGN100");
@@ -141,13 +137,8 @@ TEST_P(RgnFailedRunTest, ShowsTheMajorErrorAndRefusesSaveAndEdit) {
   for (const auto& b : c.hostBoxes) ExpectBox(Boxed(b));
   ExpectBox(Boxed(kMajorError));
   Run();
-  EXPECT_EQ(EndKeys(), std::vector<std::string>{kRunKey});
   EXPECT_TRUE(Switches().empty());
-  EXPECT_TRUE(Save());
-  EXPECT_EQ(ReportRows(), kMajorErrorRows);
-  ExpectBox(Boxed(kMajorError));
-  Begin();
-  EXPECT_EQ(EndKeys(), (std::vector<std::string>{kRunKey, kActionKey}));
+  ExpectFailedRunRefusals(kMajorError, kActionKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, RgnFailedRunTest, ::testing::ValuesIn(kFailedRuns), CaseName);

@@ -4,18 +4,6 @@
 
 namespace rgntest {
 
-devhost::Document& RgnTest::Write(const RgnDocument& document, uint32_t h) {
-  devhost::Document& doc = document.WriteTo(host, int32_t(h));
-  host.ClearLog();
-  return doc;
-}
-
-devhost::Document& RgnTest::Load(const RgnDocument& document, uint32_t h) {
-  devhost::Document& doc = Write(document, h);
-  Loaded(h);
-  return doc;
-}
-
 std::vector<Switch> RgnTest::Switches() {
   std::vector<Switch> out;
   for (const auto& c : host.Calls())

@@ -39,8 +39,6 @@ class RgnTest : public strategytest::StrategyTest {
  protected:
   RgnTest() : StrategyTest({"TqzRgn", "RGN", kRunKey, "DPF regeneration configuration errors", 1001, kDialog}) {}
 
-  devhost::Document& Write(const RgnDocument& document, uint32_t h = kLive);
-  devhost::Document& Load(const RgnDocument& document, uint32_t h = kLive);
   void Begin(uint32_t h = kLive, const std::string& key = kActionKey) { StrategyTest::Begin(h, key); }
 
   // The items switched so far, in order.
