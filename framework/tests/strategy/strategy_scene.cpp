@@ -43,6 +43,19 @@ void StrategyTest::ExpectFailedRunRefusals(const std::string& majorError, const 
   EXPECT_EQ(EndKeys(), (std::vector<std::string>{scene_.runKey, actionKey}));
 }
 
+void StrategyTest::ExpectEndAfterOk(const std::string& datum, bool transmitted, const std::string& actionKey) {
+  if (!transmitted) {
+    EXPECT_TRUE(TransmittedNames().empty());
+    EXPECT_EQ(EndKeys(), std::vector<std::string>{actionKey});
+    return;
+  }
+  EXPECT_EQ(TransmittedNames(), std::vector<std::string>{datum});
+  EXPECT_EQ(SentInts(fw::ACT_TRANSMIT, datum), std::vector<int32_t>{-1});
+  EXPECT_TRUE(EndKeys().empty());
+  ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Done()));
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{actionKey});
+}
+
 void StrategyTest::InDialog(std::vector<plat::ui::test::Step> steps) {
   plat::ui::test::Script::Instance().OnDialog(plat::ui::test::DialogMatch::Template(scene_.dialog), std::move(steps));
 }

@@ -72,6 +72,9 @@ class StrategyTest : public devhost::HostTest {
   // then SAV refuses and shows the text's lines in the report, and a DEB meets the same box and
   // is ended.
   void ExpectFailedRunRefusals(const std::string& majorError, const std::string& actionKey);
+  // After the edit dialog's OK: without a transmission the action has ended at once; with one,
+  // `datum` alone was sent to the machine and the action ends with the end of its transmission.
+  void ExpectEndAfterOk(const std::string& datum, bool transmitted, const std::string& actionKey);
   // What the person does in the edit dialog.
   void InDialog(std::vector<plat::ui::test::Step> steps);
 

@@ -121,17 +121,7 @@ TEST_P(LimWriteTest, OkWritesWhatChangedAndTransmitsItToALiveMachine) {
   } else {
     EXPECT_TRUE(written.empty());
   }
-  if (!c.transmitted) {
-    EXPECT_TRUE(TransmittedNames().empty());
-    EXPECT_EQ(EndKeys(), std::vector<std::string>{kActionKey});
-    return;
-  }
-  EXPECT_EQ(TransmittedNames(), std::vector<std::string>{kTable});
-  EXPECT_EQ(SentInts(fw::ACT_TRANSMIT, kTable), std::vector<int32_t>{-1});
-  EXPECT_TRUE(EndKeys().empty());
-  // The end of the transmission ends the action.
-  ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Done()));
-  EXPECT_EQ(EndKeys(), std::vector<std::string>{kActionKey});
+  ExpectEndAfterOk(kTable, c.transmitted, kActionKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, LimWriteTest, ::testing::ValuesIn(kWrites), CaseName);

@@ -115,15 +115,7 @@ TEST_P(RgnWriteTest, OkWritesWhatChangedAndTransmitsItToALiveMachine) {
   } else {
     EXPECT_TRUE(written.empty());
   }
-  if (!c.transmitted) {
-    EXPECT_TRUE(TransmittedNames().empty());
-    EXPECT_EQ(EndKeys(), std::vector<std::string>{kActionKey});
-    return;
-  }
-  EXPECT_EQ(SentInts(fw::ACT_TRANSMIT, kPermission), std::vector<int32_t>{-1});
-  EXPECT_TRUE(EndKeys().empty());
-  ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Done()));
-  EXPECT_EQ(EndKeys(), std::vector<std::string>{kActionKey});
+  ExpectEndAfterOk(kPermission, c.transmitted, kActionKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, RgnWriteTest, ::testing::ValuesIn(kWrites), CaseName);
