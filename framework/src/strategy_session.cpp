@@ -2,7 +2,6 @@
 
 #include "fw/messages.h"
 #include "fw/report.h"
-#include "plat/text.h"
 
 namespace fw {
 
@@ -68,12 +67,6 @@ bool CStrategySession::RunCheck(std::string datum, const std::function<void(Chec
   if (afterMarks) afterMarks();
   if (report) report->SetText(findings.Lines());
   return !findings.Any();
-}
-
-std::u16string CStrategySession::LabelTitle(const std::string& datum, int32_t fallbackId) {
-  std::string label;
-  const std::u16string head = ReadLabelText(datum, label) ? plat::text::Widen1252(label) : LoadResString(fallbackId);
-  return head + u" - " + machineName;
 }
 
 }  // namespace fw

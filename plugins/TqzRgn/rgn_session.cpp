@@ -80,7 +80,7 @@ int32_t CRgnSession::EditRefusal(const fw::ActionKind& /*kind*/) const {
 }
 
 std::unique_ptr<fw::ActionDialog> CRgnSession::MakeEditDialog(const fw::ActionKind& /*kind*/) {
-  return fw::MakeModalActionDialog<CZelCalRgnDialog>(*this, LabelTitle(permissionName, IDS_TITLE_WITHOUT_LABEL),
+  return fw::MakeModalActionDialog<CZelCalRgnDialog>(*this, LabelTitle(permissionName, IDS_TITLE_WITHOUT_LABEL, u" - "),
                                                       permission);
 }
 

@@ -79,10 +79,6 @@ class CStrategySession : public CSettingSession {
   // The datum exists and its flag class is one the document keeps (0x40000000, 0x80000000 or
   // 0x88000000).
   bool DatumUsable(const std::string& datum);
-
-  // A dialog title: the label of `datum`, or string `fallbackId` when it cannot be read (after its
-  // box), then " - " and the machine name.
-  std::u16string LabelTitle(const std::string& datum, int32_t fallbackId);
 };
 
 // The application object of a strategy plug-in: its variant's traits and sessions of SessionT.

@@ -6,14 +6,6 @@
 
 namespace strategytest {
 
-devhost::Fault Failing(int32_t code, const std::string& name, int32_t result) {
-  devhost::Fault f;
-  f.code = code;
-  if (!name.empty()) f.name = name;
-  f.result = result;
-  return f;
-}
-
 void StrategyTest::SetUp() {
   HostTest::SetUp();
   plugin = &LoadPlugin(scene_.library);
@@ -58,12 +50,6 @@ void StrategyTest::ExpectEndAfterOk(const std::string& datum, bool transmitted, 
 
 void StrategyTest::InDialog(std::vector<plat::ui::test::Step> steps) {
   plat::ui::test::Script::Instance().OnDialog(plat::ui::test::DialogMatch::Template(scene_.dialog), std::move(steps));
-}
-
-std::vector<std::string> StrategyTest::BoxTexts() {
-  std::vector<std::string> out;
-  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
-  return out;
 }
 
 void StrategyTest::ExpectBox(const std::string& text, std::function<void()> whileUp) {

@@ -14,7 +14,10 @@
 
 namespace strategytest {
 
-inline constexpr const char* kMachine = "ECU-1";
+using devhost::Boxed;
+using devhost::Failing;
+using devhost::kMachine;
+
 inline constexpr uint32_t kLive = 9;     // a handle with a machine when the document has a link
 inline constexpr uint32_t kOffline = 3;  // a handle that never has one
 
@@ -28,18 +31,12 @@ struct StrategyScene {
   int32_t dialog;           // the edit dialog's template
 };
 
-// A box's text about the handle: the machine name, a line break, the message.
-inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
-
 // A test's name from its case's `what`.
 inline constexpr auto CaseName = [](const auto& info) {
   std::string name;
   for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
   return name;
 };
-
-// A host call of `code` (on the datum `name`, when given) that fails with `result`.
-devhost::Fault Failing(int32_t code, const std::string& name = "", int32_t result = 1);
 
 class StrategyTest : public devhost::HostTest {
  protected:
@@ -78,8 +75,7 @@ class StrategyTest : public devhost::HostTest {
   // What the person does in the edit dialog.
   void InDialog(std::vector<plat::ui::test::Step> steps);
 
-  // What the person saw and answered.
-  std::vector<std::string> BoxTexts();
+  // What the person is to see and answer.
   void ExpectBox(const std::string& text, std::function<void()> whileUp = {});
   std::size_t DialogsOpened();
 

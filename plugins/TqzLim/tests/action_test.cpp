@@ -184,13 +184,13 @@ const OutcomeCase kOutcomes[] = {
      {Boxed("Final transmission error\nT\nAction aborted")}, true},
     {"an error whose text cannot be read",
      [](devhost::Host& h, devhost::Plugin&) {
-       h.Inject(Failing(fw::ACT_ERROR_TEXT, kTable, 3));
+       h.Inject(Failing(fw::ACT_ERROR_TEXT, kTable, false, 3));
        AnswerError(h, 5, "lost");
      },
      {Boxed("Action canceled\nDll action error"), Boxed("Final transmission error\nAction aborted")}, true},
     {"an error code that cannot be read",
      [](devhost::Host& h, devhost::Plugin&) {
-       h.Inject(Failing(fw::ACT_ERROR_CODE, kTable, 1));
+       h.Inject(Failing(fw::ACT_ERROR_CODE, kTable, false, 1));
        AnswerError(h, 5, "lost");
      },
      {Boxed("Action canceled\nDll data error")}, true},

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, LimRefusedEntryTest, ::testing::ValuesIn(kRefu
 
 TEST_F(LimTest, AFailedWriteShowsItsBoxAndEndsTheActionWithoutTransmission) {
   Load(LimDocument{});
-  host.Inject(Failing(fw::ACT_WRITE_DATA, kTable, 1));
+  host.Inject(Failing(fw::ACT_WRITE_DATA, kTable, false, 1));
   InDialog({step::SetText(kBandEdit, "250"), step::PressOK()});
   ExpectBox(Boxed("Action canceled\nDll data error"));
   Begin();

@@ -108,9 +108,9 @@ const FailedRunCase kFailedRuns[] = {
     {"a descriptor of one word", [](LimDocument& d) { d.descriptor = {4}; }, Nothing, {}},
     {"a descriptor whose table id names nothing", [](LimDocument& d) { d.descriptor = {8, 0x00019999}; }, Nothing, {}},
     {"an unreadable descriptor", [](LimDocument&) {},
-     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kRunKey, 2)); }, {"Action canceled\nDll target error"}},
+     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kRunKey, false, 2)); }, {"Action canceled\nDll target error"}},
     {"an unreadable table", [](LimDocument&) {},
-     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kTable, 1)); }, {"Action canceled\nDll data error"}},
+     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kTable, false, 1)); }, {"Action canceled\nDll data error"}},
 };
 
 class LimFailedRunTest : public LimTest, public ::testing::WithParamInterface<FailedRunCase> {};

@@ -114,15 +114,15 @@ const FailedRunCase kFailedRuns[] = {
     {"a description with a bad value", [](RgnDocument& d) { d.description = "CN0=1\nCN1=NO_SUCH\nFNC=F_A"; },
      Nothing, {}},
     {"an unreadable description", [](RgnDocument&) {},
-     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kDescription, 2)); },
+     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kDescription, false, 2)); },
      {"Action canceled\nDll target error"}},
     {"a sensor table id that names nothing", [](RgnDocument& d) { d.descriptor[2] = 0x00019999; }, Nothing, {}},
     {"an unreadable sensor table", [](RgnDocument&) {},
-     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kSensorTable, 1)); },
+     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kSensorTable, false, 1)); },
      {"Action canceled\nDll data error"}},
     {"a permission id that names nothing", [](RgnDocument& d) { d.descriptor[3] = 0x00019999; }, Nothing, {}},
     {"an unreadable permission", [](RgnDocument&) {},
-     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kPermission, 1)); },
+     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kPermission, false, 1)); },
      {"Action canceled\nDll data error"}},
 };
 

@@ -32,7 +32,7 @@ TEST_F(RgnTest, APermissionNotReceivedRefusesTheEditWithItsLabel) {
 
 TEST_F(RgnTest, ARefusalWhoseLabelCannotBeReadLeavesTheLabelLineOut) {
   Load(RgnDocument{.permissionFlags = 0});
-  host.Inject(Failing(fw::ACT_LABEL_TEXT, kPermission, 1));
+  host.Inject(Failing(fw::ACT_LABEL_TEXT, kPermission, false, 1));
   ExpectBox(Boxed("Action canceled\nDll data error"));
   ExpectBox(Boxed(kNotReceived));
   Begin();
@@ -67,7 +67,7 @@ TEST_F(RgnTest, TheDialogIsTitledWithThePermissionsLabel) {
 
 TEST_F(RgnTest, WithoutItsLabelTheDialogIsTitledWithItsOwnText) {
   Load(RgnDocument{});
-  host.Inject(Failing(fw::ACT_LABEL_TEXT, kPermission, 1));
+  host.Inject(Failing(fw::ACT_LABEL_TEXT, kPermission, false, 1));
   ExpectBox(Boxed("Action canceled\nDll data error"));
   Seen seen;
   InDialog({Look(seen), step::PressCancel()});
@@ -132,10 +132,10 @@ const ErrorCase kErrors[] = {
     {"an error with its text", [](devhost::Host&) {}, 2,
      {Boxed(kLabelled + "Final transmission error\nT\nAction aborted")}, true},
     {"an error without a label",
-     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_LABEL_TEXT, kPermission, 1)); }, 2,
+     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_LABEL_TEXT, kPermission, false, 1)); }, 2,
      {Boxed("Action canceled\nDll data error"), Boxed("Final transmission error\nT\nAction aborted")}, true},
     {"an error without its text",
-     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_ERROR_TEXT, kPermission, 5)); }, 2,
+     [](devhost::Host& h) { h.Inject(Failing(fw::ACT_ERROR_TEXT, kPermission, false, 5)); }, 2,
      {Boxed("Action canceled\nDll transfert error"), Boxed(kLabelled + "Final transmission error\nAction aborted")},
      true},
     {"an error code 0", [](devhost::Host&) {}, 0, {}, false},
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, RgnErrorTest, ::testing::ValuesIn(kErrors), Cas
 
 TEST_F(RgnTest, AFailedWriteEndsTheActionWithoutTransmission) {
   Load(RgnDocument{});
-  host.Inject(Failing(fw::ACT_WRITE_DATA, kPermission, 1));
+  host.Inject(Failing(fw::ACT_WRITE_DATA, kPermission, false, 1));
   InDialog({step::Check(kAllowedBox, false), step::PressOK()});
   ExpectBox(Boxed("Action canceled\nDll data error"));
   Begin();

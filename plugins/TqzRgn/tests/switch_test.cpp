@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Notices, RgnSensorChangeTest, ::testing::ValuesIn(kSens
 
 TEST_F(RgnTest, AnUnreadableSensorTableAtItsChangeSwitchesNothing) {
   Load(RgnDocument{});
-  host.Inject(Failing(fw::ACT_READ_DATA, kSensorTable, 1));
+  host.Inject(Failing(fw::ACT_READ_DATA, kSensorTable, false, 1));
   ExpectBox(Boxed("Action canceled\nDll data error"));
   Verb("SEN", kLive, kSensorTable);
   EXPECT_TRUE(Switches().empty());
@@ -148,7 +148,7 @@ TEST_F(RgnTest, AClosedSettingFollowsNoSensorChange) {
 // A switch the host refuses shows its box; the next item is switched all the same.
 TEST_F(RgnTest, AFailedSwitchShowsItsBoxAndTheNextGoesOn) {
   Write(RgnDocument{});
-  host.Inject(Failing(fw::ACT_ENABLE_ACTION, "S_B", 3));
+  host.Inject(Failing(fw::ACT_ENABLE_ACTION, "S_B", false, 3));
   ExpectBox(Boxed("Action canceled\nDll action error"));
   Run();
   EXPECT_EQ(Switches(), FourSwitches(1, 1, 0, 1));
