@@ -134,6 +134,17 @@ TEST_F(LimTest, ARequestWhileATransmissionIsAwaitedTakesTheActionOver) {
   EXPECT_EQ(EndKeys(), std::vector<std::string>{kOtherKey});
 }
 
+TEST_F(LimTest, ARequestWhoseRunningActionEndsDuringTheBusyBoxIsEnded) {
+  Load(LimDocument{});
+  InDialog({step::SetText(kBandEdit, "250"), step::PressOK()});
+  Begin();
+  ASSERT_EQ(TransmittedNames().size(), 1u);
+  ExpectBox(Boxed(kBusy), [&] { Verb("RST", kLive, kActionKey); });
+  Begin(kLive, kOtherKey);
+  EXPECT_EQ(DialogsOpened(), 1u);
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kOtherKey});
+}
+
 // A table read again to another length while the check waited for the end of the edit cannot be
 // edited: the dialog copies nine words.
 TEST_F(LimTest, ATakeOverOnATableReadAgainToAnotherLengthIsRefused) {
@@ -150,6 +161,25 @@ TEST_F(LimTest, ATakeOverOnATableReadAgainToAnotherLengthIsRefused) {
   Begin(kLive, kOtherKey);
   EXPECT_EQ(DialogsOpened(), 1u);
   EXPECT_EQ(EndKeys(), std::vector<std::string>{kOtherKey});
+}
+
+// The host closes and reopens the document while the dialog is up: the action and its dialog
+// stay, and OK writes into the table of the reopened document.
+TEST_F(LimTest, ACloseAndRunDuringTheDialogLeaveTheActionRunning) {
+  devhost::Document& doc = Load(LimDocument{}, kOffline);
+  InDialog({step::Host([&] {
+              Verb("CLS", kOffline, kRunKey);
+              TableOf(doc)[3] = 7000;  // the race limit
+              Run(kOffline);
+            }),
+            step::SetText(kBandEdit, "250"), step::PressOK()});
+  Begin(kOffline);
+  // The copy the dialog opened on is written whole: the dialog edits what it showed.
+  devhost::Words expected = ValidTable();
+  expected[2] = 250;  // the band
+  EXPECT_EQ(WrittenTables(), std::vector<devhost::Words>{expected});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kActionKey});
+  EXPECT_TRUE(BoxTexts().empty());
 }
 
 // Once its OK is handled the edit is no longer open: the notice of the written table is checked
