@@ -19,10 +19,11 @@
 //    WatchedData, RequestMachineData.
 //  - The begin of an action runs: loaded? busy (RefuseBusyRequest, or the take-over of
 //    BusyRequest::TakeOver)? -> ResolveActionTarget -> SetEditMark(open) -> RefuseEdit (by
-//    default the EditRefusal message, headed by EditRefusalLabel's label) -> MakeEditDialog and its run, or ActWithoutDialog ->
-//    TransmitAfterEdit of what the dialog wrote (WriteEdited records it; DataToTransmit may name
-//    other data) -> FEM of each datum (any number) or an ERR -> end of action -> RST:
-//    EndOpenDialogs, RecheckAfterAction while a change waited, SetEditMark(closed).
+//    default the EditRefusal message, headed by EditRefusalLabel's label) -> MakeEditDialog and
+//    its run, or ActWithoutDialog -> TransmitAfterEdit of what the dialog wrote (WriteEdited
+//    records it; DataToTransmit may name other data) -> FEM of each datum (any number) or an ERR
+//    -> end of action -> RST: EndOpenDialogs, RecheckAfterAction while a change waited,
+//    SetEditMark(closed).
 //  - After every box and dialog the flow goes on only while its own action still runs: an action
 //    carries a generation, and an RST or a newer action stops the older flow.
 #pragma once
