@@ -38,6 +38,18 @@ inline constexpr auto CaseName = [](const auto& info) {
   return name;
 };
 
+// A RUN that fails: the document drafted before it is written, the faults injected after, and the
+// host error boxes the person sees before the major error.
+template <class DocumentT>
+struct FailedRunCase {
+  const char* what;
+  std::function<void(DocumentT&)> draft;
+  std::function<void(devhost::Host&)> spoil;
+  std::vector<std::string> hostBoxes;
+};
+inline constexpr auto NoDraft = [](auto&) {};
+inline void NoFault(devhost::Host&) {}
+
 class StrategyTest : public devhost::HostTest {
  protected:
   explicit StrategyTest(StrategyScene scene) : scene_(scene) {}
@@ -65,6 +77,17 @@ class StrategyTest : public devhost::HostTest {
   void Loaded(uint32_t h = kLive);
   bool Save(uint32_t h = kLive);
   void Begin(uint32_t h, const std::string& key) { Verb("DEB", h, key); }
+  // Writes the case's document and runs it, the boxes of its failure expected.
+  template <class DocumentT>
+  void RunFailing(const FailedRunCase<DocumentT>& c, const std::string& majorError) {
+    DocumentT d;
+    c.draft(d);
+    Write(d);
+    c.spoil(host);
+    for (const auto& b : c.hostBoxes) ExpectBox(Boxed(b));
+    ExpectBox(Boxed(majorError));
+    Run();
+  }
   // After a RUN that failed with `majorError` (its box seen): the end of the run key's action,
   // then SAV refuses and shows the text's lines in the report, and a DEB meets the same box and
   // is ended.

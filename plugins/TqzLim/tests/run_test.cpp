@@ -94,36 +94,24 @@ TEST_F(LimTest, TheReportIsTitledWithTheMachine) {
   EXPECT_EQ(ReportTemplate(), 1009);
 }
 
-struct FailedRunCase {
-  const char* what;
-  std::function<void(LimDocument&)> draft;
-  std::function<void(devhost::Host&)> spoil;
-  std::vector<std::string> hostBoxes;  // the host error boxes before the major error
-};
-
-void Nothing(devhost::Host&) {}
+using FailedRunCase = strategytest::FailedRunCase<LimDocument>;
+using strategytest::NoDraft;
+using strategytest::NoFault;
 
 const FailedRunCase kFailedRuns[] = {
-    {"a descriptor of three words", [](LimDocument& d) { d.descriptor = {12, kTableId, 0}; }, Nothing, {}},
-    {"a descriptor of one word", [](LimDocument& d) { d.descriptor = {4}; }, Nothing, {}},
-    {"a descriptor whose table id names nothing", [](LimDocument& d) { d.descriptor = {8, 0x00019999}; }, Nothing, {}},
-    {"an unreadable descriptor", [](LimDocument&) {},
+    {"a descriptor of three words", [](LimDocument& d) { d.descriptor = {12, kTableId, 0}; }, NoFault, {}},
+    {"a descriptor of one word", [](LimDocument& d) { d.descriptor = {4}; }, NoFault, {}},
+    {"a descriptor whose table id names nothing", [](LimDocument& d) { d.descriptor = {8, 0x00019999}; }, NoFault, {}},
+    {"an unreadable descriptor", NoDraft,
      [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kRunKey, false, 2)); }, {"Action canceled\nDll target error"}},
-    {"an unreadable table", [](LimDocument&) {},
+    {"an unreadable table", NoDraft,
      [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kTable, false, 1)); }, {"Action canceled\nDll data error"}},
 };
 
 class LimFailedRunTest : public LimTest, public ::testing::WithParamInterface<FailedRunCase> {};
 
 TEST_P(LimFailedRunTest, ShowsTheMajorErrorAndRefusesSaveAndEdit) {
-  const FailedRunCase& c = GetParam();
-  LimDocument d;
-  c.draft(d);
-  Write(d);
-  c.spoil(host);
-  for (const auto& b : c.hostBoxes) ExpectBox(Boxed(b));
-  ExpectBox(Boxed(kMajorError));
-  Run();
+  RunFailing(GetParam(), kMajorError);
   EXPECT_FALSE(ReportExists());
   ExpectFailedRunRefusals(kMajorError, kActionKey);
 }

@@ -94,34 +94,29 @@ TEST_F(RgnTest, APermissionThatIsNotUsableStillSwitchesTheItems) {
   EXPECT_EQ(Switches(), FourSwitches(1, 1, 0, 1));
 }
 
-struct FailedRunCase {
-  const char* what;
-  std::function<void(RgnDocument&)> draft;
-  std::function<void(devhost::Host&)> spoil;
-  std::vector<std::string> hostBoxes;  // the host error boxes before the major error
-};
-
-void Nothing(devhost::Host&) {}
+using FailedRunCase = strategytest::FailedRunCase<RgnDocument>;
+using strategytest::NoDraft;
+using strategytest::NoFault;
 
 const FailedRunCase kFailedRuns[] = {
     {"a descriptor of three words", [](RgnDocument& d) { d.descriptor = {12, kDescriptionId, kSensorTableId}; },
-     Nothing, {}},
+     NoFault, {}},
     {"a descriptor of five words",
-     [](RgnDocument& d) { d.descriptor = {20, kDescriptionId, kSensorTableId, kPermissionId, 0}; }, Nothing, {}},
-    {"a description that does not parse", [](RgnDocument& d) { d.description = "FNC=A\nCN0=1"; }, Nothing, {}},
+     [](RgnDocument& d) { d.descriptor = {20, kDescriptionId, kSensorTableId, kPermissionId, 0}; }, NoFault, {}},
+    {"a description that does not parse", [](RgnDocument& d) { d.description = "FNC=A\nCN0=1"; }, NoFault, {}},
     {"a description with an unknown keyword", [](RgnDocument& d) { d.description = "CN0=1\nCN3=2\nFNC=F_A"; },
-     Nothing, {}},
+     NoFault, {}},
     {"a description with a bad value", [](RgnDocument& d) { d.description = "CN0=1\nCN1=NO_SUCH\nFNC=F_A"; },
-     Nothing, {}},
-    {"an unreadable description", [](RgnDocument&) {},
+     NoFault, {}},
+    {"an unreadable description", NoDraft,
      [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kDescription, false, 2)); },
      {"Action canceled\nDll target error"}},
-    {"a sensor table id that names nothing", [](RgnDocument& d) { d.descriptor[2] = 0x00019999; }, Nothing, {}},
-    {"an unreadable sensor table", [](RgnDocument&) {},
+    {"a sensor table id that names nothing", [](RgnDocument& d) { d.descriptor[2] = 0x00019999; }, NoFault, {}},
+    {"an unreadable sensor table", NoDraft,
      [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kSensorTable, false, 1)); },
      {"Action canceled\nDll data error"}},
-    {"a permission id that names nothing", [](RgnDocument& d) { d.descriptor[3] = 0x00019999; }, Nothing, {}},
-    {"an unreadable permission", [](RgnDocument&) {},
+    {"a permission id that names nothing", [](RgnDocument& d) { d.descriptor[3] = 0x00019999; }, NoFault, {}},
+    {"an unreadable permission", NoDraft,
      [](devhost::Host& h) { h.Inject(Failing(fw::ACT_READ_DATA, kPermission, false, 1)); },
      {"Action canceled\nDll data error"}},
 };
@@ -129,14 +124,7 @@ const FailedRunCase kFailedRuns[] = {
 class RgnFailedRunTest : public RgnTest, public ::testing::WithParamInterface<FailedRunCase> {};
 
 TEST_P(RgnFailedRunTest, ShowsTheMajorErrorAndRefusesSaveAndEdit) {
-  const FailedRunCase& c = GetParam();
-  RgnDocument d;
-  c.draft(d);
-  Write(d);
-  c.spoil(host);
-  for (const auto& b : c.hostBoxes) ExpectBox(Boxed(b));
-  ExpectBox(Boxed(kMajorError));
-  Run();
+  RunFailing(GetParam(), kMajorError);
   EXPECT_TRUE(Switches().empty());
   ExpectFailedRunRefusals(kMajorError, kActionKey);
 }
