@@ -3,8 +3,8 @@
 #include "emg_dialog.h"
 #include "emg_ids.h"
 #include "emg_session.h"
+#include "fw/action_dialog.h"
 #include "fw/plugin_app.h"
-#include "plat/module.h"
 
 namespace tqzemg {
 
@@ -36,8 +36,7 @@ std::unique_ptr<fw::ActionDialog> CEmgSession::MakeEditDialog(const fw::ActionKi
   copies.cylinderCaps = cylinderCaps;
   copies.phaseCaps = phaseCaps;
   copies.phaseCapsHigh = phaseCapsHigh;
-  return std::make_unique<fw::ModalActionDialog<CZelCalEmgDialog>>(
-      plat::App::MainWindow(), *this, TitleWithMachine(IDS_EDIT_TITLE), std::move(copies));
+  return fw::MakeModalActionDialog<CZelCalEmgDialog>(*this, TitleWithMachine(IDS_EDIT_TITLE), std::move(copies));
 }
 
 bool CEmgSession::WriteEditedTables(const std::array<Table, kTableCount>& copies) {
