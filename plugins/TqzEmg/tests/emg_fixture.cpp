@@ -50,6 +50,14 @@ void EmgTest::CancelledEdit(uint32_t h) {
   Edit(h);
 }
 
+devhost::Document& EmgTest::EditIn(const EmgDocument& d, std::vector<plat::ui::test::Step> steps, uint32_t h) {
+  devhost::Document& doc = Write(d, h);
+  Loaded(h);
+  OnDialog(std::move(steps));
+  Edit(h);
+  return doc;
+}
+
 void EmgTest::ExpectBox(const std::string& text, std::function<void()> whileUp) {
   plat::ui::test::Script::Instance().Box(text, plat::ui::IDOK, std::move(whileUp));
 }

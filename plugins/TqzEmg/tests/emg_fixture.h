@@ -63,6 +63,8 @@ class EmgTest : public devhost::HostTest {
   void OnDialog(std::vector<plat::ui::test::Step> steps);
   // DEB whose dialog the person cancels at once.
   void CancelledEdit(uint32_t h = kOffline);
+  // The document on handle h, loaded, and DEB with what the person does in its dialog.
+  devhost::Document& EditIn(const EmgDocument& d, std::vector<plat::ui::test::Step> steps, uint32_t h = kOffline);
 
   // What the person answers to the next box.
   void ExpectBox(const std::string& text, std::function<void()> whileUp = {});
