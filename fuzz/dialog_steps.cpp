@@ -12,9 +12,14 @@ namespace {
 namespace ui = plat::ui;
 namespace step = plat::ui::test;
 
+// A control of the dialog, or of a page inside it, that a person can reach: shown, and enabled
+// with every window that holds it.
 ui::Wnd* Reachable(step::StepTarget& t, int32_t id) {
-  ui::Wnd* c = t.window ? t.window->Child(id) : nullptr;
-  return c && c->IsShown() && c->IsEnabled() ? c : nullptr;
+  ui::Wnd* c = t.window ? t.window->Control(id) : nullptr;
+  if (!c || !c->IsShown()) return nullptr;
+  for (const ui::Wnd* w = c; w; w = w->Parent())
+    if (!w->IsEnabled()) return nullptr;
+  return c;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 
 namespace fuzz {
 
-// `inner` on control `id` when it exists, is shown and is enabled; else nothing, instead of
-// failing the run.
+// `inner` on control `id` (of the dialog, or of a page inside it) when it exists, is shown and is
+// enabled; else nothing, instead of failing the run.
 plat::ui::test::Step OnReachable(int32_t id, plat::ui::test::Step inner);
 // Picks entry `index` of a reachable combo that has one.
 plat::ui::test::Step PickReachable(int32_t id, int32_t index);

@@ -1,13 +1,16 @@
 // The engine configuration plug-in on whatever descriptor, capability tables and engine tables the
 // input makes, with or without a machine: RUN, the change notice of each table (delivered never,
-// after the call or inside the write, as the input says), the edit action with its ends (FEM, ERR,
-// RST), SAV and CLS must never crash, read past a table, loop, leak or break an ownership rule.
+// after the call or inside the write, as the input says), the edit action with a person acting on
+// both pages of its dialog and its ends (FEM, ERR, RST), SAV and CLS must never crash, read past a
+// table, loop, leak or break an ownership rule.
 #include <array>
 #include <string>
 
 #include "../tests/emg_document.h"
+#include "dialog_steps.h"
 #include "fw/host_api.h"
 #include "harness.h"
+#include "plat/ui/test.h"
 
 namespace {
 
@@ -79,7 +82,54 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   }
 }
 
+// The person in the engine configuration dialog: choices in the combos, clicks on the buttons,
+// numbers typed, tab changes, help asked for, then OK or Cancel.
+void ScriptDialog(fuzz::Input& in) {
+  namespace step = plat::ui::test;
+  static constexpr int32_t kEditDialog = 1008;
+  static constexpr int32_t kTabs = 1046;
+  static constexpr int32_t kCombos[] = {1052, 1026, 1029, 1040, 1033, 1035};
+  static constexpr int32_t kButtons[] = {1025, 1032, 1021, 1022, 1023, 1034, 1036, 1024};
+  static constexpr int32_t kEdits[] = {1042, 1050};
+  static constexpr int32_t kHelped[] = {1052, 1026, 1050, 1042, 1033, 1040, 1035, 1030, 1020, 1044};
+  static constexpr const char* kTexts[] = {"0",   "180", "90.5",       "719.99", "720", "0x10",
+                                           "010", "-1",  "4294967296", "",       "abc", "65535"};
+  std::vector<step::Step> steps;
+  for (std::size_t n = in.Count(12); n > 0; --n) {
+    switch (in.Count(4)) {
+      case 0: {
+        const int32_t id = kCombos[in.Count(std::size(kCombos) - 1)];
+        steps.push_back(fuzz::PickReachable(id, int32_t(in.Count(60))));
+        break;
+      }
+      case 1: {
+        const int32_t id = kButtons[in.Count(std::size(kButtons) - 1)];
+        steps.push_back(fuzz::OnReachable(id, step::Click(id)));
+        break;
+      }
+      case 2: {
+        const int32_t id = kEdits[in.Count(std::size(kEdits) - 1)];
+        const std::string text = in.Bool() ? kTexts[in.Count(std::size(kTexts) - 1)] : in.Text(12);
+        steps.push_back(fuzz::OnReachable(id, step::SetText(id, text)));
+        break;
+      }
+      case 3: steps.push_back(fuzz::OnReachable(kTabs, step::SelectTab(kTabs, int32_t(in.Count(1))))); break;
+      default: {
+        const int32_t id = kHelped[in.Count(std::size(kHelped) - 1)];
+        steps.push_back(fuzz::OnReachable(id, step::Help(id)));
+        break;
+      }
+    }
+  }
+  fuzz::Close(steps, in);
+  step::Script::Instance().OnDialog(step::DialogMatch::Template(kEditDialog), steps);
+}
+
 void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in) {
+  if (notice.verb == "DEBSETEMG") {
+    ScriptDialog(in);
+    return;
+  }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d || notice.verb != "VALSETEMG") return;
   d->changeCount = in.Count(3) ? 1 : 0;
