@@ -25,6 +25,15 @@ std::vector<std::string> ListRows(const plat::ui::Wnd* window, int32_t listId) {
   return rows;
 }
 
+Fault Failing(int32_t code, const std::string& name, bool once, int32_t result) {
+  Fault f;
+  f.code = code;
+  if (!name.empty()) f.name = name;
+  f.result = result;
+  f.once = once;
+  return f;
+}
+
 void ExpectClean(Host& host) {
   host.CheckAccounting("end of test");
   for (const auto& p : host.Problems()) ADD_FAILURE() << "host: " << p;

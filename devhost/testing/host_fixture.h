@@ -22,6 +22,10 @@ std::string PluginPath(const std::string& name);
 bool WindowShown(const plat::ui::Wnd* window);
 std::vector<std::string> ListRows(const plat::ui::Wnd* window, int32_t listId);
 
+// A host call of `code` (on the datum `name`, when given) that fails with `result`, every time or
+// once.
+Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1);
+
 // Reports every problem the host, the allocator and the scripted user recorded as a test failure,
 // then clears them.
 void ExpectClean(Host& host);

@@ -15,26 +15,26 @@ constexpr uint32_t kMaxRequestedClass = 3;
 
 }  // namespace
 
+void CKnkSession::CheckUnlessEditing(bool (CKnkSession::*check)()) {
+  // The open edit's end (RST) checks once for every change it deferred.
+  if (editOpen) {
+    flags |= fw::SES_RECHECK_PENDING;
+  } else {
+    (this->*check)();
+  }
+}
+
 void CKnkSession::OnKnockTableChanged(const std::string& datum) {
   if (!(flags & fw::SES_LOADED) || importing || datum.empty() || datum != knockTableName) return;
   if (!ChangedInDocument(datum) || !(flags & fw::SES_LOADED)) return;
   if (!ReadWordTable(datum, knockTable) || !(flags & fw::SES_LOADED)) return;
-  if (editOpen) {
-    flags |= fw::SES_RECHECK_PENDING;
-  } else {
-    CheckKnockTable();
-  }
+  CheckUnlessEditing(&CKnkSession::CheckKnockTable);
 }
 
 void CKnkSession::OnEngineTableChanged(const std::string& datum) {
   if (!(flags & fw::SES_LOADED) || importing || datum.empty() || datum != engineTableName) return;
   ReadEngineTable();
-  if (!(flags & fw::SES_LOADED)) return;
-  if (editOpen) {
-    flags |= fw::SES_RECHECK_PENDING;
-  } else {
-    CheckKnockTable();
-  }
+  if (flags & fw::SES_LOADED) CheckUnlessEditing(&CKnkSession::CheckKnockTable);
 }
 
 void CKnkSession::OnMapChanged(const std::string& datum) {
@@ -49,11 +49,7 @@ void CKnkSession::OnMapChanged(const std::string& datum) {
   if (importing || mapEdited) return;
   if (!ChangedInDocument(datum) || !(flags & fw::SES_LOADED)) return;
   if (!ReadWordTable(datum, correctionMap) || !(flags & fw::SES_LOADED)) return;
-  if (editOpen) {
-    flags |= fw::SES_RECHECK_PENDING;
-  } else {
-    CheckCorrectionMap();
-  }
+  CheckUnlessEditing(&CKnkSession::CheckCorrectionMap);
 }
 
 void CKnkSession::OnMapEditState(const std::string& datum) {

@@ -110,6 +110,8 @@ class CKnkSession : public fw::CSettingSession {
   // Requests the record's plain variables of the machine's own classes that nobody watches yet.
   void RequestConditionData(const fw::ConditionRecord& record);
 
+  // A change notice's check, or its deferral while an edit is open.
+  void CheckUnlessEditing(bool (CKnkSession::*check)());
   // The change count of a datum is readable and not 0.
   bool ChangedInDocument(const std::string& name);
   MapLimits Limits() const;

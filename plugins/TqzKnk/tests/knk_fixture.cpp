@@ -25,15 +25,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return rows;
 }
 
-devhost::Fault Failing(int32_t code, const std::string& name, bool once, int32_t result) {
-  devhost::Fault f;
-  f.code = code;
-  if (!name.empty()) f.name = name;
-  f.result = result;
-  f.once = once;
-  return f;
-}
-
 void KnkTest::SetUp() {
   HostTest::SetUp();
   plugin = &LoadPlugin("TqzKnk");

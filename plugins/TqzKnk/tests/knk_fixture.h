@@ -45,8 +45,7 @@ inline constexpr const char* kSizeWindow = "Size of main injection phase knock c
 // The text split at its line breaks, as a report shows it.
 std::vector<std::string> Lines(const std::string& text);
 
-// A host call of `code` (on the datum `name`, when given) that fails with `result`.
-devhost::Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1);
+using devhost::Failing;
 
 class KnkTest : public devhost::HostTest {
  protected:

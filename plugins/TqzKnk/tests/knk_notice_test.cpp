@@ -162,10 +162,11 @@ TEST_F(KnkTest, AConnectionBelowHandleEightOrOfASettingNotLoadedRequestsNothing)
   EXPECT_TRUE(host.Transmissions().empty());
 }
 
+// The two watch flags of a datum, and whether the machine is asked about it.
 struct WatchCase {
   int32_t a;
   int32_t b;
-  bool requested;
+  bool asked;
 };
 
 class WatchTest : public KnkTest, public ::testing::WithParamInterface<WatchCase> {};
@@ -178,7 +179,7 @@ TEST_P(WatchTest, ADatumIsRequestedOnlyWhileNobodyWatchesIt) {
   }
   Verb("CONSET", "");
   std::vector<std::string> expected{KnockDatum(17), KnockDatum(15)};
-  if (GetParam().requested) expected = {kSensor1, KnockDatum(17), KnockDatum(15), kFourCylVariable};
+  if (GetParam().asked) expected = {kSensor1, KnockDatum(17), KnockDatum(15), kFourCylVariable};
   EXPECT_EQ(TransmittedNames(kRequest), expected);
 }
 
@@ -202,13 +203,7 @@ TEST_F(KnkTest, AScriptVariableWhoseKindOrIdCannotBeReadIsSkipped) {
   EXPECT_EQ(TransmittedNames(kRequest), (std::vector<std::string>{kSensor1, KnockDatum(17), KnockDatum(15)}));
 }
 
-struct ReleaseCase {
-  int32_t a;
-  int32_t b;
-  bool released;
-};
-
-class ReleaseTest : public KnkTest, public ::testing::WithParamInterface<ReleaseCase> {};
+class ReleaseTest : public KnkTest, public ::testing::WithParamInterface<WatchCase> {};
 
 TEST_P(ReleaseTest, ADisconnectionReleasesTheMapOnlyWhileBothFlagsAreSet) {
   Loaded(KnkDocument());
@@ -216,12 +211,12 @@ TEST_P(ReleaseTest, ADisconnectionReleasesTheMapOnlyWhileBothFlagsAreSet) {
   Doc().At(kCorrectionMap).watchB = GetParam().b;
   Verb("DECSET", "");
   EXPECT_EQ(TransmittedNames(kRelease),
-            GetParam().released ? std::vector<std::string>{kCorrectionMap} : std::vector<std::string>{});
+            GetParam().asked ? std::vector<std::string>{kCorrectionMap} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, ReleaseTest,
-                         ::testing::Values(ReleaseCase{1, 1, true}, ReleaseCase{1, 0, false},
-                                           ReleaseCase{0, 1, false}, ReleaseCase{0, 0, false}));
+                         ::testing::Values(WatchCase{1, 1, true}, WatchCase{1, 0, false}, WatchCase{0, 1, false},
+                                           WatchCase{0, 0, false}));
 
 TEST_F(KnkTest, ADisconnectionBelowHandleEightReleasesNothing) {
   Loaded(KnkDocument(), kOffline);
