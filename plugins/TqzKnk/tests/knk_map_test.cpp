@@ -255,6 +255,20 @@ INSTANTIATE_TEST_SUITE_P(
                       NeutralCase{"shorter than its header", Resized(Map(2, 3), 17), devhost::kFlagsMarked},
                       NeutralCase{"present but not marked", Map(2, 3), devhost::kFlagsPresent}));
 
+TEST_F(KnkTest, TheNoticeOfTheNeutralMapIsTakenAlsoDuringAnImportation) {
+  KnkDocument d;
+  d.knockTable[1] = 0;
+  d.correctionMap = MapDraft{1, 131}.Words();
+  Loaded(d);
+  Verb("IMASET", "");
+  Verb("MAPSET", kCorrectionMap);
+  EXPECT_EQ(CallCount(fw::ACT_READ_DATA, kCorrectionMap), 1u);
+  // That was the plug-in's own write; the host's next notice waits for the importation's end.
+  host.ClearLog();
+  Verb("MAPSET", kCorrectionMap);
+  EXPECT_TRUE(host.Calls().empty());
+}
+
 TEST_F(KnkTest, AKnockTableOfUnknownFormatAlsoLetsTheNeutralMapReplaceAFaultyOne) {
   KnkDocument d;
   d.knockTable.resize(12);

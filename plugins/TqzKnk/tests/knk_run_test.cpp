@@ -187,6 +187,18 @@ TEST_F(KnkTest, ACloseOfASettingInErrorKeepsVetoingTheSave) {
   EXPECT_EQ(ReportRows(kKnockReport), Lines(kMajorError));
 }
 
+TEST_F(KnkTest, TheSaveShowsAgainEachReportThatHasFindings) {
+  KnkDocument d;
+  d.knockTable[2] = 1366;
+  d.correctionMap = MapDraft{1, 131}.Words();
+  Loaded(d);
+  for (const char* title : {kKnockReport, kMapReport})
+    plat::ui::test::Desktop::FindByTitle(std::string(title) + " " + kMachine)->Show(false);
+  EXPECT_TRUE(Save());
+  EXPECT_TRUE(ReportShown(kKnockReport));
+  EXPECT_TRUE(ReportShown(kMapReport));
+}
+
 TEST_F(KnkTest, ACloseOrSaveForAnotherKeyDoesNothing) {
   KnkDocument d;
   d.knockTable[2] = 2000;
