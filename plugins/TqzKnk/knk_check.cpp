@@ -38,7 +38,7 @@ bool CKnkSession::CheckKnockTable() {
       if (knockState == fw::CHECK_OK) SetDataError(knockTableName, 0);
     }
   }
-  if (knockState == fw::CHECK_ERRORS || knockState == fw::CHECK_UNKNOWN_FORMAT) SetDataError(knockTableName, 1, true);
+  if (StateInError(knockState)) SetDataError(knockTableName, 1, true);
   if (report) report->SetText(FindingsText(findings));
 
   SwitchByConfiguration();
@@ -106,7 +106,7 @@ bool CKnkSession::CheckCorrectionMap() {
     finding = 0;
     fits = true;
   }
-  if (mapState == fw::CHECK_ERRORS || mapState == fw::CHECK_UNKNOWN_FORMAT) SetDataError(correctionMapName, 1, true);
+  if (StateInError(mapState)) SetDataError(correctionMapName, 1, true);
   if (mapReport) mapReport->SetText(finding != 0 ? fw::LoadResString(finding) : std::u16string());
   if (!fits) RequestReshape();
   return fits;

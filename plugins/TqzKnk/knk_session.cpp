@@ -16,8 +16,6 @@ fw::ReportLayout KnockLayout(int32_t titleId) {
   return layout;
 }
 
-bool StateInError(int32_t state) { return state == fw::CHECK_UNKNOWN_FORMAT || state == fw::CHECK_ERRORS; }
-
 }  // namespace
 
 CKnkSession::CKnkSession(int32_t index, fw::CPluginApp& app) : CSettingSession(index, app) {}

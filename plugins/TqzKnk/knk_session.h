@@ -20,6 +20,9 @@ class CCorMap;
 // Set while the plug-in's own write of the correction map awaits its change notice.
 inline constexpr uint32_t SES_MAP_ECHO = 0x80;
 
+// A check state that refuses the save and sets the datum's error mark.
+inline bool StateInError(int32_t state) { return state == fw::CHECK_UNKNOWN_FORMAT || state == fw::CHECK_ERRORS; }
+
 class CKnkSession : public fw::CSettingSession {
  public:
   CKnkSession(int32_t index, fw::CPluginApp& app);
