@@ -50,6 +50,26 @@ TEST_F(KnkTest, ACylinderTableThatChangedIsReadWithoutChangeCountAndTheTableChec
   EXPECT_FALSE(Save());
 }
 
+TEST_F(KnkTest, ACylinderCountThatBecomesUnknownKeepsTheLastStateWithEveryCylinderPresent) {
+  KnkDocument d;
+  d.knockTable[12] = 15;
+  Loaded(d);
+  WordsOf(Doc(), kCylinderTable)[1] = 7;
+  Verb("ENGSET", kCylinderTable);
+  // The table stays valid, so the detection stays on; the four cylinders of sensor 2 are no
+  // longer all there are, and no script group fits an engine of unknown size.
+  EXPECT_EQ(SentInts(fw::ACT_WRITE_DATA, kDetectionActive), (std::vector<int32_t>{1}));
+  EXPECT_EQ(SentInts(fw::ACT_ENABLE_DATA, kSensor1), (std::vector<int32_t>{1}));
+  EXPECT_EQ(SentInts(fw::ACT_ENABLE_DATA, kSensor2), (std::vector<int32_t>{1}));
+  EXPECT_EQ(SentInts(fw::ACT_ENABLE_DATA, kFourCylVariable), (std::vector<int32_t>{0}));
+  // Nothing to request without a count: the requests wait.
+  Verb("CONSET", "");
+  EXPECT_TRUE(host.Transmissions().empty());
+  WordsOf(Doc(), kCylinderTable)[1] = 4;
+  Verb("ENGSET", kCylinderTable);
+  EXPECT_EQ(TransmittedNames(3), (std::vector<std::string>{kSensor2, KnockDatum(17), KnockDatum(15), kFourCylVariable}));
+}
+
 TEST_F(KnkTest, AMapThatChangedIsCheckedAgainAlone) {
   Loaded(KnkDocument());
   WordsOf(Doc(), kCorrectionMap) = MapDraft{1, 131}.Words();
