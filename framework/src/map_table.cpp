@@ -11,15 +11,16 @@ bool RisesStrictly(std::span<const uint16_t> axis) {
 
 // The word count announced by the header agrees with the table's and both axes have points.
 bool LayoutFits(std::span<const uint16_t> words) {
-  if (words.size() < kMapHeaderWords) return false;
-  const uint64_t nx = words[1];
-  const uint64_t ny = words[2];
-  return nx != 0 && ny != 0 && words.size() == MapTableWordCount(nx, ny);
+  return MapSizesFit(words) && words[1] != 0 && words[2] != 0;
 }
 
 }  // namespace
 
 uint64_t MapTableWordCount(uint64_t nx, uint64_t ny) { return kMapHeaderWords + nx + ny * (nx + 1); }
+
+bool MapSizesFit(std::span<const uint16_t> words) {
+  return words.size() >= kMapHeaderWords && words.size() == MapTableWordCount(words[1], words[2]);
+}
 
 std::optional<CmdMap> CmdMap::FromWords(std::span<const uint16_t> words) {
   if (!LayoutFits(words)) return std::nullopt;

@@ -5,6 +5,18 @@
 
 namespace fw {
 
+uint32_t PluginTraits::RunningBits() const {
+  uint32_t bits = action.action;
+  for (const ActionKind& k : moreActions) bits |= k.action;
+  return bits;
+}
+
+uint32_t PluginTraits::ActionStateBits() const {
+  uint32_t bits = action.StateBits();
+  for (const ActionKind& k : moreActions) bits |= k.StateBits();
+  return bits;
+}
+
 CPluginApp::CPluginApp(PluginTraits traits_) : traits(std::move(traits_)) {}
 
 CPluginApp::~CPluginApp() = default;
@@ -40,8 +52,7 @@ bool CPluginApp::CreateSession(uint32_t index) {
 bool CPluginApp::OpenSession(CSettingSession& s) {
   // Both reads are made, each showing its own box on failure.
   s.ReadHostLevel();
-  bool nameRead = s.ReadMachineName();
-  s.machineNameFresh = nameRead;
+  const bool nameRead = s.ReadMachineName();
   return nameRead && s.hostLevel >= 3;
 }
 

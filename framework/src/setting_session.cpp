@@ -79,20 +79,37 @@ std::u16string CSettingSession::GetMachineName() {
   return machineName;
 }
 
-void CSettingSession::EndAction() { EndAction(actionKey); }
+void CSettingSession::EndAction() {
+  actionEnded_ = true;
+  EndAction(actionKey);
+}
 
 void CSettingSession::EndAction(const std::string& key) { Host().Notice(ACT_END_ACTION, key); }
 
-std::u16string CSettingSession::BoxText(const std::u16string& message) {
+std::u16string CSettingSession::BoxText(const std::u16string& message, BoxHead head) {
+  if (head == BoxHead::None) return message;
   return GetMachineName() + u"\n" + message;
 }
 
-int CSettingSession::ShowBox(const std::u16string& message, plat::ui::Icon icon, plat::ui::Buttons buttons) {
-  return plat::ui::MessageBox(plat::App::MainWindow(), BoxText(message), icon, buttons);
+int CSettingSession::ShowBox(const std::u16string& message, plat::ui::Icon icon, plat::ui::Buttons buttons,
+                             BoxHead head) {
+  return plat::ui::MessageBox(plat::App::MainWindow(), BoxText(message, head), icon, buttons);
 }
 
-int CSettingSession::ShowMessage(int32_t id, plat::ui::Icon icon, plat::ui::Buttons buttons) {
-  return ShowBox(LoadResString(id), icon, buttons);
+int CSettingSession::ShowMessage(int32_t id, plat::ui::Icon icon, plat::ui::Buttons buttons, BoxHead head) {
+  return ShowBox(LoadResString(id), icon, buttons, head);
+}
+
+std::u16string CSettingSession::LabelLine(const std::string& datum) {
+  std::string label;
+  if (datum.empty() || !ReadLabelText(datum, label)) return {};
+  return plat::text::Widen1252(label) + u"\n";
+}
+
+int CSettingSession::ShowLabelledMessage(const std::string& datum, int32_t id, plat::ui::Icon icon) {
+  // The label is read first: a failed read shows its own box before this one.
+  const std::u16string head = LabelLine(datum);
+  return ShowBox(head + LoadResString(id), icon);
 }
 
 std::u16string CSettingSession::TitleWithMachine(int32_t titleId) const {

@@ -14,11 +14,12 @@ namespace {
 using plat::ui::Buttons;
 using plat::ui::Icon;
 
-// Transmissions of one action are awaited in a 32-bit mask.
-constexpr std::size_t kMaxTransmitted = 32;
-
-uint32_t AllArrived(std::size_t count) {
-  return count >= kMaxTransmitted ? 0xFFFFFFFFu : (1u << count) - 1;
+// Each datum once, in its first place: one request and one FEM awaited per datum.
+std::vector<std::string> Distinct(const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  for (const auto& n : names)
+    if (!n.empty() && FindNameIndex(out, n) < 0) out.push_back(n);
+  return out;
 }
 
 }  // namespace
@@ -96,6 +97,35 @@ int32_t CSettingSession::EditRefusal(const ActionKind& /*kind*/) const {
   return 0;
 }
 
+bool CSettingSession::RefuseEdit(const ActionKind& kind) {
+  const int32_t refusal = EditRefusal(kind);
+  if (refusal == 0) return false;
+  ShowMessage(refusal, Icon::Error);
+  return true;
+}
+
+void CSettingSession::SetEditMark(const ActionKind& /*kind*/, bool open) { editOpen = open ? 1 : 0; }
+
+std::vector<std::string> CSettingSession::DataToTransmit(const ActionKind& /*kind*/) const {
+  if (!written_.empty()) return written_;
+  if (tableName.empty()) return {};
+  return {tableName};
+}
+
+void CSettingSession::RequestMachineData() {
+  for (const auto& datum : WatchedData()) RequestIfUnwatched(datum);
+}
+
+void CSettingSession::CheckOrDefer() {
+  if (editOpen) {
+    flags |= MainKind().recheckPending;
+  } else {
+    CheckSetting();
+  }
+}
+
+bool CSettingSession::AnyActionRuns() const { return (flags & app->traits.RunningBits()) != 0; }
+
 void CSettingSession::EndOpenDialogs() {
   if (dialog) dialog->EndDialog(plat::ui::IDCANCEL);
 }
@@ -106,16 +136,15 @@ void CSettingSession::TimerTick(const std::string& /*key*/) {}
 
 void CSettingSession::Run(const std::string& key) {
   if (flags & (SES_LOADED | SES_BUSY)) return;
-  const uint32_t busyMask = app->traits.busyMask;
-  const uint32_t stateBits = app->traits.actionStateBits ? app->traits.actionStateBits : MainKind().rstClears;
+  const PluginTraits& traits = app->traits;
   // An action that a CLS left running keeps its bits and its edit mark: only RST ends it.
-  const uint32_t kept = (flags & busyMask) ? flags & (busyMask | stateBits) : 0;
+  const uint32_t kept = AnyActionRuns() ? flags & traits.ActionStateBits() : 0;
   flags = SES_BUSY | kept;
   runKey = key;
-  releaseDeferred = false;  // the setting is open again: nothing waits to be freed
+  releaseDeferred_ = false;  // the setting is open again: nothing waits to be freed
   DestroyReports();
   ResetRunState();
-  if (!std::exchange(machineNameFresh, false)) ReadMachineName();
+  ReadMachineName();
   checkState = CHECK_NOT_RECEIVED;
   if (LoadSetting(key)) {
     flags = SES_LOADED | kept;
@@ -132,11 +161,11 @@ void CSettingSession::Run(const std::string& key) {
 void CSettingSession::Close(const std::string& key) {
   if (key != runKey || !(flags & SES_LOADED)) return;
   flags = (flags & ~SES_LOADED) | SES_BUSY;
-  if (InError()) flags |= SES_RUN_FAILED;
+  if (!(flags & SES_RUN_FAILED) && SettingInError()) flags |= SES_RUN_FAILED;
   DestroyReports();
   // The open dialog of a running action may still use what the module would free.
-  if (flags & app->traits.busyMask) {
-    releaseDeferred = true;
+  if (AnyActionRuns()) {
+    releaseDeferred_ = true;
   } else {
     ReleaseSetting();
   }
@@ -146,8 +175,9 @@ void CSettingSession::Close(const std::string& key) {
 void CSettingSession::Save(const std::string& key) {
   if (key != runKey) return;
   if (flags & SES_LOADED) {
+    const bool inError = SettingInError();
     ShowReportsByContent();
-    if (InError()) VetoSave();
+    if (inError) VetoSave();
     return;
   }
   if (flags & SES_RUN_FAILED) {
@@ -167,13 +197,9 @@ void CSettingSession::ChangeNotice(const std::string& datum) {
   }
   int32_t count = 0;
   if (!ReadChangeCount(datum, count) || count == 0) return;
-  ReloadDatum(datum);
-  if (!(flags & SES_LOADED)) return;  // closed while a box of the read was up
-  if (editOpen) {
-    flags |= MainKind().recheckPending;
-  } else {
-    CheckSetting();
-  }
+  // A box of the reads may have let the host close the setting.
+  if (!(flags & SES_LOADED) || !ReloadDatum(datum) || !(flags & SES_LOADED)) return;
+  CheckAfterChange(datum);
 }
 
 // ---- Edit actions ----
@@ -183,50 +209,109 @@ void CSettingSession::AbortAction(const std::string& key) { AbortActionOf(MainKi
 void CSettingSession::TransmissionDone(const std::string& datum) { TransmissionDoneOf(MainKind(), datum); }
 void CSettingSession::TransmissionError(const std::string& datum) { TransmissionErrorOf(MainKind(), datum); }
 
+bool CSettingSession::FlowGoesOn(const ActionKind& kind, uint32_t generation) const {
+  return generation == actionGeneration_ && ActionRuns(kind) && !actionEnded_;
+}
+
+void CSettingSession::EndFlow(uint32_t generation) {
+  // A newer action has its own key and its own end; an RST that came meanwhile still gets the
+  // end this request owes the host.
+  if (generation == actionGeneration_ && !actionEnded_) EndAction();
+}
+
+void CSettingSession::ClearTransmissions() {
+  written_.clear();
+  transmitting_.clear();
+  arrived_ = ItemMask();
+}
+
+bool CSettingSession::TakesOver(const ActionKind& kind, const std::string& key) {
+  if (app->traits.busyRequest == BusyRequest::Refuse || DialogOpen()) {
+    RefuseBusyRequest(key);
+    return false;
+  }
+  ShowMessage(Messages().anotherAction, Icon::Error);
+  // Read again after the box: the host may have ended the action or opened its dialog meanwhile.
+  // Two dialogs on one action would leave the first one with nobody to end it.
+  if ((flags & SES_LOADED) && ActionRuns(kind) && !DialogOpen()) return true;
+  if (key != actionKey) EndAction(key);
+  return false;
+}
+
 void CSettingSession::BeginActionOf(const ActionKind& kind, const std::string& key) {
   if (!(flags & SES_LOADED)) {
     ShowMessage(Messages().majorError, Icon::Error);
     EndAction(key);
     return;
   }
-  if (flags & app->traits.busyMask) {
-    RefuseBusyRequest(key);
-    return;
-  }
-  flags |= kind.action;
+  if (AnyActionRuns() && !TakesOver(kind, key)) return;
+  // A fresh action, or the running one started again under the new key: what the old one wrote
+  // is not this one's.
+  flags = (flags | kind.action) & ~(kind.tableWritten | kind.resetNeeded);
   actionKey = key;
-  editOpen = 1;
-  transmitting.clear();
-  transmitArrived = 0;
-  if (!ResolveActionTarget(kind, key)) {
-    EndAction();
+  const uint32_t generation = ++actionGeneration_;
+  actionEnded_ = false;
+  ClearTransmissions();
+  if (!ResolveActionTarget(kind, key) || !FlowGoesOn(kind, generation)) {
+    EndFlow(generation);
     return;
   }
-  if (int32_t refusal = EditRefusal(kind)) {
-    ShowMessage(refusal, Icon::Error);
-    EndAction();
+  SetEditMark(kind, true);
+  if (RefuseEdit(kind) || !FlowGoesOn(kind, generation)) {
+    EndFlow(generation);
     return;
   }
-  dialog = MakeEditDialog(kind);
-  if (!dialog) {
-    EndAction();
+  if (!kind.hasDialog) {
+    ActWithoutDialog(kind);
+    EndFlow(generation);
     return;
   }
-  const int result = dialog->DoModal();
-  dialog.reset();
+  RunEditDialog(kind, generation);
+}
+
+void CSettingSession::RunEditDialog(const ActionKind& kind, uint32_t generation) {
+  std::unique_ptr<ActionDialog> own = MakeEditDialog(kind);
+  // Building the dialog may have read the host, and a box of that read let an RST in.
+  if (!own || !FlowGoesOn(kind, generation)) {
+    EndFlow(generation);
+    return;
+  }
+  // An RST during the dialog may let a new action open its own dialog inside this one's run:
+  // the member names the innermost one, and this one's again once that returns.
+  ActionDialog* outer = std::exchange(dialog, own.get());
+  const int result = own->DoModal();
+  dialog = outer;
+  own.reset();
   // An RST while the dialog was up has ended it with Cancel and cleared the action; the end of
   // action that answers this request is sent either way.
-  if (result != plat::ui::IDOK || !ActionRuns(kind)) {
-    EndAction();
+  if (result != plat::ui::IDOK || !FlowGoesOn(kind, generation)) {
+    EndFlow(generation);
     return;
   }
   TransmitAfterEdit(kind);
 }
 
-void CSettingSession::TransmitAfterEdit(const ActionKind& kind) {
-  int32_t link = -1;
-  if (!(flags & kind.tableWritten) || index < kFirstLiveHandle || !ReadMachineLink(link) || link == -1) {
+bool CSettingSession::WriteEdited(const ActionKind& kind, const std::string& name,
+                                  const std::vector<uint16_t>& edited, const std::vector<uint16_t>& current) {
+  if (!ActionRuns(kind)) return false;
+  if (edited == current) return true;
+  if (!WriteWordTable(name, edited)) {
+    // Nothing is transmitted after a failed write; the action ends here, once.
     EndAction();
+    return false;
+  }
+  flags |= kind.tableWritten;
+  written_.push_back(name);
+  return true;
+}
+
+void CSettingSession::TransmitAfterEdit(const ActionKind& kind) {
+  const uint32_t generation = actionGeneration_;
+  const bool written = kind.tableWritten ? (flags & kind.tableWritten) != 0 : !written_.empty();
+  int32_t link = -1;
+  if (!written || index < kFirstLiveHandle || !ReadMachineLink(link) || link == -1 ||
+      !FlowGoesOn(kind, generation)) {
+    EndFlow(generation);
     return;
   }
   if (flags & kind.resetNeeded) {
@@ -238,50 +323,55 @@ void CSettingSession::TransmitAfterEdit(const ActionKind& kind) {
     } else if (ShowMessage(Messages().resetQuestion, Icon::Question, Buttons::YesNo) != plat::ui::IDYES) {
       flags &= ~kind.resetNeeded;
     }
-    if (!ActionRuns(kind)) {  // an RST came while the box was up
-      EndAction();
+    if (!FlowGoesOn(kind, generation)) {  // an RST came while the box was up
+      EndFlow(generation);
       return;
     }
   }
-  std::vector<std::string> data = DataToTransmit(kind);
-  if (data.size() > kMaxTransmitted) data.resize(kMaxTransmitted);
+  const std::vector<std::string> data = Distinct(DataToTransmit(kind));
   if (data.empty()) {
-    EndAction();
+    EndFlow(generation);
     return;
   }
   // Known before the first request: the host may answer it at once.
-  transmitting = data;
-  transmitArrived = 0;
+  transmitting_ = data;
+  arrived_ = ItemMask(data.size());
   for (const auto& datum : data) {
     if (!TransmitData(datum)) {
-      transmitting.clear();
-      EndAction();
+      if (generation == actionGeneration_) transmitting_.clear();
+      EndFlow(generation);
       return;
     }
-    if (!ActionRuns(kind) || transmitting.empty()) return;  // already answered and ended
+    // Answered, and perhaps ended, inside the request.
+    if (!FlowGoesOn(kind, generation) || transmitting_.empty()) return;
   }
 }
 
 void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::string& datum) {
-  const int32_t position = FindNameIndex(transmitting, datum);
-  if (!ActionRuns(kind) || position < 0) return;
-  transmitArrived |= 1u << position;
-  if (transmitArrived != AllArrived(transmitting.size())) return;
-  transmitting.clear();
+  const int32_t position = FindNameIndex(transmitting_, datum);
+  if (!ActionRuns(kind) || actionEnded_ || position < 0) return;
+  arrived_.Set(std::size_t(position));
+  if (!arrived_.All()) return;
+  transmitting_.clear();
+  const uint32_t generation = actionGeneration_;
   if ((flags & kind.resetNeeded) && !ResetMachine()) ShowMessage(Messages().resetFailed, Icon::Error);
-  EndAction();
+  EndFlow(generation);
 }
 
 void CSettingSession::TransmissionErrorOf(const ActionKind& kind, const std::string& datum) {
-  if (!ActionRuns(kind) || FindNameIndex(transmitting, datum) < 0) return;
+  if (!ActionRuns(kind) || actionEnded_ || FindNameIndex(transmitting_, datum) < 0) return;
+  const uint32_t generation = actionGeneration_;
   int32_t code = 0;
   if (!ReadErrorCode(datum, code)) {
-    transmitting.clear();
-    EndAction();
+    if (generation == actionGeneration_) transmitting_.clear();
+    EndFlow(generation);
     return;
   }
   if (code == 0) return;  // not an error: the transmission goes on
-  std::u16string message = LoadResString(Messages().transmissionErrorFirst);
+  // Nothing more is awaited of this action, also while its box is up.
+  transmitting_.clear();
+  std::u16string message = kind.labelInErrorBox ? LabelLine(datum) : std::u16string();
+  message += LoadResString(Messages().transmissionErrorFirst);
   std::u16string text;
   if (ReadErrorText(datum, text)) {
     message += u'\n';
@@ -289,9 +379,8 @@ void CSettingSession::TransmissionErrorOf(const ActionKind& kind, const std::str
   }
   message += u'\n';
   message += LoadResString(Messages().transmissionErrorLast);
-  transmitting.clear();
   ShowBox(message, Icon::Error);
-  EndAction();
+  EndFlow(generation);
 }
 
 void CSettingSession::AbortActionOf(const ActionKind& kind, const std::string& key) {
@@ -300,14 +389,13 @@ void CSettingSession::AbortActionOf(const ActionKind& kind, const std::string& k
   // A change noticed during this check runs it once more.
   while (flags & kind.recheckPending) {
     flags &= ~kind.recheckPending;
-    if (flags & SES_LOADED) CheckSetting();
+    if (flags & SES_LOADED) RecheckAfterAction(kind);
   }
   flags &= ~kind.rstClears;
-  editOpen = 0;
-  transmitting.clear();
-  transmitArrived = 0;
-  if (releaseDeferred && !(flags & app->traits.busyMask)) {
-    releaseDeferred = false;
+  SetEditMark(kind, false);
+  ClearTransmissions();
+  if (releaseDeferred_ && !AnyActionRuns()) {
+    releaseDeferred_ = false;
     ReleaseSetting();
   }
 }
@@ -316,7 +404,7 @@ void CSettingSession::AbortActionOf(const ActionKind& kind, const std::string& k
 
 void CSettingSession::Connected(const std::string& /*key*/) {
   if (!(flags & SES_LOADED) || index < kFirstLiveHandle) return;
-  for (const auto& datum : WatchedData()) RequestIfUnwatched(datum);
+  RequestMachineData();
 }
 
 void CSettingSession::Disconnected(const std::string& /*key*/) {

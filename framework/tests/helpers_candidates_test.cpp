@@ -13,6 +13,8 @@ namespace {
 using Names = std::vector<std::string>;
 
 // One bit per user value, so that every category below names its masks.
+// The "NO DATA" text of the test resources.
+constexpr int32_t IDS_NO_DATA = 17700;
 constexpr uint32_t SEL = 0x1, SXC = 0x2, SYC = 0x4, SZC = 0x8, PIL = 0x10, PID = 0x20, RME = 0x40, RXC = 0x80,
                    RYC = 0x100, RZC = 0x200;
 
@@ -176,7 +178,7 @@ TEST_F(CandidatesTest, VariableIdsOfNamesAndRows) {
   EXPECT_EQ(fw::GetVariableId(*session, "V_UNKNOWN"), -1);
 
   // Row 0 is looked up under its own text, which no datum bears.
-  const std::string noData = fw::LoadResStringA(fw::IDS_SCALE_NO_DATA);
+  const std::string noData = fw::LoadResStringA(IDS_NO_DATA);
   EXPECT_EQ(noData, "NO DATA");
   Names candidates{"V_SEL"};
   EXPECT_EQ(fw::ScaleRowVariableId(*session, candidates, fw::kNoDataRow, noData), -1);

@@ -175,6 +175,42 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"header_only", Words{18, 1, 1, 0, 0, 0, 0, 0, 0}, false}),
     [](const ::testing::TestParamInfo<MapCase>& info) { return std::string(info.param.label); });
 
+// Whether every axis value and cell a table announces can be read: its sizes alone.
+struct SizeCase {
+  const char* label;
+  Words words;
+  bool fits;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.label; }
+
+class MapSizesTest : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(MapSizesTest, TellsWhetherTheTableHoldsWhatItAnnounces) {
+  std::vector<uint16_t> exact(GetParam().words);
+  EXPECT_EQ(fw::MapSizesFit(std::span<const uint16_t>(exact.data(), exact.size())), GetParam().fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, MapSizesTest,
+    ::testing::Values(
+        SizeCase{"map_2x2", k2x2, true},
+        // Neither the axes nor word 0 are examined.
+        SizeCase{"y_axis_equal", MapOf(2, 2, 0, {10, 20}, {100, 100}), true},
+        SizeCase{"byte_size_too_large", WithWord(k2x2, 0, 36), true},
+        SizeCase{"no_lines", Words{24, 0, 3, 0, 0, 0, 0, 0, 0, 1, 2, 3}, true},
+        SizeCase{"one_word_short", Words(k2x2.begin(), k2x2.end() - 1), false},
+        SizeCase{"one_word_long", [] {
+                   Words w = k2x2;
+                   w.push_back(0);
+                   return w;
+                 }(), false},
+        SizeCase{"header_only_announcing_a_cell", Words{18, 1, 1, 0, 0, 0, 0, 0, 0}, false},
+        SizeCase{"count_that_wraps_in_32_bits", Words{16, 0xFFFF, 0xFFFF, 0, 0, 0, 0, 0}, false},
+        SizeCase{"shorter_than_the_header", Words{16, 0, 0, 0, 0, 0, 0, 0}, false},
+        SizeCase{"empty", Words{}, false}),
+    [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.label); });
+
 TEST(MapTableSizeTest, CountsInSixtyFourBits) {
   EXPECT_EQ(fw::MapTableWordCount(2, 2), 17u);
   EXPECT_EQ(fw::MapTableWordCount(65535, 65535), 9u + 65535u + 65535ull * 65536ull);

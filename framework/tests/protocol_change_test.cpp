@@ -57,6 +57,22 @@ TEST_F(ChangeTest, AnUnreadableCountShowsTheHostErrorAndChangesNothing) {
   EXPECT_TRUE(host.CallsOf(fw::ACT_READ_DATA).empty());
 }
 
+TEST_F(ChangeTest, ATableThatCannotBeReadAgainIsNotChecked) {
+  Setting(9, {.value = 3, .limit = 10});
+  Loaded(9);
+  Fault f;
+  f.code = fw::ACT_READ_DATA;
+  f.name = kTable;
+  f.result = 1;
+  host.Inject(f);
+  ExpectBox(Boxed("Action canceled\nDll data error"));
+  ChangeValue(9, 12);
+  // The session keeps the table it had, and its verdict with it.
+  EXPECT_EQ(Checks(9), 1);
+  EXPECT_EQ(CheckState(9), fw::CHECK_OK);
+  EXPECT_FALSE(host.Doc(9).At(kTable).errorMark);
+}
+
 TEST_F(ChangeTest, OtherDataAndSettingsNotLoadedAreIgnored) {
   Setting(9);
   Loaded(9);

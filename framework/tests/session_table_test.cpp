@@ -27,9 +27,10 @@ TEST_F(SessionTableTest, RunCreatesTheSessionOnceAndReusesIt) {
   EXPECT_EQ(Runs(9), "    1000");
   plugin->Verb("RUNSETFIX", 9, "DESC_A");
   EXPECT_EQ(Runs(9), "    2000");
-  // The host level and machine name are read when the session is created, not at every RUN.
+  // The host level is read when the session is created, the machine name then and again by the
+  // RUN that loads (the second RUN finds the setting loaded and does nothing).
   EXPECT_EQ(host.CallsOf(fw::ACT_HOST_LEVEL).size(), 1u);
-  EXPECT_EQ(host.CallsOf(fw::ACT_MACHINE_NAME).size(), 1u);
+  EXPECT_EQ(host.CallsOf(fw::ACT_MACHINE_NAME).size(), 2u);
   EXPECT_TRUE(host.EndActions().empty());
   EXPECT_EQ(Runs(10), "        ");
 }

@@ -15,12 +15,8 @@ fw::PluginTraits CommandTraits() {
   t.report.groupId = IDC_REPORT_GROUP;
   t.report.titleId = IDS_REPORT_TITLE;
   t.report.shape = fw::ReportShape::Sectioned;
-  // RST leaves the echo bits of the phase map mirrors alone. The edit actions await their
-  // transmissions in the session's own mask and never reset the machine, so the framework's
-  // table-written and reset bits are not used: 0x40 is the main pump mirror's echo bit here.
-  t.action.rstClears = 0x38;
-  t.action.tableWritten = 0;
-  t.action.resetNeeded = 0;
+  t.action = kEditAction;
+  t.moreActions = {kRevCounterAction, kNormalizeAction};
   return t;
 }
 

@@ -24,8 +24,6 @@ std::u16string FindingText(const std::vector<int32_t>& messages) {
 }  // namespace
 
 bool CCmdSession::CheckAll() {
-  // Each check mirrors the phase maps of the pump outputs it finds, whatever the previous one did.
-  mpcIndex = mpdIndex = -1;
   // Word 0 is set to the byte size when written.
   std::vector<uint16_t> list{0};
   bool allPassed = true;
@@ -51,18 +49,19 @@ bool CCmdSession::CheckAll() {
 
 void CCmdSession::SyncDocument() {
   UpdatePresenceFlags();
-  // A box below may have let the host close the document: every step re-reads the outputs.
+  // A box below may have let the host close the document: every step re-reads the outputs. The
+  // check of a CLS brings the document in line too: the data stay until that verb ends.
   for (std::size_t i = 0; i < OutputCount(); ++i) {
-    if (!(flags & fw::SES_LOADED)) return;
+    if (!SettingOpen()) return;
     WriteDescription(i);
     UpdateMapData(i);
   }
-  if (!(flags & fw::SES_LOADED)) return;
+  if (!SettingOpen()) return;
   ApplyConditions();
   RefreshCamshaftData();
   RefreshMotorData();
   RefreshThrottleData();
-  if (requestPending && (flags & fw::SES_LOADED)) RequestConditionData();
+  if (requestPending && SettingOpen()) RequestConditionData();
 }
 
 bool CCmdSession::CheckCommand(std::size_t i) {

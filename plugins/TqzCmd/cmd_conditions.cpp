@@ -141,7 +141,8 @@ void CCmdSession::RequestWhenUnwatched(const std::string& name, std::optional<in
   } else if (!GetDataId(name, id)) {
     return;
   }
-  if ((id >> 16) > 3) return;
+  // The class is the high half of the id, unsigned: a negative id is of no class that is asked for.
+  if ((uint32_t(id) >> 16) > 3) return;
   RequestIfUnwatched(name);
 }
 
@@ -183,10 +184,6 @@ void CCmdSession::SensorsChanged(const std::string& key) {
   if (!ReloadSensorTable() || !(flags & fw::SES_LOADED)) return;
   ApplyConditions();
   if (index >= fw::kFirstLiveHandle && (flags & fw::SES_LOADED)) RequestConditionData();
-}
-
-void CCmdSession::Connected(const std::string& /*key*/) {
-  if ((flags & fw::SES_LOADED) && index >= fw::kFirstLiveHandle) RequestConditionData();
 }
 
 }  // namespace tqzcmd

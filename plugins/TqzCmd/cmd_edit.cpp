@@ -1,6 +1,7 @@
 // The edit actions of the session: DEB and CTO find what they edit and pass the received-state
-// gate, the dialog's OK writes the changed configurations, each written one is transmitted and
-// the action ends once the host has confirmed them all.
+// gate, NOR clamps a pilot map at once; the dialog's OK writes the changed configurations, and
+// the framework transmits each written one and ends the action once the host has confirmed them
+// all.
 #include <memory>
 
 #include "cmd_ids.h"
@@ -17,7 +18,16 @@ namespace {
 
 using plat::ui::Icon;
 
+template <class DialogT, class... Args>
+std::unique_ptr<fw::ActionDialog> MakeDialog(Args&&... args) {
+  return std::make_unique<fw::ModalActionDialog<DialogT>>(plat::App::MainWindow(), std::forward<Args>(args)...);
+}
+
 }  // namespace
+
+void CCmdSession::BeginEdit(const std::string& key) { BeginActionOf(kEditAction, key); }
+void CCmdSession::BeginRevCounterEdit(const std::string& key) { BeginActionOf(kRevCounterAction, key); }
+void CCmdSession::NormalizePilotMap(const std::string& key) { BeginActionOf(kNormalizeAction, key); }
 
 fw::ItemMask CCmdSession::EditSelection(std::initializer_list<int32_t> outputs) const {
   fw::ItemMask selection(configNames.size());
@@ -27,75 +37,54 @@ fw::ItemMask CCmdSession::EditSelection(std::initializer_list<int32_t> outputs) 
   return selection;
 }
 
-bool CCmdSession::StartAction(const std::string& key) {
-  if (!(flags & fw::SES_LOADED)) {
-    ShowMessage(Messages().majorError, Icon::Error);
-    EndAction(key);
-    return false;
+bool CCmdSession::ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) {
+  if (kind.id == kRevCounterAction.id) {
+    // The configuration is named by the key, behind its first '_'.
+    const std::size_t cut = key.find('_');
+    const std::string datum = cut == std::string::npos ? std::string() : key.substr(cut + 1);
+    const int32_t i = cut != std::string::npos && DataExists(datum) ? FindConfigIndex(datum) : -1;
+    if (i < 0) {
+      ShowMessage(IDS_NO_REV_COUNTER_OUTPUT, Icon::Error);
+      return false;
+    }
+    editTarget = i;
+    return true;
   }
-  if (flags & app->traits.busyMask) {
-    RefuseBusyRequest(key);
-    return false;
-  }
-  flags |= app->traits.action.action;
-  actionKey = key;
-  editEnded = false;
-  return true;
-}
-
-void CCmdSession::RefuseOutput(std::size_t i, int32_t messageId) {
-  std::u16string text;
-  std::string label;
-  if (ReadLabelText(fw::GetNameAt(configNames, int64_t(i)), label)) text = plat::text::Widen1252(label) + u"\n";
-  text += fw::LoadResString(messageId);
-  ShowBox(text, Icon::Error);
-}
-
-bool CCmdSession::PassesReceivedGate() {
-  for (std::size_t i = 0; i < configNames.size(); ++i) {
-    const int32_t state = i < commandStates.size() ? commandStates[i] : fw::CHECK_UNKNOWN_FORMAT;
-    int32_t refusal = 0;
-    if (state == fw::CHECK_UNKNOWN_FORMAT) refusal = IDS_EDIT_FORMAT_UNKNOWN;
-    if (state == fw::CHECK_NOT_RECEIVED) refusal = IDS_EDIT_NOT_RECEIVED;
-    if (refusal == 0) continue;
-    RefuseOutput(i, refusal);
-    EndAction();
-    return false;
-  }
-  return true;
-}
-
-void CCmdSession::BeginEdit(const std::string& key) {
-  if (!StartAction(key)) return;
   std::string target;
-  if (!ReadActionTarget(key, target)) {
-    EndAction();
-    return;
+  if (!ReadActionTarget(key, target)) return false;
+  if (kind.id == kNormalizeAction.id) {
+    editTarget = FindPilotMapIndex(target);
+    return editTarget != -1;
   }
+  // A name that matches nothing is no error: the action just ends.
   const EditTarget found = ResolveEditTarget(target);
-  if (found.dialog == EditDialog::None) {
-    EndAction();
-    return;
-  }
+  if (found.dialog == EditDialog::None) return false;
+  editDialog_ = found.dialog;
   editTarget = found.target;
-  editOpen = 1;
-  if (!PassesReceivedGate()) return;
-  switch (found.dialog) {
-    case EditDialog::PilotMap:
-      RunMapDialog(found.target);
-      break;
-    case EditDialog::SecondMap:
-      RunMapDialog(found.target | int32_t(kSecondMapBit));
-      break;
-    case EditDialog::PidMap:
-      RunPidMapDialog();
-      break;
-    case EditDialog::Settings:
-      RunSettingsDialog();
-      break;
-    case EditDialog::None:
-      break;
+  return true;
+}
+
+bool CCmdSession::RefuseEdit(const fw::ActionKind& kind) {
+  if (kind.id == kNormalizeAction.id) {
+    const int32_t state = GetCommandState(editTarget);
+    if (state == fw::CHECK_OK) return false;
+    const int32_t refusal = state == fw::CHECK_NOT_RECEIVED ? IDS_EDIT_NOT_RECEIVED
+                            : state == fw::CHECK_ERRORS     ? IDS_CORRECT_BEFORE_MAP
+                                                            : IDS_EDIT_FORMAT_UNKNOWN;
+    ShowLabelledMessage(fw::GetNameAt(configNames, editTarget), refusal, Icon::Error);
+    return true;
   }
+  // Every output must have been received in a known format; outputs in error can be edited.
+  for (std::size_t i = 0; i < configNames.size(); ++i) {
+    const int32_t state = GetCommandState(int64_t(i));
+    const int32_t refusal = state == fw::CHECK_UNKNOWN_FORMAT ? IDS_EDIT_FORMAT_UNKNOWN
+                            : state == fw::CHECK_NOT_RECEIVED ? IDS_EDIT_NOT_RECEIVED
+                                                              : 0;
+    if (refusal == 0) continue;
+    ShowLabelledMessage(fw::GetNameAt(configNames, int64_t(i)), refusal, Icon::Error);
+    return true;
+  }
+  return false;
 }
 
 CCmdSession::EditTarget CCmdSession::ResolveEditTarget(const std::string& name) const {
@@ -145,132 +134,42 @@ std::u16string CCmdSession::OutputTitle(int32_t i) {
   return text + u" " + machineName;
 }
 
-int CCmdSession::RunSettingsDialog() {
-  auto dialog = std::make_unique<CZelCalAffDialog>(plat::App::MainWindow(), *this, OutputTitle(editTarget),
-                                                   editTarget, configs.size());
-  return RunEditDialog(*dialog, settingsDialog);
-}
-
-int CCmdSession::RunMapDialog(int32_t target) {
-  auto dialog = std::make_unique<CZelCalMapDialog>(plat::App::MainWindow(), *this, OutputTitle(target & 0xFFFF),
-                                                   target, configs.size());
-  return RunEditDialog(*dialog, mapDialog);
-}
-
-int CCmdSession::RunPidMapDialog() {
-  const int32_t titleId = (editTarget & int32_t(kSecondMapBit)) ? IDS_PID_INTEGRAL_TITLE : IDS_PID_DERIVATIVE_TITLE;
-  auto dialog = std::make_unique<CZelCalMotDialog>(plat::App::MainWindow(), *this, TitleWithMachine(titleId),
-                                                   editTarget, configs.size());
-  return RunEditDialog(*dialog, pidMapDialog);
-}
-
-int CCmdSession::RunEditDialog(plat::ui::Dialog& dialog, plat::ui::Dialog*& slot) {
-  slot = &dialog;
-  const int result = dialog.DoModal();
-  slot = nullptr;
-  if (result == plat::ui::IDCANCEL) {
-    EndAction();
-    return 0;
-  }
-  // An RST while the dialog was up, or a failed write of its OK, has ended the action already.
-  if (!(flags & app->traits.action.action) || editEnded) return 0;
-  return TransmitAfterEdit();
-}
-
-void CCmdSession::BeginRevCounterEdit(const std::string& key) {
-  if (!StartAction(key)) return;
-  const std::size_t cut = key.find('_');
-  if (cut != std::string::npos) {
-    const std::string datum = key.substr(cut + 1);
-    const int32_t i = DataExists(datum) ? FindConfigIndex(datum) : -1;
-    if (i >= 0) {
-      editTarget = i;
-      editOpen = 1;
-      if (PassesReceivedGate()) RunRevCounterDialog();
-      return;
+std::unique_ptr<fw::ActionDialog> CCmdSession::MakeEditDialog(const fw::ActionKind& kind) {
+  const std::size_t outputs = configs.size();
+  if (kind.id == kRevCounterAction.id)
+    return MakeDialog<CZelCalCtoDialog>(*this, TitleWithMachine(IDS_REV_COUNTER_TITLE), editTarget, outputs);
+  switch (editDialog_) {
+    case EditDialog::Settings:
+      return MakeDialog<CZelCalAffDialog>(*this, OutputTitle(editTarget), editTarget, outputs);
+    case EditDialog::PilotMap:
+      return MakeDialog<CZelCalMapDialog>(*this, OutputTitle(editTarget), editTarget, outputs);
+    case EditDialog::SecondMap:
+      // The dialog edits the second map's words; editTarget keeps the plain index.
+      return MakeDialog<CZelCalMapDialog>(*this, OutputTitle(editTarget), editTarget | int32_t(kSecondMapBit),
+                                          outputs);
+    case EditDialog::PidMap: {
+      const int32_t titleId =
+          (editTarget & int32_t(kSecondMapBit)) ? IDS_PID_INTEGRAL_TITLE : IDS_PID_DERIVATIVE_TITLE;
+      return MakeDialog<CZelCalMotDialog>(*this, TitleWithMachine(titleId), editTarget, outputs);
     }
+    case EditDialog::None:
+      break;
   }
-  ShowMessage(IDS_NO_REV_COUNTER_OUTPUT, Icon::Error);
-  EndAction();
-}
-
-int CCmdSession::RunRevCounterDialog() {
-  const std::u16string title = TitleWithMachine(IDS_REV_COUNTER_TITLE);
-  auto dialog = std::make_unique<CZelCalCtoDialog>(plat::App::MainWindow(), *this, title, editTarget, configs.size());
-  return RunEditDialog(*dialog, revCounterDialog);
-}
-
-void CCmdSession::EndOpenDialogs() {
-  for (plat::ui::Dialog* d : {settingsDialog, mapDialog, pidMapDialog, revCounterDialog}) {
-    if (d) d->EndDialog(plat::ui::IDCANCEL);
-  }
+  return nullptr;
 }
 
 void CCmdSession::WriteEditedConfigs(const std::vector<CommandConfig>& copies, const fw::ItemMask& selection) {
-  if (!(flags & app->traits.action.action)) return;
-  const std::size_t n = configNames.size();
-  sentMask = fw::ItemMask(n);
+  if (!(flags & kEditAction.action)) return;
   std::size_t next = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!selection.Test(i) || next >= copies.size()) {
-      sentMask.Set(i);
-      continue;
-    }
+  for (std::size_t i = 0; i < configNames.size() && next < copies.size(); ++i) {
+    if (!selection.Test(i)) continue;
     const CommandConfig& copy = copies[next++];
-    if (i < configs.size() && copy == configs[i]) {
-      sentMask.Set(i);
-      continue;
-    }
-    if (!WriteWordTable(configNames[i], copy)) {
-      // The action ends here, once: nothing is transmitted after a failed write.
-      editEnded = true;
-      EndAction();
-      return;
-    }
+    // The session's configs change only with the host's change notice of each write.
+    const CommandConfig current = i < configs.size() ? configs[i] : CommandConfig{};
+    // A failed write ends the action, once: the copies after it are not written.
+    if (!WriteEdited(kEditAction, configNames[i], copy, current)) return;
   }
   editOpen = 0;
-}
-
-int CCmdSession::TransmitAfterEdit() {
-  int32_t link = -1;
-  if (sentMask.All() || index < fw::kFirstLiveHandle || !ReadMachineLink(link) || link == -1) {
-    EndAction();
-    return 1;
-  }
-  const std::size_t n = configNames.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (sentMask.Test(i)) continue;
-    if (!TransmitData(configNames[i])) {
-      EndAction();
-      return 0;
-    }
-    // The host may have answered and ended the action inside the request.
-    if (!(flags & app->traits.action.action)) return 1;
-  }
-  return 1;
-}
-
-void CCmdSession::TransmissionEnded(const std::string& datum) {
-  if (!(flags & app->traits.action.action)) return;
-  const fw::ItemMask before = sentMask;
-  sentMask |= fw::NameBits(configNames, datum);
-  if (sentMask.All() && before != sentMask) EndAction();
-}
-
-void CCmdSession::TransmissionError(const std::string& datum) {
-  if (!(flags & app->traits.action.action) || FindConfigIndex(datum) < 0) return;
-  int32_t code = 0;
-  if (!ReadErrorCode(datum, code)) {
-    EndAction();
-    return;
-  }
-  if (code == 0) return;  // not an error: the transmission goes on
-  std::u16string message = fw::LoadResString(Messages().transmissionErrorFirst);
-  std::u16string text;
-  if (ReadErrorText(datum, text)) message += u'\n' + text;
-  message += u'\n' + fw::LoadResString(Messages().transmissionErrorLast);
-  ShowBox(message, Icon::Error);
-  EndAction();
 }
 
 }  // namespace tqzcmd

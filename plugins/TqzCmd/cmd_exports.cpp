@@ -30,8 +30,8 @@ PLAT_EXPORT void HOSTAPI TQZCMD100(ValueRec* io) { fw::HandshakeExport(moduleSta
 
 PLAT_EXPORT void HOSTAPI RUNSETCMD(uint32_t h, const char* k) { fw::RunExport(moduleState, h, k); }
 PLAT_EXPORT void HOSTAPI CLSSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::Close>(h, k); }
-PLAT_EXPORT void HOSTAPI SAVSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::SaveQuery>(h, k); }
-PLAT_EXPORT void HOSTAPI VALSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::DatumChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::Save>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::ChangeNotice>(h, k); }
 PLAT_EXPORT void HOSTAPI SENSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::SensorsChanged>(h, k); }
 PLAT_EXPORT void HOSTAPI CONSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::Connected>(h, k); }
 PLAT_EXPORT void HOSTAPI VALMPCCMD(uint32_t h, const char* k) { Verb<&CCmdSession::MpcChanged>(h, k); }
@@ -42,7 +42,7 @@ PLAT_EXPORT void HOSTAPI MOTSETCMD(uint32_t h, const char* k) { Verb<&CCmdSessio
 PLAT_EXPORT void HOSTAPI DEBSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::BeginEdit>(h, k); }
 PLAT_EXPORT void HOSTAPI CTOSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::BeginRevCounterEdit>(h, k); }
 PLAT_EXPORT void HOSTAPI NORSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::NormalizePilotMap>(h, k); }
-PLAT_EXPORT void HOSTAPI FEMSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::TransmissionEnded>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::TransmissionDone>(h, k); }
 PLAT_EXPORT void HOSTAPI ERRSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::TransmissionError>(h, k); }
 // The host answers every end of action with RST, also the one of a failed RUN.
 PLAT_EXPORT void HOSTAPI RSTSETCMD(uint32_t h, const char* k) { Verb<&CCmdSession::AbortAction>(h, k); }

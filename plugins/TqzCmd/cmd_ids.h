@@ -30,6 +30,8 @@ inline constexpr int32_t IDC_NOTE_GROUP = 1071;
 inline constexpr int32_t IDC_NOTE_TEXT = 1072;
 
 inline constexpr int32_t IDD_MAP_SCALES = 1012;
+// The first row of every scale list: no variable.
+inline constexpr int32_t IDS_SCALE_NO_DATA = 17700;
 inline constexpr int32_t IDC_VERTICAL_SCALE = 1022;
 inline constexpr int32_t IDC_HORIZONTAL_SCALE = 1023;
 

@@ -41,6 +41,7 @@ bool CCmdSession::ReadLimits() {
   fullAccess = answered && uint32_t(level) <= 4;
   editAccess = answered && uint32_t(level) <= 5;
   mpcIndex = mpdIndex = -1;
+  mpcLoaded = mpdLoaded = false;
   checkState = fw::CHECK_NOT_RECEIVED;
   requestPending = 0;
   presence = {};
@@ -135,8 +136,14 @@ bool CCmdSession::LoadRecord(std::size_t k, const CommandRecord& r, std::size_t 
       !LoadOptionalName(r.pilotVarId, pilotVarNames[k], pilotVarIds) ||
       !LoadOptionalName(r.secondVarId, secondVarNames[k], secondVarIds))
     return false;
-  if (editAccess && IsAllowedNumber(r.capability, kMainPumpSynchronous) && !DataExists(mpcName)) return false;
-  if (editAccess && IsAllowedNumber(r.capability, kAuxPumpSynchronous) && !DataExists(mpdName)) return false;
+  if (editAccess && IsAllowedNumber(r.capability, kMainPumpSynchronous)) {
+    if (!DataExists(mpcName)) return false;
+    mpcLoaded = true;
+  }
+  if (editAccess && IsAllowedNumber(r.capability, kAuxPumpSynchronous)) {
+    if (!DataExists(mpdName)) return false;
+    mpdLoaded = true;
+  }
   return true;
 }
 

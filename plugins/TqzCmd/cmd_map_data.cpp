@@ -116,16 +116,18 @@ void CCmdSession::SetPidMapInputs(uint32_t mapBits, const CommandConfig& config)
 
 void CCmdSession::MirrorPhaseMap(std::size_t i, int32_t& mirrorIndex, const std::string& phaseMap,
                                  uint32_t echoBit) {
-  // Only the first output of a check that carries the pump's phase map is mirrored.
-  if (mirrorIndex != -1) return;
-  mirrorIndex = int32_t(i);
   const std::string source = secondMapNames[i];
   const CommandConfig config = configs[i];
-  std::vector<uint16_t> map;
-  if (!source.empty() && ReadWordTable(source, map) && IsMirrorablePhaseMap(map))
-    WriteWordTableEchoed(phaseMap, map, echoBit);
-  int32_t status = 0;
-  if (!source.empty() && GetDataStatus(source, status)) SetDataStatus(phaseMap, status);
+  // The map is mirrored when the pump output changes; it stays mirrored from one check to the next.
+  if (mirrorIndex != int32_t(i)) {
+    mirrorIndex = int32_t(i);
+    std::vector<uint16_t> map;
+    if (!source.empty() && ReadWordTable(source, map) && IsMirrorablePhaseMap(map))
+      WriteWordTableEchoed(phaseMap, map, echoBit);
+    int32_t status = 0;
+    if (!source.empty() && GetDataStatus(source, status)) SetDataStatus(phaseMap, status);
+  }
+  // Every pump output of the check sets the inputs: the last one wins.
   SetMapVerticalInput(phaseMap, InputId(config, cfg::kSecondVertical));
   SetMapHorizontalInput(phaseMap, InputId(config, cfg::kSecondHorizontal));
 }
@@ -147,9 +149,10 @@ void CCmdSession::UpdateMapData(std::size_t i) {
   SetPidMapInputs(a12, config);
   // A box above may have let the host close the document.
   if (!HasOutput(i)) return;
-  if (a12 & kMainPumpPhase) MirrorPhaseMap(i, mpcIndex, mpcName, SES_MPC_ECHO);
+  // The phase maps the host shows exist only where the load required them.
+  if ((a12 & kMainPumpPhase) && mpcLoaded) MirrorPhaseMap(i, mpcIndex, mpcName, SES_MPC_ECHO);
   if (!HasOutput(i)) return;
-  if (a12 & kAuxPumpPhase) MirrorPhaseMap(i, mpdIndex, mpdName, SES_MPD_ECHO);
+  if ((a12 & kAuxPumpPhase) && mpdLoaded) MirrorPhaseMap(i, mpdIndex, mpdName, SES_MPD_ECHO);
 }
 
 }  // namespace tqzcmd

@@ -1,10 +1,10 @@
 // NOR: the cells of an output's pilot map clamped into what its command family can carry. The
-// action ends at once; the map's transmission is not awaited.
+// action has no dialog and ends at once; the map's transmission is not awaited.
 #include <cstdint>
 
-#include "cmd_ids.h"
 #include "cmd_session.h"
 #include "fw/map_table.h"
+#include "fw/name_list.h"
 
 namespace tqzcmd {
 namespace {
@@ -35,37 +35,17 @@ bool ClampCells(std::vector<uint16_t>& words, uint16_t ceiling) {
 
 }  // namespace
 
-void CCmdSession::NormalizePilotMap(const std::string& key) {
-  if (!StartAction(key)) return;
-  std::string map;
-  if (!ReadActionTarget(key, map)) {
-    EndAction();
-    return;
-  }
-  const int32_t i = FindPilotMapIndex(map);
-  editTarget = i;
-  editOpen = i != -1 ? 1 : 0;
-  if (i == -1) {
-    EndAction();
-    return;
-  }
-  const auto at = std::size_t(i);
-  const int32_t state = at < commandStates.size() ? commandStates[at] : fw::CHECK_UNKNOWN_FORMAT;
-  if (state != fw::CHECK_OK) {
-    const int32_t refusal = state == fw::CHECK_NOT_RECEIVED ? IDS_EDIT_NOT_RECEIVED
-                            : state == fw::CHECK_ERRORS     ? IDS_CORRECT_BEFORE_MAP
-                                                            : IDS_EDIT_FORMAT_UNKNOWN;
-    RefuseOutput(at, refusal);
-    EndAction();
-    return;
-  }
+void CCmdSession::ActWithoutDialog(const fw::ActionKind& kind) {
+  if (kind.id != kNormalizeAction.id) return;
+  const auto at = std::size_t(editTarget);
+  const std::string map = fw::GetNameAt(pilotMapNames, editTarget);
   std::vector<uint16_t> words;
   const uint16_t ceiling = at < configs.size() ? CellCeiling(NumberOf(configs[at])) : 0;
+  // The action ends once the map is written: its transmission is not awaited.
   if (ceiling != 0 && GetDataAccess(map, true) != -1 && ReadWordTable(map, words) && ClampCells(words, ceiling) &&
       WriteWordTable(map, words)) {
     TransmitData(map);
   }
-  EndAction();
 }
 
 }  // namespace tqzcmd

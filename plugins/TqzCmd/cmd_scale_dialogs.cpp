@@ -29,7 +29,7 @@ CZelCalScaleDialog::CZelCalScaleDialog(const void* parent, CCmdSession& session,
   if (std::size_t(output_) < session.configs.size()) work_ = session.configs[std::size_t(output_)];
 }
 
-std::string CZelCalScaleDialog::NoDataText() const { return fw::LoadResStringA(fw::IDS_SCALE_NO_DATA); }
+std::string CZelCalScaleDialog::NoDataText() const { return fw::LoadResStringA(IDS_SCALE_NO_DATA); }
 
 void CZelCalScaleDialog::AddScale(int32_t comboId, std::size_t lowWord) {
   Scale s;
@@ -130,7 +130,7 @@ void CZelCalMotDialog::InitFixedScales() {
   std::string label;
   const bool known = family_ < kDeviationVariables.size() &&
                      session_.ReadLabelText(kDeviationVariables[family_], label);
-  combo.Add(plat::text::Widen1252(known ? label : fw::LoadResStringA(fw::IDS_SCALE_NO_DATA)));
+  combo.Add(plat::text::Widen1252(known ? label : fw::LoadResStringA(IDS_SCALE_NO_DATA)));
   combo.SetCurSel(0);
   combo.Window().Enable(false);
 }

@@ -1,5 +1,5 @@
-// The session's verbs other than RUN (whose common flow calls LoadSetting and CheckSetting), and
-// what the other parts of the plug-in read of it.
+// The session's hooks of the common verbs (CLS and SAV check again, VAL reloads an output's
+// configuration), the MOT notice, and what the other parts of the plug-in read of it.
 #include "cmd_session.h"
 
 #include <algorithm>
@@ -13,60 +13,15 @@ CCmdSession::CCmdSession(int32_t index_, fw::CPluginApp& app_) : CSettingSession
 
 CCmdSession::~CCmdSession() = default;
 
-void CCmdSession::Close(const std::string& key) {
-  if (key != runKey || !(flags & fw::SES_LOADED)) return;
-  flags = (flags & ~fw::SES_LOADED) | fw::SES_BUSY;
-  // A configuration found faulty now keeps refusing the save of the closed document.
-  if (!(flags & fw::SES_RUN_FAILED) && !IsConfigurationValid()) flags |= fw::SES_RUN_FAILED;
-  DestroyReports();
-  // The open dialog of a running action may still use the loaded data.
-  if (flags & app->traits.busyMask) {
-    releaseDeferred = true;
-  } else {
-    ReleaseSetting();
-  }
-  flags &= ~fw::SES_BUSY;
-}
-
-void CCmdSession::SaveQuery(const std::string& key) {
-  if (key != runKey) return;
-  if (flags & fw::SES_LOADED) {
-    const bool valid = IsConfigurationValid();
-    ShowReportsByContent();
-    if (!valid) VetoSave();
-    return;
-  }
-  if (flags & fw::SES_RUN_FAILED) {
-    ShowFailedRunReport();
-    VetoSave();
-  }
-}
-
-void CCmdSession::DatumChanged(const std::string& key) {
-  if (!(flags & fw::SES_LOADED)) return;
-  const int32_t i = FindConfigIndex(key);
-  if (i < 0) return;
-  int32_t count = 0;
-  if (!ReadChangeCount(key, count) || count == 0) return;
-  // A box of the read may have let the host close or reload the document.
-  if (!(flags & fw::SES_LOADED) || fw::GetNameAt(configNames, i) != key) return;
-  if (!fw::ReloadTableAt(*this, configNames, configs, i) || !(flags & fw::SES_LOADED)) return;
-  if (editOpen) {
-    flags |= app->traits.action.recheckPending;
-  } else {
-    CheckAll();
-  }
+bool CCmdSession::ReloadDatum(const std::string& name) {
+  // Looked up again: a box of the change count may have let the host reload the document.
+  return fw::ReloadTableAt(*this, configNames, configs, FindConfigIndex(name));
 }
 
 void CCmdSession::EngineChanged(const std::string& /*key*/) {
   if (!(flags & fw::SES_LOADED)) return;
   ReadEngineTable();
-  if (!(flags & fw::SES_LOADED)) return;
-  if (editOpen) {
-    flags |= app->traits.action.recheckPending;
-  } else {
-    CheckAll();
-  }
+  if (flags & fw::SES_LOADED) CheckOrDefer();
 }
 
 bool CCmdSession::IsConfigurationValid() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,7 +22,6 @@
 #include "fw/name_list.h"
 #include "fw/scale_candidates.h"
 #include "fw/setting_session.h"
-#include "plat/ui/dialog.h"
 
 namespace tqzcmd {
 
@@ -29,6 +29,14 @@ namespace tqzcmd {
 // phase map of the main (auxiliary) fuel pump is skipped.
 inline constexpr uint32_t SES_MPC_ECHO = 0x40;
 inline constexpr uint32_t SES_MPD_ECHO = 0x80;
+
+// The three kinds of action: DEB edits an output in a dialog, CTO makes one the rev-counter, NOR
+// clamps a pilot map at once. They share one action bit (one RST ends them all), never reset the
+// machine and transmit what their dialog wrote: no reset or written bit, since 0x40 is the main
+// pump mirror's echo bit here; RST leaves the echo bits alone.
+inline constexpr fw::ActionKind kEditAction{fw::SES_ACTION, 0, 0, fw::SES_RECHECK_PENDING, 0x38, 0};
+inline constexpr fw::ActionKind kRevCounterAction{fw::SES_ACTION, 0, 0, fw::SES_RECHECK_PENDING, 0x38, 1};
+inline constexpr fw::ActionKind kNormalizeAction{fw::SES_ACTION, 0, 0, fw::SES_RECHECK_PENDING, 0x38, 2, false};
 
 // Configured special numbers the value formatters and the map defaults depend on.
 struct PresenceFlags {
@@ -48,13 +56,10 @@ class CCmdSession : public fw::CSettingSession {
   CCmdSession(int32_t index, fw::CPluginApp& app);
   ~CCmdSession() override;
 
-  // ---- Verb bodies. ----
-  void Close(const std::string& key);
-  void SaveQuery(const std::string& key);
-  void DatumChanged(const std::string& key);
+  // ---- Verb bodies of the module's own notices (RUN, CLS, SAV, VAL, CON, RST, FEM and ERR are
+  // the framework's). ----
   void EngineChanged(const std::string& key);  // the key is not read
   void SensorsChanged(const std::string& key);
-  void Connected(const std::string& key);  // the key is not read
   // The phase maps of the fuel pumps: the map the host shows and the pump output's second map
   // are kept equal, and their states too.
   void MpcChanged(const std::string& key);
@@ -66,16 +71,12 @@ class CCmdSession : public fw::CSettingSession {
   void BeginEdit(const std::string& key);            // DEB
   void BeginRevCounterEdit(const std::string& key);  // CTO
   void NormalizePilotMap(const std::string& key);    // NOR
-  void TransmissionEnded(const std::string& datum);  // FEM
-  void TransmissionError(const std::string& datum);  // ERR
   // The OK of an edit dialog: `copies` hold, in increasing output order, one configuration for
   // each set bit of `selection`; the changed ones are written.
   void WriteEditedConfigs(const std::vector<CommandConfig>& copies, const fw::ItemMask& selection);
   // The selection of the outputs an edit dialog hands copies of, sized to the output count; an
   // index outside it is left out.
   fw::ItemMask EditSelection(std::initializer_list<int32_t> outputs) const;
-  // 0 when a transmission request failed, else 1.
-  int TransmitAfterEdit();
 
   // ---- Loading (RUN). ----
   // The host values of the session: access, the list masks (false unless the six the scale
@@ -128,9 +129,18 @@ class CCmdSession : public fw::CSettingSession {
   bool LoadSetting(const std::string& runKey) override;
   void CheckSetting() override { CheckAll(); }
   bool InError() const override;
+  // CLS and SAV check again first.
+  bool SettingInError() override { return !IsConfigurationValid(); }
   void ReleaseSetting() override;
   std::vector<std::string> ReportItemNames() const override { return configNames; }
-  void EndOpenDialogs() override;
+  // VAL: the outputs' configurations (maps, variables and texts are not watched).
+  bool WatchesDatum(const std::string& name) const override { return FindConfigIndex(name) >= 0; }
+  bool ReloadDatum(const std::string& name) override;
+  void RequestMachineData() override { RequestConditionData(); }
+  bool ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) override;
+  bool RefuseEdit(const fw::ActionKind& kind) override;
+  std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
+  void ActWithoutDialog(const fw::ActionKind& kind) override;
 
  private:
   void ClearLoadedData();
@@ -160,18 +170,6 @@ class CCmdSession : public fw::CSettingSession {
   void RequestWhenUnwatched(const std::string& name, std::optional<int32_t> knownId);
   void PhaseMapChanged(const std::string& key, int32_t mirrorIndex, const std::string& phaseMap, uint32_t echoBit);
   void PhaseMapStateChanged(const std::string& key, int32_t mirrorIndex, const std::string& phaseMap);
-  // The common start of DEB, CTO and NOR; false when the request was refused.
-  bool StartAction(const std::string& key);
-  // The box of an output that cannot be edited: its label line, then the message.
-  void RefuseOutput(std::size_t i, int32_t messageId);
-  // Every output received and of a known format; the refusal has ended the action otherwise.
-  bool PassesReceivedGate();
-  int RunRevCounterDialog();
-  int RunSettingsDialog();
-  int RunMapDialog(int32_t target);
-  int RunPidMapDialog();
-  // Runs a dialog held in `slot` while it is open; after OK the transmission of what it wrote.
-  int RunEditDialog(plat::ui::Dialog& dialog, plat::ui::Dialog*& slot);
   // The output's label and the machine name (a dialog title).
   std::u16string OutputTitle(int32_t i);
   enum class EditDialog { None, Settings, PilotMap, SecondMap, PidMap };
@@ -181,6 +179,7 @@ class CCmdSession : public fw::CSettingSession {
   };
   // What DEB edits for the datum name the host gives as the action's target.
   EditTarget ResolveEditTarget(const std::string& name) const;
+  EditDialog editDialog_ = EditDialog::None;  // the dialog of the running DEB
 
  public:
   int32_t fullAccess = 0;
@@ -194,18 +193,13 @@ class CCmdSession : public fw::CSettingSession {
   uint32_t userMaxCmdSrel = 8;
   PeakHoldBounds peakHoldBounds;
   int32_t editTarget = -1;
-  // One bit per output, so that a descriptor of any length is edited and transmitted whole.
-  fw::ItemMask sentMask;
   int32_t mpcIndex = -1;
   int32_t mpdIndex = -1;
+  // The load found MAP_PHASE_MPC (MAP_PHASE_MPD): required where an output may be that pump's
+  // synchronous command, and never asked of the host otherwise.
+  bool mpcLoaded = false;
+  bool mpdLoaded = false;
   PresenceFlags presence;
-  // The open dialog of each kind (one at most is open at a time).
-  plat::ui::Dialog* settingsDialog = nullptr;
-  plat::ui::Dialog* mapDialog = nullptr;
-  plat::ui::Dialog* pidMapDialog = nullptr;
-  plat::ui::Dialog* revCounterDialog = nullptr;
-  // The running action's end has been sent by a failed write of the dialog's OK.
-  bool editEnded = false;
   // Which camshaft double managements the last complete check found incomplete.
   std::array<bool, 4> doubleManagement{};
 

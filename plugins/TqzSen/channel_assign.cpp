@@ -34,17 +34,6 @@ void CSenSession::SyncChannelAssign() {
   }
 }
 
-void CSenSession::ChannelAssignChanged(const std::string& datum) {
-  if (!(flags & fw::SES_LOADED) || datum.empty() || datum != channelAssignName) return;
-  if (flags & SEN_CHANNEL_ECHO) {
-    flags &= ~SEN_CHANNEL_ECHO;  // the notice of the plug-in's own rebuild
-    return;
-  }
-  if (!ChangedInDocument(datum) || !(flags & fw::SES_LOADED)) return;
-  if (!ReadWordTable(datum, channelAssign) || !(flags & fw::SES_LOADED)) return;
-  SyncChannelAssign();
-}
-
 void CSenSession::DisconnectionNotice(const std::string& /*key*/) {
   if (!(flags & fw::SES_LOADED) || index < fw::kFirstLiveHandle) return;
   const std::string name = channelAssignName;

@@ -44,8 +44,9 @@ bool CSenSession::CheckConversionMap(std::size_t i) {
 
   const int32_t access = GetDataAccess(map, false);
   if (access != 0) {
-    // The cells are read only from a table whose header agrees with its size.
-    if (access == -1 || !fw::IsValidMapTable(input.conversionMap)) {
+    // The cells are read only from a table whose header agrees with its size; the axes are the
+    // host's to judge.
+    if (access == -1 || !fw::MapSizesFit(input.conversionMap)) {
       findings.push_back(fw::LoadResString(IDS_MAP_FORMAT_UNKNOWN));
       state = fw::CHECK_UNKNOWN_FORMAT;
     } else {

@@ -270,8 +270,9 @@ std::u16string CZelCalSenDialog::CommentText(int32_t i, bool speedList) {
     message = speedList ? kStateMessages[state].speedList : kStateMessages[state].measurementList;
   }
   if (state == STATE_MAIN_MISSING && !speedList) {
-    const int32_t main = session->InputOfMeasurementId(Input(i).mainMeasureId);
-    if (uint32_t(session->InputFlags(main)) & INPUT_GEAR_POSITION) message = IDS_GEAR_MISSING;
+    // The inputs the dialog opened on: a RUN while it is open may have reloaded the session's.
+    const int32_t main = FindInputOfMeasurement(inputList, Input(i).mainMeasureId);
+    if (uint32_t(Input(main).inputFlags) & INPUT_GEAR_POSITION) message = IDS_GEAR_MISSING;
   }
   if (message) return Res(message);
   const int32_t channel = ChannelOf(i);

@@ -1,5 +1,7 @@
 // Record access of the inputs dialog: the words of each input's record in the dialog's copy of
 // the inputs configuration table, its channel, and the labels the cells and lists show.
+#include <cstdlib>
+
 #include "fw/scale_candidates.h"
 #include "inputs_dialog.h"
 #include "inputs_layout.h"
@@ -10,13 +12,9 @@ namespace tqzsen {
 
 uint16_t& CZelCalSenDialog::Word(int32_t i, std::size_t k) {
   const std::size_t at = std::size_t(configRecordBase) + kConfigRecordWords * std::size_t(i) + k;
-  // The session only opens the dialog on a table that holds every record; a stray index writes
-  // into a scratch word rather than past the copy.
-  static thread_local uint16_t scratch;
-  if (i < 0 || at >= table.size()) {
-    scratch = 0;
-    return scratch;
-  }
+  // The session opens the dialog only on a table that holds every input's record: any other
+  // index is a fault of the dialog's own code, which must not go unnoticed.
+  if (i < 0 || i >= inputCount || k >= kConfigRecordWords || at >= table.size()) std::abort();
   return table[at];
 }
 

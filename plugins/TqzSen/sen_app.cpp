@@ -24,9 +24,7 @@ fw::PluginTraits SenTraits() {
   t.messages.switchOff = IDS_SWITCH_OFF;
   t.report = CZelRepCnf::Layout();
   t.action = kInputsAction;
-  t.busyMask = SEN_BUSY_MASK;
-  // A RUN during an action of any kind keeps that kind's bits, not only the inputs kind's.
-  t.actionStateBits = kInputsAction.rstClears | kScaleAction.rstClears | kAverageAction.rstClears;
+  t.moreActions = {kScaleAction, kAverageAction};
   t.labelAsQuery = true;
   t.dataStatusAsBool = true;
   return t;

@@ -36,8 +36,6 @@ bool CSenSession::FindActionItem(const std::string& key, std::string& item) {
 
 bool CSenSession::ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) {
   if (kind.action == SEN_INPUTS_ACTION) return true;
-  // Only the inputs configuration defers the inputs check; an average edit defers its own map's.
-  if (kind.action == SEN_AVERAGE_ACTION) editOpen = 0;
   std::string item;
   if (!FindActionItem(key, item)) return false;
   if (kind.action == SEN_SCALE_ACTION) {
@@ -47,32 +45,38 @@ bool CSenSession::ResolveActionTarget(const fw::ActionKind& kind, const std::str
   averageInput = InputOfAverageMap(item);
   if (averageInput < 0) return false;
   averageEditInput = averageInput;
-  const SenInput& input = inputs[std::size_t(averageInput)];
-  if (input.averageState != fw::CHECK_NOT_RECEIVED) return true;
-  std::u16string message;
-  std::string label;
-  if (ReadLabelText(input.averageConfigName, label)) message = plat::text::Widen1252(label) + u'\n';
-  message += fw::LoadResString(IDS_NOT_RECEIVED);
-  ShowBox(message, plat::ui::Icon::Error);
-  return false;
+  return true;
 }
 
 int32_t CSenSession::EditRefusal(const fw::ActionKind& kind) const {
-  if (int32_t common = CSettingSession::EditRefusal(kind); common || kind.action != SEN_SCALE_ACTION) {
-    return kind.action == SEN_AVERAGE_ACTION ? 0 : common;
+  const int32_t common = CSettingSession::EditRefusal(kind);
+  if (kind.action == SEN_INPUTS_ACTION) {
+    // The table may have been read again since its last full check: the dialog edits every
+    // record, so a table that does not hold them all is of a format it cannot edit.
+    if (common == 0 && inputCount > 0 && !ConfigRecord(std::size_t(inputCount - 1))) return IDS_FORMAT_UNKNOWN;
+    return common;
   }
+  if (common || kind.action != SEN_SCALE_ACTION) return common;
   if (checkState == fw::CHECK_ERRORS) return IDS_CONFIG_HAS_ERRORS;
   if (!(ChosenChannelKind(std::size_t(scaleInput)) & kLinesScaleChannels)) return IDS_NO_LINES_SCALE;
   return 0;
 }
 
+bool CSenSession::RefuseEdit(const fw::ActionKind& kind) {
+  if (kind.action != SEN_AVERAGE_ACTION) return CSettingSession::RefuseEdit(kind);
+  // Only the edited input's average configuration counts, whatever the inputs check found.
+  const SenInput& input = inputs[std::size_t(averageInput)];
+  if (input.averageState != fw::CHECK_NOT_RECEIVED) return false;
+  // An input without average configuration has no label to show.
+  ShowLabelledMessage(input.averageConfigName, IDS_NOT_RECEIVED, plat::ui::Icon::Error);
+  return true;
+}
+
 std::unique_ptr<fw::ActionDialog> CSenSession::MakeEditDialog(const fw::ActionKind& kind) {
   if (kind.action == SEN_INPUTS_ACTION) {
-    auto dialog = std::make_unique<CZelCalSenDialog>(*this, TitleWithMachine(IDS_TITLE_INPUTS_DIALOG), inputsConfig);
     // The dialog reads every enabled state as it is built; an RST during the box of a failed
-    // read has ended the action before the dialog could be shown: there is nothing left to edit.
-    if (!(flags & SEN_INPUTS_ACTION)) return nullptr;
-    return dialog;
+    // read ends the action before the dialog is shown.
+    return std::make_unique<CZelCalSenDialog>(*this, TitleWithMachine(IDS_TITLE_INPUTS_DIALOG), inputsConfig);
   }
   std::string label;
   if (kind.action == SEN_AVERAGE_ACTION) {
@@ -84,23 +88,10 @@ std::unique_ptr<fw::ActionDialog> CSenSession::MakeEditDialog(const fw::ActionKi
                                             scaleInput);
 }
 
-std::vector<std::string> CSenSession::DataToTransmit(const fw::ActionKind& kind) const {
-  if (kind.action == SEN_AVERAGE_ACTION) {
-    if (averageInput < 0) return {};
-    return {inputs[std::size_t(averageInput)].averageConfigName};
-  }
-  return {inputsConfigName};
-}
-
 bool CSenSession::WriteEditedInputsConfig(const fw::ActionKind& kind, const std::vector<uint16_t>& edited) {
-  if (!(flags & kind.action)) return false;
-  if (edited != inputsConfig) {
-    // A failed write leaves the written bit clear: the step after the dialog then ends the
-    // action, once, and transmits nothing.
-    if (!WriteWordTable(inputsConfigName, edited)) return false;
-    flags |= kind.tableWritten;
-    lastWrittenConfig = edited;
-  }
+  const bool changed = edited != inputsConfig;
+  if (!WriteEdited(kind, inputsConfigName, edited, inputsConfig)) return false;
+  if (changed) lastWrittenConfig = edited;
   editOpen = 0;
   return true;
 }
@@ -114,13 +105,9 @@ void CSenSession::ApplyConversionScale(const std::vector<uint16_t>& edited) {
 }
 
 void CSenSession::ApplyAverageScale(int32_t i, const std::vector<uint16_t>& edited) {
-  if (!(flags & SEN_AVERAGE_ACTION) || i < 0 || std::size_t(i) >= inputs.size()) return;
-  const SenInput& input = inputs[std::size_t(i)];
-  if (edited != input.averageConfig) {
-    if (!WriteWordTable(input.averageConfigName, edited)) return;  // ended once after the dialog
-    flags |= SEN_AVERAGE_WRITTEN;
-  }
-  averageEditInput = -1;
+  if (i < 0 || std::size_t(i) >= inputs.size()) return;
+  const SenInput input = inputs[std::size_t(i)];
+  if (WriteEdited(kAverageAction, input.averageConfigName, edited, input.averageConfig)) averageEditInput = -1;
 }
 
 }  // namespace tqzsen

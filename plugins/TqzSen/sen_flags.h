@@ -28,10 +28,8 @@ inline constexpr uint32_t SEN_SCALE_ACTION = 0x2000;
 inline constexpr uint32_t SEN_SCALE_RESET = 0x4000;  // never set
 inline constexpr uint32_t SEN_SCALE_WRITTEN = 0x8000;
 
-// Any running action refuses every begin verb.
-inline constexpr uint32_t SEN_BUSY_MASK = SEN_INPUTS_ACTION | SEN_SCALE_ACTION | SEN_AVERAGE_ACTION;
-
 // What each kind's RST removes: its own four bits; SET and INV share the inputs re-check bit.
+// Declared in the plug-in's traits; any running one refuses every begin verb.
 inline constexpr fw::ActionKind kInputsAction{SEN_INPUTS_ACTION, SEN_INPUTS_RESET, SEN_INPUTS_WRITTEN,
                                               fw::SES_RECHECK_PENDING, 0x1C08};
 inline constexpr fw::ActionKind kScaleAction{SEN_SCALE_ACTION, SEN_SCALE_RESET, SEN_SCALE_WRITTEN,
@@ -40,7 +38,7 @@ inline constexpr fw::ActionKind kAverageAction{SEN_AVERAGE_ACTION, SEN_AVERAGE_R
                                                SEN_AVERAGE_RECHECK, 0x3C0};
 
 constexpr uint32_t OwnBits(const fw::ActionKind& k) { return k.action | k.resetNeeded | k.tableWritten | k.recheckPending; }
-static_assert(SEN_BUSY_MASK == 0x2440);
+static_assert((kInputsAction.action | kScaleAction.action | kAverageAction.action) == 0x2440);
 static_assert(kInputsAction.rstClears == OwnBits(kInputsAction));
 static_assert(kScaleAction.rstClears == OwnBits(kScaleAction));
 static_assert(kAverageAction.rstClears == OwnBits(kAverageAction));

@@ -42,6 +42,15 @@ struct SenInput {
   bool HasAverageConfig() const { return !averageConfigName.empty(); }
 };
 
+// The position of the first input measured by `measurementId`; -1 for none, and for the absent
+// id -1.
+inline int32_t FindInputOfMeasurement(const std::vector<SenInput>& inputs, int32_t measurementId) {
+  if (measurementId == -1) return -1;
+  for (std::size_t i = 0; i < inputs.size(); ++i)
+    if (inputs[i].measurementId == measurementId) return int32_t(i);
+  return -1;
+}
+
 // One ECU channel of the channel list; a channel is known by its position in the list.
 struct SenChannel {
   int32_t code = 0;

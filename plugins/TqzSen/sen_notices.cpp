@@ -9,15 +9,36 @@
 
 namespace tqzsen {
 
+// TAB and VER each name one table; the framework's change notice serves both.
 void CSenSession::ConfigChanged(const std::string& datum) {
-  if (!(flags & fw::SES_LOADED) || datum.empty() || datum != inputsConfigName) return;
-  if (flags & SEN_CONFIG_ECHO) {
-    flags &= ~SEN_CONFIG_ECHO;  // the notice of the plug-in's own write
-    return;
-  }
-  if (!ChangedInDocument(datum) || !(flags & fw::SES_LOADED)) return;
-  if (!ReadWordTable(datum, inputsConfig) || !(flags & fw::SES_LOADED)) return;
-  if (editOpen) {
+  if (datum == inputsConfigName) ChangeNotice(datum);
+}
+
+void CSenSession::ChannelAssignChanged(const std::string& datum) {
+  if (datum == channelAssignName) ChangeNotice(datum);
+}
+
+bool CSenSession::WatchesDatum(const std::string& name) const {
+  return !name.empty() && (name == inputsConfigName || name == channelAssignName);
+}
+
+bool CSenSession::ReloadDatum(const std::string& name) {
+  if (name == inputsConfigName) return ReadWordTable(name, inputsConfig);
+  if (name == channelAssignName) return ReadWordTable(name, channelAssign);
+  return false;
+}
+
+uint32_t CSenSession::EchoBit(const std::string& name) const {
+  // The plug-in writes both tables itself: the notice of such a write only clears its bit.
+  if (name == inputsConfigName) return SEN_CONFIG_ECHO;
+  if (name == channelAssignName) return SEN_CHANNEL_ECHO;
+  return 0;
+}
+
+void CSenSession::CheckAfterChange(const std::string& name) {
+  if (name == channelAssignName) {
+    SyncChannelAssign();
+  } else if (editOpen) {
     flags |= fw::SES_RECHECK_PENDING;
   } else {
     CheckInputs();

@@ -129,7 +129,7 @@ int32_t CSenSession::InputOfAverageMap(const std::string& name) const {
 int32_t CSenSession::InputOfMeasurement(const std::string& name) const {
   return FindByName(inputs, &SenInput::measurementName, name);
 }
-int32_t CSenSession::InputOfMeasurementId(int32_t id) const { return FindById(inputs, &SenInput::measurementId, id); }
+int32_t CSenSession::InputOfMeasurementId(int32_t id) const { return FindInputOfMeasurement(inputs, id); }
 int32_t CSenSession::InputOfValueDatum(int32_t id) const { return FindById(inputs, &SenInput::valueDatumId, id); }
 int32_t CSenSession::InputOfConversionMapId(int32_t id) const {
   return FindById(inputs, &SenInput::conversionMapId, id);

@@ -157,8 +157,16 @@ class CSenSession : public fw::CSettingSession {
   // Edit actions (sen_begin.cpp).
   bool ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) override;
   int32_t EditRefusal(const fw::ActionKind& kind) const override;
+  bool RefuseEdit(const fw::ActionKind& kind) override;
   std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
-  std::vector<std::string> DataToTransmit(const fw::ActionKind& kind) const override;
+  // The ends of the actions (sen_actions.cpp).
+  void SetEditMark(const fw::ActionKind& kind, bool open) override;
+  void RecheckAfterAction(const fw::ActionKind& kind) override;
+  // The notices of the inputs configuration and channel assignment tables (sen_notices.cpp).
+  bool WatchesDatum(const std::string& name) const override;
+  bool ReloadDatum(const std::string& name) override;
+  uint32_t EchoBit(const std::string& name) const override;
+  void CheckAfterChange(const std::string& name) override;
 
  private:
   // Loading steps.
@@ -208,7 +216,6 @@ class CSenSession : public fw::CSettingSession {
   int32_t LinesScaleVariable(std::size_t i);
   void ConversionMapTail(std::size_t i, const SenInput& input, const std::vector<std::u16string>& findings,
                          int32_t state, int32_t scaleVariable);
-  void AbortKind(const fw::ActionKind& kind, const std::string& key);
   // Writes the inputs configuration an action of `kind` edited, when it differs from the
   // document's, and marks it written; false when the write failed or no such action runs.
   bool WriteEditedInputsConfig(const fw::ActionKind& kind, const std::vector<uint16_t>& edited);

@@ -1,6 +1,8 @@
 // What the verb protocol needs of the modal dialog of an edit action: run it, and end it from a
-// re-entrant RST. A plug-in's dialog class (or an adapter over it) implements this.
+// re-entrant RST. A plug-in's dialog class implements this, or is held by ModalActionDialog.
 #pragma once
+
+#include <utility>
 
 namespace fw {
 
@@ -8,11 +10,26 @@ class ActionDialog {
  public:
   virtual ~ActionDialog() = default;
   // Runs the dialog; IDOK or IDCANCEL. On OK the dialog has written what changed into the
-  // document and set the action's table-written (and reset-needed) bits.
+  // document (WriteEdited, or its own writes with the action's table-written and reset bits).
   virtual int DoModal() = 0;
   // Ends a running dialog with `result`; the run returns once the handler that is running when
   // this is called has returned. RST ends an open dialog with IDCANCEL.
   virtual void EndDialog(int result) = 0;
+};
+
+// An action dialog that holds a dialog of the platform's model (anything with DoModal and
+// EndDialog), built in place from the dialog's own arguments.
+template <class DialogT>
+class ModalActionDialog final : public ActionDialog {
+ public:
+  template <class... Args>
+  explicit ModalActionDialog(Args&&... args) : dialog_(std::forward<Args>(args)...) {}
+
+  int DoModal() override { return dialog_.DoModal(); }
+  void EndDialog(int result) override { dialog_.EndDialog(result); }
+
+ private:
+  DialogT dialog_;
 };
 
 }  // namespace fw

@@ -14,14 +14,22 @@ inline constexpr uint32_t SES_ACTION = 0x10;
 inline constexpr uint32_t SES_RESET_NEEDED = 0x20;
 inline constexpr uint32_t SES_TABLE_WRITTEN = 0x40;
 
-// The flag bits of one kind of edit action. Most plug-ins have one kind with these defaults; a
-// plug-in with several kinds of action (or fewer bits for RST to remove) gives each its own.
+// One kind of edit action: its flag bits and how it runs. A plug-in declares each of its kinds
+// once, in its PluginTraits (the main kind and the others); the busy test and the bits that a RUN
+// keeps during an action come from that list. Kinds may share bits (several verbs of one action);
+// `id` tells them apart in the hooks.
 struct ActionKind {
   uint32_t action = SES_ACTION;               // set while the action runs; tested by RST
   uint32_t resetNeeded = SES_RESET_NEEDED;    // the written table needs a machine reset
-  uint32_t tableWritten = SES_TABLE_WRITTEN;  // the dialog's OK wrote the table
+  uint32_t tableWritten = SES_TABLE_WRITTEN;  // the dialog's OK wrote the table (0: what WriteEdited wrote)
   uint32_t recheckPending = SES_RECHECK_PENDING;
   uint32_t rstClears = 0x78;                  // what RST removes
+  int32_t id = 0;                             // the plug-in's own number of the kind
+  bool hasDialog = true;                      // false: the work is done at once (ActWithoutDialog)
+  bool labelInErrorBox = false;               // the ERR box names the datum's label on its own line
+
+  // Every flag bit the kind uses.
+  constexpr uint32_t StateBits() const { return action | resetNeeded | tableWritten | recheckPending | rstClears; }
 };
 
 enum CheckState : int32_t {

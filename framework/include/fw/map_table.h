@@ -17,6 +17,9 @@ inline constexpr std::size_t kMapHeaderWords = 9;
 // The word count of an nx by ny map, in 64 bits so that no header can wrap it:
 // 9 + nx + ny * (nx + 1).
 uint64_t MapTableWordCount(uint64_t nx, uint64_t ny);
+// The table holds its header and exactly the axis values and cells its nx and ny announce (either
+// may be 0), so that every one of them can be read; nothing else is examined.
+bool MapSizesFit(std::span<const uint16_t> words);
 
 struct CmdMap {
   uint16_t byteSize = 0;

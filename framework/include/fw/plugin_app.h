@@ -18,6 +18,14 @@ namespace fw {
 // Eight blanks: the text of a value the plug-in cannot format.
 inline constexpr const char* kBlankValue = "        ";
 
+// A begin request that arrives while an action of the session runs is answered with the busy box;
+// then the request is
+//   Refuse:   ended with its own key (never with the running action's own key);
+//   TakeOver: when the running action is of the request's kind and has no dialog open, the request
+//             takes it over: its key becomes the action key and the action starts again (the old
+//             key gets no end of action); otherwise it is ended as with Refuse.
+enum class BusyRequest { Refuse, TakeOver };
+
 // Per-plug-in constants of the framework's common flows: everything that varies between plug-ins
 // while the flow stays the same.
 struct PluginTraits {
@@ -27,19 +35,22 @@ struct PluginTraits {
   MessageIds messages;
   // The report a successful RUN builds (and SAV after a failed RUN).
   ReportLayout report;
-  // The module's main kind of edit action (DEB, RST, FEM, ERR of the SET object).
+  // The module's main kind of edit action (DEB, RST, FEM, ERR of the SET object), and every other
+  // kind it has, each declared once (see ActionKind).
   ActionKind action;
-  // Every bit that marks a running action of the session, of any kind: an action request is
-  // refused while one of them is set.
-  uint32_t busyMask = SES_ACTION;
-  // Every bit that holds the state of a running action of any kind (its action, written, reset and
-  // re-check bits): a RUN that comes while an action runs keeps them. 0: the main kind's RST bits.
-  uint32_t actionStateBits = 0;
+  std::vector<ActionKind> moreActions;
+  // A begin request while an action of the session runs.
+  BusyRequest busyRequest = BusyRequest::Refuse;
   // Record forms that differ between plug-ins.
   bool labelAsQuery = false;       // ACT_LABEL_TEXT sent with int 0 instead of no value
   bool commentAsQuery = true;      // ACT_COMMENT_TEXT sent with int 0 (else as a read)
   int32_t titleTextsValue = -1;    // the int sent with ACT_GET_TITLE_TEXTS
   bool dataStatusAsBool = false;   // ACT_GET_DATA_STATUS read as 0 or 1
+
+  // The action bits of every kind: a begin request is busy while one of them is set.
+  uint32_t RunningBits() const;
+  // Every bit of every kind: what a RUN that comes during an action keeps of it.
+  uint32_t ActionStateBits() const;
 };
 
 class CPluginApp : public plat::App {

@@ -13,8 +13,6 @@ class CSettingSession;
 
 // A variable reference stored in two table words (low word first) when no variable is set.
 inline constexpr uint32_t kNoVariableId = 0xFFFF0000u;
-// Text of the "NO DATA" row in the auxiliary commands plug-in's resources.
-inline constexpr int32_t IDS_SCALE_NO_DATA = 17700;
 // The first row of every scale list: no variable.
 inline constexpr int32_t kNoDataRow = 0;
 

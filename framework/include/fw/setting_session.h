@@ -2,6 +2,29 @@
 // the host calls made on its behalf, and the common handlers of the setting verbs. A plug-in's
 // session class overrides only the hooks that hold its own work (loading and checking its tables,
 // its dialogs, which data it watches and transmits).
+//
+// How a plug-in declares its actions and hooks:
+//  - Each kind of edit action is an ActionKind (its flag bits, an id, whether it has a dialog),
+//    declared once in the plug-in's PluginTraits: `action` for the main kind (DEB/RST/FEM/ERR of
+//    SET), `moreActions` for the others. Nothing else lists bits: the busy test and what a RUN
+//    keeps during an action come from these declarations.
+//  - Every verb export names a framework handler: Run, Close, Save, ChangeNotice, BeginAction,
+//    AbortAction, TransmissionDone, TransmissionError, Connected, Disconnected; for a further kind
+//    a one-line method calls BeginActionOf / AbortActionOf / TransmissionDoneOf /
+//    TransmissionErrorOf with its kind. A plug-in's own verb body is only for a verb the protocol
+//    does not know (a module notice); it never takes the name of a framework method.
+//  - The hooks of the other verbs: RUN ResetRunState, LoadSetting, BuildReports, CheckSetting;
+//    CLS and SAV SettingInError (by default InError), ReleaseSetting, the reports'; VAL
+//    WatchesDatum, EchoBit, ReloadDatum, CheckAfterChange; CON and DEC WatchedData,
+//    RequestMachineData.
+//  - The begin of an action runs: loaded? busy (RefuseBusyRequest, or the take-over of
+//    BusyRequest::TakeOver)? -> ResolveActionTarget -> SetEditMark(open) -> RefuseEdit (by
+//    default the EditRefusal message) -> MakeEditDialog and its run, or ActWithoutDialog ->
+//    TransmitAfterEdit of what the dialog wrote (WriteEdited records it; DataToTransmit may name
+//    other data) -> FEM of each datum (any number) or an ERR -> end of action -> RST:
+//    EndOpenDialogs, RecheckAfterAction while a change waited, SetEditMark(closed).
+//  - After every box and dialog the flow goes on only while its own action still runs: an action
+//    carries a generation, and an RST or a newer action stops the older flow.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +35,7 @@
 #include "fw/action_dialog.h"
 #include "fw/check_state.h"
 #include "fw/host_call.h"
+#include "fw/item_mask.h"
 #include "plat/ui/msgbox.h"
 
 namespace fw {
@@ -19,6 +43,9 @@ namespace fw {
 class CPluginApp;
 class CZelReport;
 struct MessageIds;
+
+// The first line of a message box: the machine name (every box of a verb), or none.
+enum class BoxHead { MachineName, None };
 
 class CSettingSession {
  public:
@@ -58,6 +85,19 @@ class CSettingSession {
   // The step after a dialog's OK: transmission of what was written, with the machine reset
   // question where one is needed; ends the action when nothing is transmitted.
   void TransmitAfterEdit(const ActionKind& kind);
+
+  // The OK of an action's dialog: writes `edited` under `name` when it differs from `current`,
+  // sets the kind's written bit and keeps the datum for the transmission after the dialog. False
+  // when no action of that kind runs (nothing written) or the write failed: the action has then
+  // ended, and nothing is transmitted.
+  bool WriteEdited(const ActionKind& kind, const std::string& name, const std::vector<uint16_t>& edited,
+                   const std::vector<uint16_t>& current);
+
+  // Whether an action of any kind runs.
+  bool AnyActionRuns() const;
+  // The module's data are there: the setting is loaded, or the verb that loads or closes it is
+  // running (a re-entrant RUN or CLS waits for that verb, so nothing frees them meanwhile).
+  bool SettingOpen() const { return (flags & (SES_LOADED | SES_BUSY)) != 0; }
 
   // Destroys the session's modeless windows (its reports) before the session goes.
   virtual void DestroyWindows();
@@ -165,17 +205,26 @@ class CSettingSession {
   bool ReadErrorCode(const std::string& name, int32_t& code);
   bool ReadErrorText(const std::string& name, std::u16string& text);
 
-  void EndAction();                      // silent, with actionKey
+  // Silent, with actionKey. The flow of the running action sends no second end after it.
+  void EndAction();
   void EndAction(const std::string& key);
   void ShowHostError(int32_t result);
 
   // ---- Messages (setting_session.cpp). ----
-  // The text of a box: machine name (read again), a line break, the message.
-  std::u16string BoxText(const std::u16string& message);
+  // The text of a box: machine name (read again), a line break, the message; the message alone
+  // with BoxHead::None (boxes about the values an open dialog edits).
+  std::u16string BoxText(const std::u16string& message, BoxHead head = BoxHead::MachineName);
   // Shows a box with that text; returns the answer.
-  int ShowBox(const std::u16string& message, plat::ui::Icon icon, plat::ui::Buttons buttons = plat::ui::Buttons::Ok);
+  int ShowBox(const std::u16string& message, plat::ui::Icon icon, plat::ui::Buttons buttons = plat::ui::Buttons::Ok,
+              BoxHead head = BoxHead::MachineName);
   // The same with a string resource.
-  int ShowMessage(int32_t id, plat::ui::Icon icon, plat::ui::Buttons buttons = plat::ui::Buttons::Ok);
+  int ShowMessage(int32_t id, plat::ui::Icon icon, plat::ui::Buttons buttons = plat::ui::Buttons::Ok,
+                  BoxHead head = BoxHead::MachineName);
+  // The label of `datum` and a line break, to head a message about it; empty when the label
+  // cannot be read (its host error box shown) and, without a host call, for an empty name.
+  std::u16string LabelLine(const std::string& datum);
+  // A box whose message is headed by the label line of `datum`.
+  int ShowLabelledMessage(const std::string& datum, int32_t id, plat::ui::Icon icon);
   // A window title: the string, a blank and the machine name.
   std::u16string TitleWithMachine(int32_t titleId) const;
   const MessageIds& Messages() const;
@@ -206,6 +255,9 @@ class CSettingSession {
   virtual void CheckSetting() {}
   // Whether the check result refuses a save (and marks a closed setting as failed).
   virtual bool InError() const;
+  // CLS and SAV judge the setting first: whether it is in error now. By default InError() of the
+  // last check; a module whose verdict needs a fresh check runs it here.
+  virtual bool SettingInError() { return InError(); }
   // CLS: frees what the module frees when its setting is closed; deferred to the end of a
   // running action, whose dialog may still use it.
   virtual void ReleaseSetting() {}
@@ -224,23 +276,46 @@ class CSettingSession {
   // The bit set before the module writes the datum itself, so that the notice of that write is
   // skipped; 0 for data the module never writes on its own.
   virtual uint32_t EchoBit(const std::string& /*name*/) const { return 0; }
+  // VAL, once the changed datum was read again: the check at once, or at the end of an open edit
+  // (CheckOrDefer); a module whose data have checks of their own does what this datum needs.
+  virtual void CheckAfterChange(const std::string& /*name*/) { CheckOrDefer(); }
   // CON / DEC: the data the module requests from a connected machine.
   virtual std::vector<std::string> WatchedData() const;
+  // CON for a loaded setting of a live handle: by default each of WatchedData() that the host
+  // does not watch yet is requested.
+  virtual void RequestMachineData();
 
   // An action request while an action runs: the box, then the end of the new request unless it
   // repeats the running action's own key.
   virtual void RefuseBusyRequest(const std::string& key);
-  // DEB: resolves what the action edits; false ends the action (the failing read has boxed).
+  // DEB: resolves what the action edits; false ends the action (a box may have been shown).
   virtual bool ResolveActionTarget(const ActionKind& /*kind*/, const std::string& /*key*/) { return true; }
+  // DEB, once the target is known (open) and RST (closed): the mark that defers the checks of
+  // change notices while the edit is open. By default editOpen.
+  virtual void SetEditMark(const ActionKind& kind, bool open);
   // DEB: the message id that refuses the edit in the current check state, or 0.
   virtual int32_t EditRefusal(const ActionKind& kind) const;
+  // DEB: refuses the edit: shows the refusal's box and answers true. By default the box of
+  // EditRefusal's message; a module may show its own (ShowLabelledMessage, for instance).
+  virtual bool RefuseEdit(const ActionKind& kind);
   // DEB: the action's dialog, built on a copy of what it edits; null when there is nothing to
   // edit (the action then ends as on Cancel).
   virtual std::unique_ptr<ActionDialog> MakeEditDialog(const ActionKind& /*kind*/) { return nullptr; }
+  // DEB of a kind without dialog: its work, once nothing refused it; the action then ends.
+  virtual void ActWithoutDialog(const ActionKind& /*kind*/) {}
+  // Whether the action's dialog is open (a take-over waits for it to close).
+  virtual bool DialogOpen() const { return dialog != nullptr; }
   // RST: ends every open dialog of the session with Cancel.
   virtual void EndOpenDialogs();
-  // After OK: the data to transmit; FEM goes on once each of them has arrived.
-  virtual std::vector<std::string> DataToTransmit(const ActionKind& /*kind*/) const { return {tableName}; }
+  // RST, while a change noticed during the action waits: the deferred check. By default
+  // CheckSetting.
+  virtual void RecheckAfterAction(const ActionKind& /*kind*/) { CheckSetting(); }
+  // After OK: the data to transmit, one FEM awaited for each. By default what WriteEdited wrote,
+  // or the module table when the dialog wrote it itself.
+  virtual std::vector<std::string> DataToTransmit(const ActionKind& kind) const;
+
+  // The check at once, or, while an edit is open, at the RST of the action.
+  void CheckOrDefer();
 
   // Writes a datum of the module's own and skips the change notice it causes.
   bool WriteDataIntEchoed(const std::string& name, int32_t value, uint32_t echoBit);
@@ -259,8 +334,27 @@ class CSettingSession {
  private:
   const ActionKind& MainKind() const;
   bool ActionRuns(const ActionKind& kind) const { return (flags & kind.action) != 0; }
+  // A begin request while an action runs: false when it is refused (and answered).
+  bool TakesOver(const ActionKind& kind, const std::string& key);
+  // The flow of the action of generation `generation` goes on: that action is still the running
+  // one and its end has not been sent.
+  bool FlowGoesOn(const ActionKind& kind, uint32_t generation) const;
+  // The flow ends its action, unless a newer action replaced it or its end was sent.
+  void EndFlow(uint32_t generation);
+  void RunEditDialog(const ActionKind& kind, uint32_t generation);
+  // Forgets what the running action wrote and awaits.
+  void ClearTransmissions();
 
   int quietDepth_ = 0;
+  // The running action: its generation (one more at each begin), whether its end was sent, the
+  // data its dialog wrote, and those transmitted with the ones whose FEM has come.
+  uint32_t actionGeneration_ = 0;
+  bool actionEnded_ = false;
+  std::vector<std::string> written_;
+  std::vector<std::string> transmitting_;
+  ItemMask arrived_;
+  // CLS came while an action ran: ReleaseSetting waits for the end of the action.
+  bool releaseDeferred_ = false;
 
  public:
   CPluginApp* app;
@@ -272,21 +366,11 @@ class CSettingSession {
   std::string runKey;
   std::string actionKey;
   std::u16string machineName;
-  std::unique_ptr<ActionDialog> dialog;  // the open modal dialog of the action
+  ActionDialog* dialog = nullptr;  // the open modal dialog of the action, owned by its flow
   std::unique_ptr<CZelReport> report;
   std::vector<uint16_t> table;           // the module table as read, word 0 = byte size
   std::string tableName;
   int32_t tableId = -1;
-
-  // Set when the session's creation has just read the machine name, which RUN then need not
-  // read again.
-  bool machineNameFresh = false;
-  // CLS came while an action ran: ReleaseSetting waits for the end of the action.
-  bool releaseDeferred = false;
-  // What the running action has had transmitted, and which of them have arrived (bit i for
-  // transmitting[i]; data past the 32nd are never awaited).
-  std::vector<std::string> transmitting;
-  uint32_t transmitArrived = 0;
 };
 
 }  // namespace fw

@@ -227,6 +227,38 @@ TEST_F(RunTest, MapsAndThePhaseMapResolveWithEditAccess) {
   EXPECT_EQ(ListTable(), ExpectedList(d, {4097, 8192, 16384}));
 }
 
+TEST_F(RunTest, WithoutEditAccessThePumpsPhaseMapIsNeverAskedFor) {
+  CommandDocument d = ThreeOutputs();
+  d.outputs[2].familyMasks[6] = 0x3;
+  d.outputs[2].config = Config(16385, 0, 4);  // the main pump, and no MAP_PHASE_MPC
+  WithMaps(d.outputs[2], 2);
+  Install(d);
+  Doc().accessLevel = 6;
+  Run();
+  Doc().At("CFG_AUX_2").changeCount = 1;
+  Verb("VAL", "CFG_AUX_2");
+  EXPECT_FALSE(Save());
+  EXPECT_TRUE(BoxTexts().empty());
+  for (const auto& c : host.Calls()) EXPECT_NE(c.name, "MAP_PHASE_MPC") << "code " << c.code;
+  EXPECT_EQ(ListTable(), ExpectedList(d, {4097, 8192, 16385}));
+}
+
+TEST_F(RunTest, CloseBringsTheDocumentInLineWithItsCheck) {
+  CommandDocument d = ThreeOutputs();
+  WithMaps(d.outputs[1], 1);
+  Install(d);
+  Loaded();
+  Close();
+  // The check of the close writes the descriptions and sets the maps as every check does.
+  std::vector<std::string> written;
+  for (const auto& c : host.CallsOf(fw::ACT_WRITE_DATA)) written.push_back(c.name);
+  EXPECT_EQ(written, (std::vector<std::string>{kListTable, "TXT_AUX_0", "TXT_AUX_1", "TXT_AUX_2"}));
+  std::vector<std::string> maps;
+  for (const auto& c : host.CallsOf(fw::ACT_SET_MAP_VINPUT)) maps.push_back(c.name);
+  EXPECT_EQ(maps, (std::vector<std::string>{"MAP_PILOT_1", "MAP_SECOND_1"}));
+  EXPECT_FALSE(Save());
+}
+
 TEST_F(RunTest, AScriptThatParsesLoads) {
   CommandDocument d = ThreeOutputs();
   d.scriptId = kScriptId;
@@ -261,7 +293,11 @@ TEST_F(RunTest, ADocumentClosedWhileItsCheckShowsABoxIsLeftAsTheCloseLeftIt) {
   plat::ui::test::Script::Instance().Box(Boxed("Action canceled\nDll action error"), plat::ui::IDOK,
                                          [&] { Close(); });
   Run();
-  EXPECT_EQ(host.CallsOf(fw::ACT_WRITE_DATA).size(), 1u);
+  // Only the close's own check wrote: the list table and the descriptions it brings in line; the
+  // interrupted check wrote nothing after it.
+  std::vector<std::string> written;
+  for (const auto& c : host.CallsOf(fw::ACT_WRITE_DATA)) written.push_back(c.name);
+  EXPECT_EQ(written, (std::vector<std::string>{kListTable, "TXT_AUX_0", "TXT_AUX_1", "TXT_AUX_2"}));
   EXPECT_EQ(ListTable(), ExpectedList(d, {4097, 8192, 16384}));
   EXPECT_FALSE(ReportExists());
   EXPECT_FALSE(Save());

@@ -246,6 +246,17 @@ TEST_F(RequestTest, AnUnusableSensorTableMakesTheRequestsWait) {
   EXPECT_EQ(Requests(), (std::vector<std::string>{"D1 3", "VAR_PILOT_0 3", "VAR_PILOT_2 3"}));
 }
 
+TEST_F(RequestTest, AVariableWhoseIdHasTheHighBitSetIsOfNoClassAskedFor) {
+  CommandDocument d = LiveDocument();
+  d.outputs[2].pilotVarId = int32_t(0x80020302);
+  InstallScript(d, kLive);
+  Doc(kLive).At("D1").id = int32_t(0xFFFF0077);
+  Loaded(kLive);
+  Verb("CON", "", kLive);
+  // The class is the id's high half read unsigned: 0x8002 and 0xFFFF are above 3.
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"VAR_PILOT_0 3"}));
+}
+
 TEST_F(RequestTest, AnOfflineDocumentAsksNothing) {
   InstallScript(LiveDocument(), 1);
   Loaded(1);
@@ -351,6 +362,44 @@ TEST_F(MirrorTest, ASeventeenByteMapIsNeverMirrored) {
   Run(kLive);
   EXPECT_EQ(Words("MAP_PHASE_MPC"), MapTable(2, 2, 0));
   EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(MirrorTest, LaterChecksLeaveThePhaseMapAloneUntilItChanges) {
+  devhost::Document& doc = InstallPump(kLive);
+  Run(kLive);
+  Notice("VALMPCCMD", "MAP_PHASE_MPC", kLive);  // the echo of the RUN's mirror
+  host.ClearLog();
+  // Checks of any configuration, the pump's own included, and of a save: the pump output is the
+  // same, so the phase map the host shows is not written again.
+  for (const char* cfg : {"CFG_AUX_0", "CFG_AUX_2"}) {
+    doc.At(cfg).changeCount = 1;
+    Verb("VAL", cfg, kLive);
+  }
+  EXPECT_FALSE(Save(kLive));
+  EXPECT_TRUE(Writes().empty());
+  // A change of the phase map by the person is still followed.
+  doc.At("MAP_PHASE_MPC").value = MapTable(2, 2, 0x7777);
+  doc.At("MAP_PHASE_MPC").changeCount = 1;
+  Notice("VALMPCCMD", "MAP_PHASE_MPC", kLive);
+  EXPECT_EQ(Words("MAP_SECOND_2"), MapTable(2, 2, 0x7777));
+  EXPECT_EQ(TransmittedNames(), std::vector<std::string>{"MAP_SECOND_2"});
+}
+
+TEST_F(MirrorTest, EveryPumpOutputSetsThePhaseMapsInputsTheLastOneWinning) {
+  CommandDocument d = PumpDocument();
+  d.outputs[1].familyMasks[6] = 0x2;  // 16385
+  d.outputs[1].config = Config(16385, 0, 4);
+  WithMaps(d.outputs[1], 1);
+  d.outputs[1].config[12] = 0x0301, d.outputs[1].config[13] = 0x0002;  // VAR_PILOT_1
+  d.outputs[2].config[12] = 0x0302, d.outputs[2].config[13] = 0x0002;  // VAR_PILOT_2
+  devhost::Document& doc = Install(d, kLive);
+  doc.Add({.name = "MAP_PHASE_MPC", .id = 0x00030090, .kind = 2, .value = MapTable(2, 2, 0)});
+  Run(kLive);
+  std::vector<int32_t> inputs;
+  for (const auto& c : host.CallsOf(fw::ACT_SET_MAP_VINPUT))
+    if (c.name == "MAP_PHASE_MPC") inputs.push_back(c.sent.Int());
+  EXPECT_EQ(inputs, (std::vector<int32_t>{0x00020301, 0x00020302}));
+  EXPECT_EQ(doc.At("MAP_PHASE_MPC").verticalInput, 0x00020302);
 }
 
 TEST_F(MirrorTest, AFailedMirrorWriteLeavesNoEchoToSkip) {

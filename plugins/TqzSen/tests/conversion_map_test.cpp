@@ -67,6 +67,20 @@ TEST_F(SenTest, AMapClaimingMoreCellsThanItsTableHoldsHasAnUnknownFormat) {
   EXPECT_TRUE(Save());
 }
 
+// Whether an axis rises is the host's to judge; the check reads only what the sizes let it.
+TEST_F(SenTest, AMapOfTheRightSizeWithAFlatAxisIsNoFinding) {
+  SenDocument draft(1);
+  draft.inputs[0].conversionMap = Hysteresis({0, 1});
+  devhost::Document& doc = Write(draft);
+  devhost::Words& map = WordsOf(doc, ConversionMap(0));
+  map[9 + 1] = 100, map[9 + 2] = 100;  // the y axis, after the one x value
+  Run();
+  EXPECT_TRUE(ReportRows(kConversionReport).empty());
+  EXPECT_FALSE(ReportShown(kConversionReport));
+  EXPECT_FALSE(doc.At(ConversionMap(0)).errorMark);
+  EXPECT_FALSE(Save());
+}
+
 TEST_F(SenTest, AMapThatIsPresentButNotToMarkIsReportedAndVetoedWithoutAMark) {
   devhost::Document& doc = Write(SenDocument(1));
   doc.At(ConversionMap(0)).flags = devhost::kFlagsPresent;

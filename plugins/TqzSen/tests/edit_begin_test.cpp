@@ -90,6 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
                       // Channel 0x100 is of no kind a lines scale variable can serve.
                       RefusalCase{"INV", ConfigState::Valid, kNoLinesScale}));
 
+// A notice may bring a table that is not checked (it is no datum to mark): the last verdict
+// stays, but the dialog, which edits every record, is not opened on a table without them.
+TEST_F(EditBeginTest, AnInputsTableReadAgainWithoutEveryRecordIsNotEdited) {
+  devhost::Document& doc = LoadIn(ConfigState::Valid, Draft());
+  devhost::Words& config = WordsOf(doc, kInputsConfig);
+  config.resize(config.size() - 12);  // the last input's record is gone
+  config[0] = uint16_t(2 * config.size());
+  doc.At(kInputsConfig).flags = devhost::kFlagsPlain;
+  doc.At(kInputsConfig).changeCount++;
+  Verb("TAB", kLive, kInputsConfig);
+  ExpectBox(Boxed(kFormatUnknown));
+  Begin("SET", kSetKey);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{Boxed(kFormatUnknown)});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kSetKey});
+}
+
 TEST_F(EditBeginTest, AnyBeginWhileAnActionRunsIsRefusedAndOnlyANewKeyIsEnded) {
   LoadIn(ConfigState::NotReceived, Draft());
   ExpectBox(Boxed(kNotReceived), plat::ui::IDOK, [&] {
@@ -135,6 +151,18 @@ TEST_F(EditBeginTest, AverageActionOnANeverReceivedConfigurationNamesItFirst) {
   const std::string key = "X_" + AverageMap(1);
   ExpectBox(Boxed(AverageConfigLabel(1) + "\n" + kNotReceived));
   Begin("MOD", key);
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{key});
+}
+
+TEST_F(EditBeginTest, AverageActionOnAnInputWithoutAverageConfigurationShowsTheTextAlone) {
+  devhost::Document& doc = Write(Draft());
+  doc.At(AverageConfig(1)).available = 0;  // the input keeps its average map, not its configuration
+  Loaded();
+  const std::string key = "X_" + AverageMap(1);
+  ExpectBox(Boxed(kNotReceived));
+  Begin("MOD", key);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{Boxed(kNotReceived)});
+  EXPECT_TRUE(host.CallsOf(fw::ACT_LABEL_TEXT).empty());
   EXPECT_EQ(EndKeys(), std::vector<std::string>{key});
 }
 

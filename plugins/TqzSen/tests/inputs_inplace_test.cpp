@@ -242,6 +242,28 @@ TEST_F(ParameterChoiceTest, ClickOnAnAnalogInputDropsAForcingItCannotHave) {
   EXPECT_EQ(RecordWord(1, 3), 0u);
 }
 
+// A RUN that fails while the dialog is open frees the session's inputs; the comment of a follower
+// whose main measure the person disconnects still knows that main measure from the dialog's own.
+TEST_F(InputsScene, AMissingGearPositionIsNamedFromTheInputsTheDialogOpenedOn) {
+  SenDocument draft = DraftOn(2, {{0x100, "AN1"}, {0x101, "AN2"}, {0xFFFF, "Not connected"}});
+  draft.inputs[0].channelCode = 0x100;
+  draft.inputs[0].inputFlags = 0x4000;  // a gear position
+  draft.inputs[1].channelCode = 0x101;
+  draft.inputs[1].mainMeasure = 0;
+  Prepare(draft);
+  std::string comment;
+  Open({step::Host([&] {
+          Verb("CLS", kLive, kRunKey);
+          host.Inject(Failing(fw::ACT_READ_DATA, kRunKey));
+          ExpectBox(Boxed(kDataError));
+          ExpectBox(Boxed(kMajorError));
+          plugin->Verb("RUNSETSEN", kLive, kRunKey);
+        }),
+        step::ClickCell(kMeasurementList, 0, 1), step::Pick(kChoiceList, std::string("Not connected")),
+        step::Inspect([&](Wnd& d) { comment = Cell(d, kMeasurementList, 1, 3); }), step::PressCancel()});
+  EXPECT_EQ(comment, "Sequential gearbox switch cannot be activated without a gear position measurement");
+}
+
 TEST_F(InputsScene, CommunicationListLeavesOutTheVariablesOfOtherTransmittedInputs) {
   constexpr int32_t kWire[3] = {0x00020070, 0x00020071, 0x00020072};
   const int32_t sic = UserMaskBit("VALUSER_LSTSIC");
