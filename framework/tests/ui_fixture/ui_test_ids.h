@@ -1,4 +1,4 @@
-// Ids of the report and colour static tests' resources.
+// Ids of the report, colour static and scrolling tests' resources.
 #pragma once
 
 #define IDD_REPORT 1010
@@ -11,6 +11,10 @@
 #define IDD_COLOURS 1200
 #define IDC_SHOWN_VALUE 1210
 #define IDC_GREYED_VALUE 1211
+
+#define IDD_TALL 1300
+#define IDC_TALL_TOP 1301
+#define IDC_TALL_BOTTOM 1302
 
 #define IDS_COMMANDS_REPORT 17300
 #define IDS_INPUTS_REPORT 18101
