@@ -26,6 +26,10 @@ std::vector<std::string> ListRows(const plat::ui::Wnd* window, int32_t listId);
 // once.
 Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1);
 
+// A text split at its line breaks, as a report shows it (a final line break gives a last empty
+// line).
+std::vector<std::string> Lines(const std::string& text);
+
 // Reports every problem the host, the allocator and the scripted user recorded as a test failure,
 // then clears them.
 void ExpectClean(Host& host);

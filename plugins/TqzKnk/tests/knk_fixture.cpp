@@ -14,17 +14,6 @@ plat::ui::Wnd* Window(const std::string& title) {
 
 }  // namespace
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> rows;
-  std::size_t start = 0;
-  for (std::size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
-    rows.push_back(text.substr(start, nl - start));
-    start = nl + 1;
-  }
-  rows.push_back(text.substr(start));
-  return rows;
-}
-
 void KnkTest::SetUp() {
   HostTest::SetUp();
   plugin = &LoadPlugin("TqzKnk");

@@ -42,8 +42,7 @@ inline constexpr const char* kKnockReport = "Knock configuration errors";
 inline constexpr const char* kMapReport = "Errors of main injection phase knock correction map";
 inline constexpr const char* kSizeWindow = "Size of main injection phase knock correction map";
 
-// The text split at its line breaks, as a report shows it.
-std::vector<std::string> Lines(const std::string& text);
+using devhost::Lines;
 
 using devhost::Failing;
 
