@@ -13,15 +13,6 @@ namespace {
 constexpr std::size_t kCylinderTableWords = 3;
 constexpr int32_t kCountsWithBits[] = {1, 2, 3, 4, 5, 6, 8};
 
-constexpr uint16_t kThresholdMask = 0x7FFF;
-constexpr uint16_t kMaxWindowStart = 1365;   // 15.00 degrees after top dead centre
-constexpr uint16_t kMinFrequency = 2048;     // 1 kHz
-constexpr uint16_t kMaxFrequency = 40960;    // 20 kHz
-constexpr uint16_t kMinCoefficient = 0x6000;  // 0.75
-constexpr uint16_t kMaxCoefficient = 0xC000;  // 1.5
-constexpr std::size_t kWindowStartWord = 2;
-constexpr std::size_t kFirstCoefficientWord = 3;
-constexpr std::size_t kFrequencyWord = 11;
 
 bool RisesStrictly(std::span<const uint16_t> axis) {
   return std::adjacent_find(axis.begin(), axis.end(), std::greater_equal<>()) == axis.end();
@@ -45,6 +36,14 @@ uint32_t PresentCylinders(int32_t count) {
   return (uint32_t(1) << count) - 1;
 }
 
+uint32_t KnownCylinders(int32_t count) {
+  return count > 0 && count <= int32_t(kMaxCylinders) ? (uint32_t(1) << count) - 1 : 0;
+}
+
+std::size_t KnownCylinderCount(int32_t count) {
+  return count > 0 ? std::min<std::size_t>(std::size_t(count), kMaxCylinders) : 0;
+}
+
 bool HasKnockTableSize(const std::vector<uint16_t>& table) {
   return table.size() == kKnockTableWords && table[0] == kKnockTableBytes;
 }
@@ -58,14 +57,14 @@ std::vector<int32_t> KnockTableFindings(const std::vector<uint16_t>& table, int3
   const uint16_t frequency = WordAt(table, kFrequencyWord);
   if (frequency < kMinFrequency || frequency > kMaxFrequency) findings.push_back(IDS_FREQUENCY_RANGE);
   // Only the present cylinders' coefficients count.
-  for (std::size_t i = 0; i < std::size_t(count); ++i) {
+  for (std::size_t i = 0; i < KnownCylinderCount(count); ++i) {
     const uint16_t c = WordAt(table, kFirstCoefficientWord + i);
     if (c < kMinCoefficient || c > kMaxCoefficient) {
       findings.push_back(IDS_COEFFICIENT_RANGE);
       break;
     }
   }
-  if (WordAt(table, kSensor2Word) > PresentCylinders(count)) findings.push_back(IDS_SENSOR2_CYLINDERS);
+  if (WordAt(table, kSensor2Word) > KnownCylinders(count)) findings.push_back(IDS_SENSOR2_CYLINDERS);
   return findings;
 }
 

@@ -14,7 +14,22 @@ namespace tqzknk {
 inline constexpr std::size_t kKnockTableWords = 13;
 inline constexpr uint16_t kKnockTableBytes = 26;
 inline constexpr std::size_t kThresholdWord = 1;
+inline constexpr std::size_t kWindowStartWord = 2;
+inline constexpr std::size_t kFirstCoefficientWord = 3;
+inline constexpr std::size_t kFrequencyWord = 11;
 inline constexpr std::size_t kSensor2Word = 12;
+inline constexpr std::size_t kMaxCylinders = 8;
+
+inline constexpr uint16_t kThresholdMask = 0x7FFF;
+inline constexpr uint16_t kFaultReactionBit = 0x8000;  // correct with the phase correction map
+inline constexpr uint16_t kMaxWindowStart = 1365;     // 15.00 degrees after top dead centre
+inline constexpr uint16_t kMinFrequency = 2048;       // 1 kHz
+inline constexpr uint16_t kMaxFrequency = 40960;      // 20 kHz
+inline constexpr uint16_t kMinCoefficient = 0x6000;   // 0.75
+inline constexpr uint16_t kNeutralCoefficient = 0x8000;
+inline constexpr uint16_t kMaxCoefficient = 0xC000;   // 1.5
+
+inline uint16_t Threshold(uint16_t word1) { return word1 & kThresholdMask; }
 
 inline constexpr int32_t kUnknownCylinders = -1;
 
@@ -32,11 +47,15 @@ int32_t CylinderCountOf(const std::vector<uint16_t>& cylinderTable);
 int32_t CylinderCountBit(int32_t count);
 // One bit per cylinder of the engine (A = bit 0); every bit when the count is unknown.
 uint32_t PresentCylinders(int32_t count);
+// One bit per cylinder of a known count; none while the count is unknown (what the dialog shows
+// and edits), and how many they are.
+uint32_t KnownCylinders(int32_t count);
+std::size_t KnownCylinderCount(int32_t count);
 
 // The knock table has exactly its 13 words.
 bool HasKnockTableSize(const std::vector<uint16_t>& table);
-// The findings of a table of the right size on an engine of `count` cylinders (1 or more), as
-// message ids in their order, each at most once; none for a valid table.
+// The findings of a table of the right size on an engine of `count` cylinders (an unknown count
+// has none), as message ids in their order, each at most once; none for a valid table.
 std::vector<int32_t> KnockTableFindings(const std::vector<uint16_t>& table, int32_t count);
 
 // The map written in place of a correction map the detection cannot use: one line, one column,
