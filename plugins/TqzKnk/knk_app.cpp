@@ -58,6 +58,8 @@ PLAT_EXPORT void HOSTAPI VALSETKNK(uint32_t h, const char* k) { Verb<&CKnkSessio
 PLAT_EXPORT void HOSTAPI ENGSETKNK(uint32_t h, const char* k) { Verb<&CKnkSession::OnEngineTableChanged>(h, k); }
 PLAT_EXPORT void HOSTAPI MAPSETKNK(uint32_t h, const char* k) { Verb<&CKnkSession::OnMapChanged>(h, k); }
 PLAT_EXPORT void HOSTAPI MAPEDIKNK(uint32_t h, const char* k) { Verb<&CKnkSession::OnMapEditState>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETKNK(uint32_t h, const char* k) { Verb<&CKnkSession::BeginAction>(h, k); }
+PLAT_EXPORT void HOSTAPI LEVSETKNK(uint32_t h, const char* k) { Verb<&CKnkSession::OnLevel>(h, k); }
 PLAT_EXPORT void HOSTAPI RSTSETKNK(uint32_t h, const char* k) { Verb<&CKnkSession::AbortAction>(h, k); }
 PLAT_EXPORT void HOSTAPI FEMSETKNK(uint32_t h, const char* k) { Verb<&CKnkSession::TransmissionDone>(h, k); }
 PLAT_EXPORT void HOSTAPI ERRSETKNK(uint32_t h, const char* k) { Verb<&CKnkSession::TransmissionError>(h, k); }

@@ -13,15 +13,6 @@ namespace {
 // The host does not shrink a map it is asked to reshape any further than this.
 constexpr int kMaxReshapeRequests = 8;
 
-std::u16string FindingsText(const std::vector<int32_t>& ids) {
-  std::u16string text;
-  for (int32_t id : ids) {
-    if (!text.empty()) text += u"\n";
-    text += fw::LoadResString(id);
-  }
-  return text;
-}
-
 }  // namespace
 
 bool CKnkSession::CheckKnockTable() {
@@ -39,13 +30,22 @@ bool CKnkSession::CheckKnockTable() {
     }
   }
   if (StateInError(knockState)) SetDataError(knockTableName, 1, true);
-  if (report) report->SetText(FindingsText(findings));
+  ShowKnockFindings(findings);
 
   SwitchByConfiguration();
   WriteDetectionActive();
   if (knockState == fw::CHECK_OK && requestPending == 1) RequestConnectionData();
   CheckCorrectionMap();
   return knockState == fw::CHECK_OK;
+}
+
+void CKnkSession::ShowKnockFindings(const std::vector<int32_t>& findings) {
+  std::u16string text;
+  for (int32_t id : findings) {
+    if (!text.empty()) text += u"\n";
+    text += fw::LoadResString(id);
+  }
+  if (report) report->SetText(text);
 }
 
 bool CKnkSession::DetectionActive() const {

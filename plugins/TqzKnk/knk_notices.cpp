@@ -3,7 +3,9 @@
 // or went. A box of a failed host call lets the host re-enter, even close the setting: each step
 // reads the flag word again after such a call.
 #include "cor_map.h"
+#include "knk_dialog.h"
 #include "knk_ids.h"
+#include "knk_pages.h"
 #include "knk_session.h"
 #include "plat/module.h"
 
@@ -99,8 +101,11 @@ void CKnkSession::OnConnect(const std::string& /*key*/) {
 }
 
 void CKnkSession::OnDisconnect(const std::string& /*key*/) {
-  if (!(flags & fw::SES_LOADED) || index < fw::kFirstLiveHandle) return;
-  ReleaseIfWatched(correctionMapName);
+  if (index < fw::kFirstLiveHandle) return;
+  if (flags & fw::SES_LOADED) ReleaseIfWatched(correctionMapName);
+  // The host names no action with DEC: whatever measurement runs, nothing comes for it any more.
+  if (!(flags & fw::SES_ACTION)) return;
+  if (CZelCalKnkDialog* d = KnockDialog(); d && d->LevelPage()) d->LevelPage()->StopMeasurement();
 }
 
 void CKnkSession::RequestConnectionData() {

@@ -16,6 +16,7 @@
 namespace tqzknk {
 
 class CCorMap;
+class CZelCalKnkDialog;
 
 // Set while the plug-in's own write of the correction map awaits its change notice.
 inline constexpr uint32_t SES_MAP_ECHO = 0x80;
@@ -37,6 +38,19 @@ class CKnkSession : public fw::CSettingSession {
   void EndImportation(const std::string& key);          // EMA
   void OnConnect(const std::string& key);               // CON
   void OnDisconnect(const std::string& key);            // DEC
+
+  // ---- The knock calibration action (knk_edit.cpp). DEB, RST, FEM and ERR are the framework's. ----
+  void OnLevel(const std::string& datum);  // LEV: a level value of a cylinder arrived
+  // The dialog's OK: the edited table written when it differs from the document's; false when
+  // nothing may be written or the write failed.
+  bool StoreEditedTable(const std::vector<uint16_t>& edited);
+  // "Send correction": the edited table written and, for a live machine, transmitted while the
+  // dialog stays open.
+  void SendCorrection(const std::vector<uint16_t>& edited);
+  // "Start measurement": the live level values of the present cylinders that nobody watches.
+  void RequestLevels();
+  // The knock table's findings in its report, one line each (an empty list hides it).
+  void ShowKnockFindings(const std::vector<int32_t>& findings);
 
   // ---- Checks (knk_check.cpp). ----
   // The knock table's check and the steps that follow it; true when the table passed.
@@ -93,6 +107,9 @@ class CKnkSession : public fw::CSettingSession {
   void BuildReports() override;
   void DestroyReports() override;
   void ShowReportsByContent() override;
+  // DEB: refused only while the knock table has not been received.
+  int32_t EditRefusal(const fw::ActionKind& kind) const override;
+  std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
 
  private:
   // Loading steps.
@@ -118,6 +135,8 @@ class CKnkSession : public fw::CSettingSession {
   // The change count of a datum is readable and not 0.
   bool ChangedInDocument(const std::string& name);
   MapLimits Limits() const;
+  // The open knock calibration dialog, or null.
+  CZelCalKnkDialog* KnockDialog() const;
 };
 
 }  // namespace tqzknk
