@@ -44,12 +44,6 @@ void KnkTest::Loaded(const KnkDocument& document, uint32_t h) {
   Loaded(h);
 }
 
-std::vector<std::string> KnkTest::BoxTexts() {
-  std::vector<std::string> out;
-  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
-  return out;
-}
-
 void KnkTest::ExpectBox(const std::string& text) { plat::ui::test::Script::Instance().Box(text); }
 
 bool KnkTest::WindowExists(const std::string& title) { return Window(title) != nullptr; }

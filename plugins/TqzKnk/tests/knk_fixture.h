@@ -13,12 +13,11 @@
 
 namespace knktest {
 
-inline constexpr const char* kMachine = "ECU-1";
+using devhost::Boxed;
+using devhost::kMachine;
 inline constexpr uint32_t kLive = 8;     // a handle with a machine
 inline constexpr uint32_t kOffline = 3;  // a handle that never has one
 
-// A box's text about the handle: the machine name, a line break, the message.
-inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
 
 inline constexpr const char* kMajorError =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nKnock management homogeneity control "
@@ -64,8 +63,7 @@ class KnkTest : public devhost::HostTest {
   // The document written and loaded.
   void Loaded(const KnkDocument& document, uint32_t h = kLive);
 
-  // What the person saw and answered.
-  std::vector<std::string> BoxTexts();
+  // The next box the person sees: its text.
   void ExpectBox(const std::string& text);
 
   // A window of the machine ("<title> ECU-1"): whether it exists and is shown, and its rows.
