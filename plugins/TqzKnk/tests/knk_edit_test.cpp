@@ -119,6 +119,41 @@ TEST_F(KnkDialogTest, AFourCylinderEngineShowsOnlyItsCylindersAndTheOthersCoeffi
   EXPECT_EQ(Written(), std::vector<Words>{written});
 }
 
+TEST_F(KnkDialogTest, ATableOfAnotherSizeOpensTheDefaultTableWhateverTheState) {
+  Loaded(KnkDocument());
+  // The host no longer checks the table: its new copy of 14 words leaves the state as it was.
+  Doc().At(kKnockTable).flags = devhost::kFlagsPlain;
+  Words& table = WordsOf(Doc(), kKnockTable);
+  table.push_back(0);
+  table[0] = 28;
+  Verb("VALSET", kKnockTable);
+  Seen threshold;
+  OnKnock({See(kThresholdText, threshold), step::PressOK()});
+  Deb();
+  EXPECT_EQ(threshold.text, "NOT ACTIVATED");
+  EXPECT_EQ(Written(), std::vector<Words>{kDefaultTable});
+}
+
+TEST_F(KnkDialogTest, AnUnknownCylinderCountShowsNoCylinder) {
+  KnkDocument d;
+  d.knockTable[12] = 3;
+  d.knockTable[3] = 0x7000;
+  Loaded(d);
+  WordsOf(Doc(), kCylinderTable)[1] = 7;  // the check keeps its state, the count is unknown
+  Verb("ENGSET", kCylinderTable);
+  std::vector<Seen> seen;
+  auto look = [&seen](int32_t id) { return step::Inspect([&seen, id](plat::ui::Wnd& w) { seen.push_back(Seen::Of(w, id)); }); };
+  OnKnock({step::SelectTab(kTabs, 1), look(Sensor1(0)), look(Sensor2(1)), step::SelectTab(kTabs, 2),
+           look(CoefficientOf(0)), look(CoefficientSpin(0, 256)), step::PressOK()});
+  Deb();
+  for (const Seen& s : seen) EXPECT_FALSE(s.enabled);
+  // No cylinder on sensor 2, every coefficient neutral.
+  Words written = d.knockTable;
+  written[12] = 0;
+  written[3] = 0x8000;
+  EXPECT_EQ(Written(), std::vector<Words>{written});
+}
+
 // ---- The Configuration page ----
 
 struct PageCase {

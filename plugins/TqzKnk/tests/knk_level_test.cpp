@@ -175,6 +175,19 @@ TEST_P(ChangedCoefficientTest, AreGivenBackBeforeAMeasurementOnlyWhenThePersonAg
 
 INSTANTIATE_TEST_SUITE_P(Answers, ChangedCoefficientTest, ::testing::Bool());
 
+TEST_F(LevelTest, WithAnUnknownCylinderCountNothingIsMeasuredNorBalanced) {
+  Engine(4);
+  WordsOf(Doc(), kCylinderTable)[1] = 7;
+  Verb("ENGSET", kCylinderTable);
+  std::vector<step::Step> steps = Start();
+  ExpectBox(Boxed(kOneCylinder));
+  steps.insert(steps.end(), {Deliver({100, 120}, 3), step::Click(kStartStop), step::Click(kAutomatic),
+                             step::PressCancel()});
+  OnKnock(steps);
+  Deb();
+  EXPECT_TRUE(LevelRequests().empty());
+}
+
 TEST_F(LevelTest, EachLevelValueAddsToTheMeanOfItsCylinderWhileTheMeasurementRuns) {
   Engine(4);
   Seen meanA, meanB, afterStop;
