@@ -12,7 +12,7 @@ using devhost::Words;
 
 TEST_F(KnkDialogTest, OkWithoutThresholdWritesTheDefaultWordsTransmitsAndEndsAtTheFem) {
   KnkDocument d;
-  d.knockTable = {26, 1, 1000, 0x7000, 0x9000, 0x7000, 0x9000, 0x8000, 0x8000, 0x8000, 0x8000, 30000, 5};
+  d.knockTable = {26, 0x8001, 1000, 0x7000, 0x9000, 0x7000, 0x9000, 0x8000, 0x8000, 0x8000, 0x8000, 30000, 5};
   Loaded(d);
   OnKnock({Down(kThresholdSpin), step::PressOK()});
   Deb();
