@@ -1,6 +1,7 @@
 // The knock detection session of one host handle: the knock descriptor and the data it names, the
 // checks of the knock table and of the main injection phase knock correction map, the notices
-// that follow the document and the machine, the two report windows and the map size window.
+// that follow the document and the machine, the two report windows and the map size window, and
+// the knock calibration action with its dialog and the live level measurement.
 #pragma once
 
 #include <cstdint>
@@ -49,12 +50,12 @@ class CKnkSession : public fw::CSettingSession {
   void SendCorrection(const std::vector<uint16_t>& edited);
   // "Start measurement": the live level values of the present cylinders that nobody watches.
   void RequestLevels();
-  // The knock table's findings in its report, one line each (an empty list hides it).
-  void ShowKnockFindings(const std::vector<int32_t>& findings);
 
   // ---- Checks (knk_check.cpp). ----
   // The knock table's check and the steps that follow it; true when the table passed.
   bool CheckKnockTable();
+  // The knock table's findings in its report, one line each (an empty list hides it).
+  void ShowKnockFindings(const std::vector<int32_t>& findings);
   // The correction map's check; true when the map fits (or was not examined).
   bool CheckCorrectionMap();
   // Requests from the connected machine the knock data the configuration uses.
