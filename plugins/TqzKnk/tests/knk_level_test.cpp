@@ -291,6 +291,20 @@ TEST_F(LevelTest, SendCorrectionWritesAndTransmitsWhileTheDialogStaysOpen) {
   EXPECT_EQ(EndKeys(), std::vector<std::string>{kDebKey});
 }
 
+TEST_F(LevelTest, AFailedTransmissionOfTheCorrectionsEndsTheActionAndTheDialog) {
+  Engine(4);
+  ExpectBox(Boxed(kSent));
+  OnKnock({step::SelectTab(kTabs, 2), Up(CoefficientSpin(1, 16)), step::Click(kSendCorrection), step::Host([&] {
+             ExpectBox(Boxed("Final transmission error\nBusy\nAction aborted"));
+             host.AnswerLastTransmission(TransmitOutcome::Error(3, "Busy"));
+           })});
+  Deb();
+  // The RST that answered the end closed the dialog with Cancel; the person had no more to do.
+  EXPECT_EQ(Written().size(), 1u);
+  EXPECT_EQ(plat::ui::test::Journal::Instance().Of("dialog-close")[0].answer, plat::ui::IDCANCEL);
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kDebKey});
+}
+
 class SendAfterChangeTest : public LevelTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SendAfterChangeTest, AFrequencyOrSensorChangeAsksForOkFirst) {
