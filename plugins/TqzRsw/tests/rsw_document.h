@@ -52,6 +52,11 @@ struct RswDocument {
 
   devhost::Document& WriteTo(devhost::Host& host, int32_t handle) const {
     devhost::Document& doc = host.Doc(handle);
+    Fill(doc);
+    return doc;
+  }
+  // The document afresh, with this one's data.
+  void Fill(devhost::Document& doc) const {
     doc = devhost::Document{};
     doc.link = link;
     doc.Add({.name = kRunKey, .id = kRunKeyId, .kind = 1, .value = descriptor});
@@ -60,7 +65,6 @@ struct RswDocument {
     doc.Add({.name = kSwitchInput, .id = kSwitchInputId, .value = 0});
     doc.Add({.name = kMeasurement, .id = kMeasurementId, .value = 0, .rangeMin = rangeMin, .rangeMax = rangeMax,
              .label = kMeasurementLabel, .valueFormat = "%d mV"});
-    return doc;
   }
 };
 
