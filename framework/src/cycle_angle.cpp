@@ -1,5 +1,6 @@
 #include "fw/cycle_angle.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "plat/text.h"
@@ -9,13 +10,12 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Division and remainder rounding toward minus infinity, so that every word maps the same way.
+// Division rounding toward minus infinity, so that every word maps the same way.
 int64_t FloorDiv(int64_t x, int64_t y) { return x / y - ((x % y != 0) && ((x < 0) != (y < 0)) ? 1 : 0); }
 
 int32_t Saturated(int64_t v) {
-  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return int32_t(v);
+  return int32_t(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int64_t RoundedHundredths(int64_t raw) {
@@ -35,6 +35,10 @@ int32_t HundredthsAfterPoint(const std::string& fraction) {
 }  // namespace
 
 int32_t RawToCycleAngle(int32_t raw) { return Saturated(RoundedHundredths(raw)); }
+
+int32_t CycleAngleToRaw(int32_t hundredths) {
+  return Saturated(int64_t(hundredths) * kCycleAngleUnits / kCycleHundredths);
+}
 
 int32_t CycleAngleTextToRaw(const std::string& input) {
   const std::string text = plat::text::Trim(input);

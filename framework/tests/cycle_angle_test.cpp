@@ -20,6 +20,17 @@ TEST(CycleAngleTest, ShowsHundredthsRoundedToTens) {
     EXPECT_EQ(fw::RawToCycleAngle(c.raw), c.hundredths) << c.raw;
 }
 
+TEST(CycleAngleTest, TruncatesHundredthsToAngleWords) {
+  struct Case {
+    int32_t hundredths;
+    int32_t raw;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{1500, 1365}, Case{18000, 16384}, Case{72000, 65536},
+                        // No overflow on the way: the product is taken in 64 bits.
+                        Case{-1500, -1365}, Case{INT32_MAX, 1954687337}})
+    EXPECT_EQ(fw::CycleAngleToRaw(c.hundredths), c.raw) << c.hundredths;
+}
+
 TEST(CycleAngleTest, ReadsDegreesWithOptionalHundredths) {
   struct Case {
     const char* text;

@@ -1,11 +1,10 @@
 #include "cmd_scale_dialogs.h"
 
-#include <algorithm>
-
 #include "cmd_ids.h"
 #include "cmd_session.h"
 #include "fw/messages.h"
 #include "fw/scale_candidates.h"
+#include "fw/scale_combo.h"
 #include "plat/text.h"
 #include "plat/ui/controls.h"
 #include "plat/ui/notify.h"
@@ -48,48 +47,25 @@ bool CZelCalScaleDialog::OnInitDialog() {
   SetWindowText(title_);
   fw::CollectScaleCandidates(session_, Masks(), session_.fullAccess != 0, candidates_);
   for (std::size_t k = 0; k < scales_.size(); ++k) {
-    scales_[k].row = FillScaleCombo(scales_[k]);
-    On(scales_[k].comboId, plat::ui::CBN_SELENDOK, [this, k](plat::ui::Notify&) {
-      OnSelected(scales_[k]);
-      return 0;
-    });
-    On(scales_[k].comboId, plat::ui::CBN_CLOSEUP, [this, k](plat::ui::Notify&) {
-      plat::ui::Combo(Item(scales_[k].comboId)).SetCurSel(scales_[k].row);
-      return 0;
-    });
+    FillScaleCombo(scales_[k]);
+    fw::BindScaleCombo(*this, scales_[k].comboId, scales_[k].combo, [this, k](int32_t) { OnSelected(scales_[k]); });
   }
   InitFixedScales();
   return true;
 }
 
-int32_t CZelCalScaleDialog::FillScaleCombo(Scale& scale) {
+void CZelCalScaleDialog::FillScaleCombo(Scale& scale) {
   plat::ui::Combo combo(Item(scale.comboId));
-  combo.Reset();
   std::string name;
   if (!session_.GetDataNameById(scale.id, name)) name.clear();
-  int32_t available = 0, category = 0;
-  if (!name.empty() && session_.ReadDataAvailable(name, available) && available != 0 && session_.fullAccess == 0 &&
-      (!session_.ReadDataCategory(name, category) || (uint32_t(category) & Masks().restricted) != 0)) {
-    scale.locked = true;
-    std::string label;
-    combo.Add(plat::text::Widen1252(session_.ReadLabelText(name, label) ? label : NoDataText()));
-    combo.SetCurSel(0);
-    return 0;
-  }
-  scale.locked = false;
-  for (const std::string& row : fw::ScaleRowLabels(session_, candidates_, NoDataText()))
-    combo.Add(plat::text::Widen1252(row));
-  const auto current = std::find(candidates_.begin(), candidates_.end(), name);
-  const int32_t chosen = current == candidates_.end() ? fw::kNoDataRow : int32_t(current - candidates_.begin()) + 1;
-  combo.SetCurSel(chosen);
-  return chosen;
+  scale.combo = fw::FillScaleCombo(session_, combo, name, candidates_, Masks().restricted, session_.fullAccess != 0,
+                                   {NoDataText(), NoDataText()});
 }
 
 void CZelCalScaleDialog::OnSelected(Scale& scale) {
-  scale.row = plat::ui::Combo(Item(scale.comboId)).GetCurSel();
-  if (scale.locked) return;  // the single row keeps the current variable
-  scale.name = scale.row >= 1 && std::size_t(scale.row) <= candidates_.size() ? candidates_[std::size_t(scale.row - 1)]
-                                                                             : NoDataText();
+  if (scale.combo.locked) return;  // the single row keeps the current variable
+  const int32_t row = scale.combo.row;
+  scale.name = row >= 1 && std::size_t(row) <= candidates_.size() ? candidates_[std::size_t(row - 1)] : NoDataText();
   scale.id = fw::GetVariableId(session_, scale.name);
 }
 

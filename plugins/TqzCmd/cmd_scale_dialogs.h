@@ -11,6 +11,7 @@
 
 #include "cmd_config.h"
 #include "fw/scale_candidates.h"
+#include "fw/scale_combo.h"
 #include "plat/ui/dialog.h"
 
 namespace tqzcmd {
@@ -33,8 +34,7 @@ class CZelCalScaleDialog : public plat::ui::Dialog {
     std::size_t lowWord = 0;  // the high word follows
     std::string name;
     int32_t id = -1;
-    int32_t row = -1;
-    bool locked = false;
+    fw::ScaleComboState combo;
   };
 
   CZelCalScaleDialog(const void* parent, CCmdSession& session, std::u16string title, int32_t target,
@@ -55,7 +55,7 @@ class CZelCalScaleDialog : public plat::ui::Dialog {
   std::vector<Scale> scales_;
 
  private:
-  int32_t FillScaleCombo(Scale& scale);
+  void FillScaleCombo(Scale& scale);
   void OnSelected(Scale& scale);
   std::string NoDataText() const;
 };

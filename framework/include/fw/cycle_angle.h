@@ -1,5 +1,5 @@
 // Angles of the engine cycle: an angle word counts 65536 units per cycle of 720 degrees. Dialogs
-// show and read them in degrees with two decimals.
+// show them in hundredths of a degree, and read them back from typed degrees.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,9 @@ inline constexpr int32_t kCycleHundredths = 72000;  // the same cycle in hundred
 // Hundredths of a degree of an angle word, rounded to a multiple of ten (a remainder of five or
 // more rounds up): 16384 -> 18000, 1365 -> 1500.
 int32_t RawToCycleAngle(int32_t raw);
+
+// The angle word of a number of hundredths of a degree, truncated: 1500 -> 1365.
+int32_t CycleAngleToRaw(int32_t hundredths);
 
 // The angle word of the degrees in `text`: the first word, counting up from that value, that
 // RawToCycleAngle shows as at least that value ("180" -> 16384). Degrees are decimal, or
