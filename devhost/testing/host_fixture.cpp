@@ -26,6 +26,33 @@ std::vector<std::string> ListRows(const plat::ui::Wnd* window, int32_t listId) {
   return rows;
 }
 
+std::string ControlText(const plat::ui::Wnd& window, int32_t id) {
+  const plat::ui::Wnd* w = window.Control(id);
+  return w ? plat::text::ToUtf8(w->GetText()) : std::string("<missing>");
+}
+
+std::vector<std::string> ControlItems(const plat::ui::Wnd& window, int32_t id) {
+  std::vector<std::string> items;
+  if (const plat::ui::Wnd* w = window.Control(id))
+    for (const auto& item : w->State().items) items.push_back(plat::text::ToUtf8(item));
+  return items;
+}
+
+bool ControlEnabled(const plat::ui::Wnd& window, int32_t id) {
+  const plat::ui::Wnd* w = window.Control(id);
+  return w && w->IsEnabled();
+}
+
+bool ControlShown(const plat::ui::Wnd& window, int32_t id) {
+  const plat::ui::Wnd* w = window.Control(id);
+  return w && w->IsShown();
+}
+
+int32_t ButtonCheck(const plat::ui::Wnd& window, int32_t id) {
+  const plat::ui::Wnd* w = window.Control(id);
+  return w ? w->State().check : -1;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

@@ -22,6 +22,16 @@ std::string PluginPath(const std::string& name);
 bool WindowShown(const plat::ui::Wnd* window);
 std::vector<std::string> ListRows(const plat::ui::Wnd* window, int32_t listId);
 
+// What a person sees of control `id` of a dialog, or of a page inside it (the first control of
+// that id among all the window's descendants, a shown one preferred): its text ("<missing>"
+// without such a control), a drop-down list's entries or a tab control's labels, whether it is
+// enabled and shown, and a button's check (-1 without such a control).
+std::string ControlText(const plat::ui::Wnd& window, int32_t id);
+std::vector<std::string> ControlItems(const plat::ui::Wnd& window, int32_t id);
+bool ControlEnabled(const plat::ui::Wnd& window, int32_t id);
+bool ControlShown(const plat::ui::Wnd& window, int32_t id);
+int32_t ButtonCheck(const plat::ui::Wnd& window, int32_t id);
+
 // A text split at its line breaks, as a report shows it (a final line break gives a last empty
 // line).
 std::vector<std::string> Lines(const std::string& text);

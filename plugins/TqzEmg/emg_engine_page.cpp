@@ -13,7 +13,6 @@
 #include "plat/text.h"
 #include "plat/ui/controls.h"
 #include "plat/ui/msgbox.h"
-#include "plat/ui/notify.h"
 
 namespace tqzemg {
 namespace {
@@ -44,34 +43,9 @@ void RefusalBox(ui::Wnd* page, int32_t id) {
 }  // namespace
 
 CZelCalMot::CZelCalMot(EditCopies& copies_) : EditPage(IDD_ENGINE_PAGE, copies_) {
-  On(IDC_CYLINDERS, ui::CBN_SELCHANGE, [this](ui::Notify&) {
-    cylinders = ChosenValue(Item(IDC_CYLINDERS), cylinderList, cylinders);
-    Update();
-    return 0;
-  });
-  On(IDC_TEETH, ui::CBN_SELCHANGE, [this](ui::Notify&) {
-    teeth = ChosenValue(Item(IDC_TEETH), teethList, teeth);
-    Update();
-    return 0;
-  });
-  On(IDC_REFERENCES, ui::CBN_SELCHANGE, [this](ui::Notify&) {
-    referencesMinus1 = ChosenValue(Item(IDC_REFERENCES), referenceList, referencesMinus1);
-    Update();
-    return 0;
-  });
-  // A list closed without a choice shows the stored one again.
-  On(IDC_CYLINDERS, ui::CBN_CLOSEUP, [this](ui::Notify&) {
-    SelectValue(Item(IDC_CYLINDERS), cylinderList, cylinders);
-    return 0;
-  });
-  On(IDC_TEETH, ui::CBN_CLOSEUP, [this](ui::Notify&) {
-    SelectValue(Item(IDC_TEETH), teethList, teeth);
-    return 0;
-  });
-  On(IDC_REFERENCES, ui::CBN_CLOSEUP, [this](ui::Notify&) {
-    SelectValue(Item(IDC_REFERENCES), referenceList, referencesMinus1);
-    return 0;
-  });
+  BindCombo(IDC_CYLINDERS, cylinderList, cylinders, [this] { Update(); });
+  BindCombo(IDC_TEETH, teethList, teeth, [this] { Update(); });
+  BindCombo(IDC_REFERENCES, referenceList, referencesMinus1, [this] { Update(); });
   OnClicked(IDC_REGULAR_ANGLE, [this] { Update(); });
   OnClicked(IDC_SPECIFIC_ANGLE, [this] { Update(); });
   for (const auto& [id, type] : kFlywheelButtons) OnClicked(id, [this, type = type] { ChooseFlywheel(type); });

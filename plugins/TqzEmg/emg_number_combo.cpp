@@ -1,9 +1,12 @@
 #include "emg_number_combo.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "emg_pages.h"
 #include "plat/text.h"
 #include "plat/ui/controls.h"
+#include "plat/ui/notify.h"
 
 namespace tqzemg {
 
@@ -30,6 +33,19 @@ int32_t SelectValue(plat::ui::Wnd& combo, const std::vector<int32_t>& values, in
 int32_t ChosenValue(plat::ui::Wnd& combo, const std::vector<int32_t>& values, int32_t fallback) {
   const int32_t index = plat::ui::Combo(combo).GetCurSel();
   return index >= 0 && std::size_t(index) < values.size() ? values[std::size_t(index)] : fallback;
+}
+
+void EditPage::BindCombo(int32_t id, const std::vector<int32_t>& values, int32_t& stored,
+                         std::function<void()> chosen) {
+  On(id, plat::ui::CBN_SELCHANGE, [this, id, &values, &stored, chosen = std::move(chosen)](plat::ui::Notify&) {
+    stored = ChosenValue(Item(id), values, stored);
+    if (chosen) chosen();
+    return 0;
+  });
+  On(id, plat::ui::CBN_CLOSEUP, [this, id, &values, &stored](plat::ui::Notify&) {
+    SelectValue(Item(id), values, stored);
+    return 0;
+  });
 }
 
 }  // namespace tqzemg

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class EditPage : public plat::ui::Dialog {
   void OnCancel() override {}
 
  protected:
+  // A drop-down list whose entries stand for `values`: the person's choice stores its value into
+  // `stored`, then `chosen` runs; a list closed without a choice shows the stored one again.
+  void BindCombo(int32_t id, const std::vector<int32_t>& values, int32_t& stored, std::function<void()> chosen);
+
   EditCopies& copies;
 };
 

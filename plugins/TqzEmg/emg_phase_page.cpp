@@ -7,7 +7,6 @@
 #include "flywheel.h"
 #include "fw/messages.h"
 #include "plat/text.h"
-#include "plat/ui/notify.h"
 
 namespace tqzemg {
 namespace {
@@ -47,34 +46,13 @@ bool HasStart(int32_t type) { return type >= kOnMarksState && type <= kOneSupple
 }  // namespace
 
 CZelCalPha::CZelCalPha(EditCopies& copies_) : EditPage(IDD_PHASE_PAGE, copies_) {
-  On(IDC_PHASE_TYPE, ui::CBN_SELCHANGE, [this](ui::Notify&) {
-    phaseType = ChosenValue(Item(IDC_PHASE_TYPE), typeList, phaseType);
+  BindCombo(IDC_PHASE_TYPE, typeList, phaseType, [this] {
     FillTypes();
     FillCamTeeth();
     FillStartTooth();
-    return 0;
   });
-  On(IDC_CAM_TEETH, ui::CBN_SELCHANGE, [this](ui::Notify&) {
-    camTeeth = ChosenValue(Item(IDC_CAM_TEETH), camList, camTeeth);
-    return 0;
-  });
-  On(IDC_START_TOOTH, ui::CBN_SELCHANGE, [this](ui::Notify&) {
-    startTooth = ChosenValue(Item(IDC_START_TOOTH), startList, startTooth);
-    return 0;
-  });
-  // A list closed without a choice shows the stored one again.
-  On(IDC_PHASE_TYPE, ui::CBN_CLOSEUP, [this](ui::Notify&) {
-    SelectValue(Item(IDC_PHASE_TYPE), typeList, phaseType);
-    return 0;
-  });
-  On(IDC_CAM_TEETH, ui::CBN_CLOSEUP, [this](ui::Notify&) {
-    SelectValue(Item(IDC_CAM_TEETH), camList, camTeeth);
-    return 0;
-  });
-  On(IDC_START_TOOTH, ui::CBN_CLOSEUP, [this](ui::Notify&) {
-    SelectValue(Item(IDC_START_TOOTH), startList, startTooth);
-    return 0;
-  });
+  BindCombo(IDC_CAM_TEETH, camList, camTeeth, {});
+  BindCombo(IDC_START_TOOTH, startList, startTooth, {});
 }
 
 void CZelCalPha::LoadFromTables() {

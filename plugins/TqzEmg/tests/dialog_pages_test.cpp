@@ -52,23 +52,21 @@ TEST_F(DialogTest, OpensOnTheEnginePageShowingTheDocument) {
   Opened o;
   EditIn(Wheel60Minus2(), {step::Inspect([&](ui::Wnd& d) {
                            o.title = plat::text::ToUtf8(d.GetText());
-                           o.tabs.clear();
-                           for (const auto& t : ui::Tab(*d.Control(kTabs)).Items())
-                             o.tabs.push_back(plat::text::ToUtf8(t));
-                           o.note = TextIn(d, kNote);
-                           o.engineShown = ShownIn(d, kEngineGroup);
-                           o.phaseShown = ShownIn(d, kPhaseGroup);
-                           o.cylinders = ItemsIn(d, kCylinderCombo);
-                           o.cylinder = TextIn(d, kCylinderCombo);
-                           o.references = ItemsIn(d, kReferenceCombo);
+                           o.tabs = ControlItems(d, kTabs);
+                           o.note = ControlText(d, kNote);
+                           o.engineShown = ControlShown(d, kEngineGroup);
+                           o.phaseShown = ControlShown(d, kPhaseGroup);
+                           o.cylinders = ControlItems(d, kCylinderCombo);
+                           o.cylinder = ControlText(d, kCylinderCombo);
+                           o.references = ControlItems(d, kReferenceCombo);
                            o.flywheel = FlywheelCheckedIn(d);
-                           o.teeth = ItemsIn(d, kTeethCombo);
-                           o.tooth = TextIn(d, kTeethCombo);
-                           o.rpm = TextIn(d, kRpmEdit);
-                           o.angle = TextIn(d, kAngleEdit);
-                           o.angleEnabled = EnabledIn(d, kAngleEdit);
-                           o.specificEnabled = EnabledIn(d, kSpecificAngle);
-                           o.regularCheck = CheckIn(d, kRegularAngle);
+                           o.teeth = ControlItems(d, kTeethCombo);
+                           o.tooth = ControlText(d, kTeethCombo);
+                           o.rpm = ControlText(d, kRpmEdit);
+                           o.angle = ControlText(d, kAngleEdit);
+                           o.angleEnabled = ControlEnabled(d, kAngleEdit);
+                           o.specificEnabled = ControlEnabled(d, kSpecificAngle);
+                           o.regularCheck = ButtonCheck(d, kRegularAngle);
                          }),
                          step::PressCancel()});
   EXPECT_EQ(o.title, std::string("Engine management configuration ") + kMachine);
@@ -96,15 +94,15 @@ TEST_F(DialogTest, ThePhasePageShowsThePhaseOfTheDocument) {
   std::vector<std::string> types, cams, starts;
   bool engineShown = true;
   EditIn(Wheel60Minus2(), {step::SelectTab(kTabs, kPhaseTab), step::Inspect([&](ui::Wnd& d) {
-                           note = TextIn(d, kNote);
-                           engineShown = ShownIn(d, kEngineGroup);
-                           types = ItemsIn(d, kPhaseTypeCombo);
-                           type = TextIn(d, kPhaseTypeCombo);
-                           cams = ItemsIn(d, kCamCombo);
-                           cam = TextIn(d, kCamCombo);
-                           starts = ItemsIn(d, kStartCombo);
-                           start = TextIn(d, kStartCombo);
-                           label = TextIn(d, kCamLabel);
+                           note = ControlText(d, kNote);
+                           engineShown = ControlShown(d, kEngineGroup);
+                           types = ControlItems(d, kPhaseTypeCombo);
+                           type = ControlText(d, kPhaseTypeCombo);
+                           cams = ControlItems(d, kCamCombo);
+                           cam = ControlText(d, kCamCombo);
+                           starts = ControlItems(d, kStartCombo);
+                           start = ControlText(d, kStartCombo);
+                           label = ControlText(d, kCamLabel);
                          }),
                          step::PressCancel()});
   EXPECT_TRUE(note.starts_with("Choose the camshaft phase signal")) << note;
@@ -157,11 +155,11 @@ TEST_P(FlywheelTest, TheEnginePageShowsTheFlywheelItCanDescribe) {
   int32_t checked = 0;
   bool sameTeethEnabled = false;
   EditIn(WheelDocument(c.word1, c.phaseType, 2, 0), {step::Inspect([&](ui::Wnd& d) {
-                                                     references = ItemsIn(d, kReferenceCombo);
-                                                     reference = TextIn(d, kReferenceCombo);
+                                                     references = ControlItems(d, kReferenceCombo);
+                                                     reference = ControlText(d, kReferenceCombo);
                                                      checked = FlywheelCheckedIn(d);
-                                                     sameTeethEnabled = EnabledIn(d, kSameTeeth);
-                                                     teeth = TextIn(d, kTeethCombo);
+                                                     sameTeethEnabled = ControlEnabled(d, kSameTeeth);
+                                                     teeth = ControlText(d, kTeethCombo);
                                                    }),
                                                    step::PressCancel()});
   EXPECT_EQ(references, c.references);
@@ -183,8 +181,8 @@ TEST_F(DialogTest, ARegularTeethPhaseLeavesOneReferenceAndNoFlywheelOfSameTeeth)
                                 {step::Inspect([&](ui::Wnd& d) { opened = FlywheelCheckedIn(d); }),
                                  step::SelectTab(kTabs, kPhaseTab), step::Pick(kPhaseTypeCombo, "Regular teeth"),
                                  step::SelectTab(kTabs, kEngineTab), step::Inspect([&](ui::Wnd& d) {
-                                   references = ItemsIn(d, kReferenceCombo);
-                                   sameTeethEnabled = EnabledIn(d, kSameTeeth);
+                                   references = ControlItems(d, kReferenceCombo);
+                                   sameTeethEnabled = ControlEnabled(d, kSameTeeth);
                                    later = FlywheelCheckedIn(d);
                                  }),
                                  step::PressOK()});
@@ -231,7 +229,7 @@ TEST_P(TeethTest, TheTeethComboListsWhatTheReferencesShare) {
   int32_t checked = 0;
   EditIn(Wheel60Minus2(), {step::Click(c.button), step::Pick(kReferenceCombo, c.references),
                          step::Inspect([&](ui::Wnd& d) {
-                           teeth = ItemsIn(d, kTeethCombo);
+                           teeth = ControlItems(d, kTeethCombo);
                            checked = FlywheelCheckedIn(d);
                          }),
                          step::PressCancel()});
@@ -254,8 +252,8 @@ TEST_F(DialogTest, AnOddCylinderCountTakesTheSpecificAngleAway) {
   };
   auto look = [](Look& l) {
     return step::Inspect([&l](ui::Wnd& d) {
-      l = {CheckIn(d, kSpecificAngle), EnabledIn(d, kSpecificAngle), CheckIn(d, kRegularAngle), TextIn(d, kAngleEdit),
-           EnabledIn(d, kAngleEdit)};
+      l = {ButtonCheck(d, kSpecificAngle), ControlEnabled(d, kSpecificAngle), ButtonCheck(d, kRegularAngle), ControlText(d, kAngleEdit),
+           ControlEnabled(d, kAngleEdit)};
     });
   };
   Look opened, odd;
@@ -304,8 +302,8 @@ TEST_P(SpecificTest, TheSpecificAngleIsOfferedWhereTheMachineAndThePhaseAllowIt)
   bool offered = !c.offered;
   std::string angle;
   EditIn(WithCurrentDescription(d), {step::Inspect([&](ui::Wnd& d) {
-                                     offered = EnabledIn(d, kSpecificAngle);
-                                     angle = TextIn(d, kAngleEdit);
+                                     offered = ControlEnabled(d, kSpecificAngle);
+                                     angle = ControlText(d, kAngleEdit);
                                    }),
                                    step::PressCancel()});
   EXPECT_EQ(offered, c.offered);
@@ -341,8 +339,8 @@ TEST_P(CylinderListTest, TheCylinderComboOffersTheCountsTheMachineManages) {
   std::vector<std::string> offered;
   std::string chosen = "<none>";
   EditIn(d, {step::Inspect([&](ui::Wnd& d) {
-             offered = ItemsIn(d, kCylinderCombo);
-             chosen = TextIn(d, kCylinderCombo);
+             offered = ControlItems(d, kCylinderCombo);
+             chosen = ControlText(d, kCylinderCombo);
            }),
            step::PressCancel()});
   EXPECT_EQ(offered, c.offered);
@@ -375,11 +373,11 @@ TEST_F(DialogTest, ValuesSurviveATabRoundTripAndUntakenTextIsReplaced) {
   EditIn(Wheel60Minus2(), {step::Pick(kCylinderCombo, "06"), step::SetText(kRpmEdit, "500"),
                          step::SelectTab(kTabs, kPhaseTab), step::SelectTab(kTabs, kEngineTab),
                          step::Inspect([&](ui::Wnd& d) {
-                           cylinders = TextIn(d, kCylinderCombo);
-                           rpm = TextIn(d, kRpmEdit);
+                           cylinders = ControlText(d, kCylinderCombo);
+                           rpm = ControlText(d, kRpmEdit);
                          }),
                          step::SetText(kRpmEdit, "700"), step::Pick(kCylinderCombo, "08"),
-                         step::Inspect([&](ui::Wnd& d) { replaced = TextIn(d, kRpmEdit); }), step::PressCancel()});
+                         step::Inspect([&](ui::Wnd& d) { replaced = ControlText(d, kRpmEdit); }), step::PressCancel()});
   EXPECT_EQ(cylinders, "06");
   EXPECT_EQ(rpm, "500");
   EXPECT_EQ(replaced, "500");
@@ -441,12 +439,12 @@ TEST_P(PhaseTest, ThePhaseTypeSetsTheCamshaftAndStartCombos) {
   bool camEnabled = !c.camEnabled, startEnabled = !c.startEnabled;
   std::vector<step::Step> steps{step::SelectTab(kTabs, kPhaseTab), step::Pick(kPhaseTypeCombo, c.type),
                                  step::Inspect([&](ui::Wnd& d) {
-                                   cams = ItemsIn(d, kCamCombo);
-                                   cam = TextIn(d, kCamCombo);
-                                   camEnabled = EnabledIn(d, kCamCombo);
-                                   starts = ItemsIn(d, kStartCombo);
-                                   startEnabled = EnabledIn(d, kStartCombo);
-                                   label = TextIn(d, kCamLabel);
+                                   cams = ControlItems(d, kCamCombo);
+                                   cam = ControlText(d, kCamCombo);
+                                   camEnabled = ControlEnabled(d, kCamCombo);
+                                   starts = ControlItems(d, kStartCombo);
+                                   startEnabled = ControlEnabled(d, kStartCombo);
+                                   label = ControlText(d, kCamLabel);
                                  }),
                                  step::PressOK()};
   // A refused OK leaves the dialog open.
@@ -508,9 +506,9 @@ TEST_P(TypeListTest, ThePhaseTypesOfferedAreTheOnesTheMachineAndTheFlywheelAllow
   std::string type;
   std::vector<bool> enabled;
   EditIn(d, {step::SelectTab(kTabs, kPhaseTab), step::Inspect([&](ui::Wnd& d) {
-             types = ItemsIn(d, kPhaseTypeCombo);
-             type = TextIn(d, kPhaseTypeCombo);
-             for (int32_t id : {kPhaseTypeCombo, 1045, 1038, 1039}) enabled.push_back(EnabledIn(d, id));
+             types = ControlItems(d, kPhaseTypeCombo);
+             type = ControlText(d, kPhaseTypeCombo);
+             for (int32_t id : {kPhaseTypeCombo, 1045, 1038, 1039}) enabled.push_back(ControlEnabled(d, id));
            }),
            step::PressCancel()});
   EXPECT_EQ(types, c.types);
@@ -526,9 +524,9 @@ TEST_F(DialogTest, AnotherPhaseTypeKeepsTheCamshaftCountItStillAllows) {
   d.flywheel[13] = 5;
   std::string regular, rounds;
   EditIn(d, {step::SelectTab(kTabs, kPhaseTab), step::Pick(kPhaseTypeCombo, "Regular teeth"),
-           step::Inspect([&](ui::Wnd& d) { regular = TextIn(d, kCamCombo); }),
+           step::Inspect([&](ui::Wnd& d) { regular = ControlText(d, kCamCombo); }),
            step::Pick(kPhaseTypeCombo, "Dynamic synchronization"),
-           step::Inspect([&](ui::Wnd& d) { rounds = TextIn(d, kCamCombo); }), step::PressCancel()});
+           step::Inspect([&](ui::Wnd& d) { rounds = ControlText(d, kCamCombo); }), step::PressCancel()});
   EXPECT_EQ(regular, "05");
   EXPECT_EQ(rounds, "02");
 }

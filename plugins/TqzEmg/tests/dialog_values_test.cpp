@@ -123,7 +123,7 @@ TEST_P(RefusedTest, TheBoxRefusesTheTabChangeAndOk) {
   steps.push_back(step::SelectTab(kTabs, kPhaseTab));
   steps.push_back(step::Inspect([&](ui::Wnd& d) {
     tab = ui::Tab(*d.Control(kTabs)).GetCurSel();
-    engineShown = ShownIn(d, kEngineGroup);
+    engineShown = ControlShown(d, kEngineGroup);
   }));
   steps.push_back(step::PressOK());
   steps.push_back(step::PressCancel());
@@ -184,7 +184,7 @@ TEST_F(ValuesTest, ASpeedTakenAtTheTabChangeIsShownAgain) {
   std::string shown;
   EditIn(Wheel60Minus2(), {step::SetText(kRpmEdit, "0x20"), step::SelectTab(kTabs, kPhaseTab),
                          step::SelectTab(kTabs, kEngineTab),
-                         step::Inspect([&](ui::Wnd& d) { shown = TextIn(d, kRpmEdit); }), step::PressCancel()});
+                         step::Inspect([&](ui::Wnd& d) { shown = ControlText(d, kRpmEdit); }), step::PressCancel()});
   EXPECT_EQ(shown, "32");
   EXPECT_TRUE(WrittenNames().empty());
 }

@@ -50,35 +50,17 @@ inline constexpr const char* kAngleImpossible = "The requested specific angle be
 inline constexpr const char* kCamLabelText = "Actual phase marks number on intake camshaft";
 inline constexpr const char* kRoundsLabelText = "Maximum engine rounds number for dynamic synchronization";
 
-// What a person sees of a control of the open dialog or its pages.
-inline plat::ui::Wnd* ControlIn(plat::ui::Wnd& dialog, int32_t id) { return dialog.Control(id); }
-inline std::string TextIn(plat::ui::Wnd& dialog, int32_t id) {
-  plat::ui::Wnd* w = dialog.Control(id);
-  return w ? plat::text::ToUtf8(w->GetText()) : std::string("<missing>");
-}
-inline std::vector<std::string> ItemsIn(plat::ui::Wnd& dialog, int32_t id) {
-  std::vector<std::string> items;
-  if (plat::ui::Wnd* w = dialog.Control(id))
-    for (const auto& item : plat::ui::Combo(*w).Items()) items.push_back(plat::text::ToUtf8(item));
-  return items;
-}
-inline bool EnabledIn(plat::ui::Wnd& dialog, int32_t id) {
-  plat::ui::Wnd* w = dialog.Control(id);
-  return w && w->IsEnabled();
-}
-inline bool ShownIn(plat::ui::Wnd& dialog, int32_t id) {
-  plat::ui::Wnd* w = dialog.Control(id);
-  return w && w->IsShown();
-}
-inline int32_t CheckIn(plat::ui::Wnd& dialog, int32_t id) {
-  plat::ui::Wnd* w = dialog.Control(id);
-  return w ? plat::ui::Button(*w).GetCheck() : -1;
-}
+using devhost::ButtonCheck;
+using devhost::ControlItems;
+using devhost::ControlEnabled;
+using devhost::ControlShown;
+using devhost::ControlText;
+
 // The flywheel button checked, or 0 when none is (or several are).
-inline int32_t FlywheelCheckedIn(plat::ui::Wnd& dialog) {
+inline int32_t FlywheelCheckedIn(const plat::ui::Wnd& dialog) {
   int32_t checked = 0;
   for (int32_t id : kFlywheelButtons) {
-    if (CheckIn(dialog, id) != 1) continue;
+    if (ButtonCheck(dialog, id) != 1) continue;
     if (checked != 0) return 0;
     checked = id;
   }
