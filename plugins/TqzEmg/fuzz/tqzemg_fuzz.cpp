@@ -144,7 +144,9 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in(data, size);
-  std::vector<fuzz::Notice> notices;
+  // An edit first, so that the dialog's steps come from the front of the input, and its action
+  // may still run during the notices that follow.
+  std::vector<fuzz::Notice> notices{{"DEBSETEMG", kEditKey}};
   for (const auto& name : kTables) notices.push_back({"VALSETEMG", name});
   for (const fuzz::Notice& n : std::vector<fuzz::Notice>{{"VALSETEMG", "TAB_OTHER"},
                                                          {"DEBSETEMG", kEditKey},
