@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -65,10 +66,17 @@ struct Datum {
   // The last transmission error of the datum, 0 = none.
   int32_t errorCode = 0;
   std::string errorText{};
+  // The exports the host calls after a write of the datum (its change notices), as the host's
+  // configuration names them; empty: none. Not set: the VAL export of the object whose verb
+  // made the write (what a datum added in code without a configuration gets).
+  std::optional<Names> notices{};
 };
 
-// One open document: what the host answers for its handle.
-struct Document {
+// One open document: what the host answers for its handle. Look-ups by name and by id take
+// constant time: an index follows `data`, also when data are added or removed through the vector
+// itself or an id is changed in place; a name is never changed in place.
+class Document {
+ public:
   int32_t hostLevel = 3;
   std::string machineName = "ECU-1";
   int32_t link = -1;  // answered for handles 8 and more; handles 0..7 never have a machine
@@ -86,6 +94,14 @@ struct Document {
   Datum* FindById(int32_t id);
   Datum& At(const std::string& name);  // the datum, which must exist
   Names DataNames() const;
+
+ private:
+  void Reindex();
+  bool IndexStale() const { return indexedCount_ != data.size(); }
+
+  std::unordered_map<std::string, std::size_t> byName_;
+  std::unordered_map<int32_t, std::size_t> byId_;  // the first datum of each id
+  std::size_t indexedCount_ = 0;
 };
 
 struct HostAction {
