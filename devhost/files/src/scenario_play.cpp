@@ -3,7 +3,7 @@
 #include <map>
 #include <ostream>
 
-#include "devhost/files/code_names.h"
+#include "devhost/code_names.h"
 #include "devhost/files/scenario.h"
 #include "plat/text.h"
 #include "plat/ui/test.h"

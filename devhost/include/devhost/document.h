@@ -116,12 +116,22 @@ struct HostFunction {
   int32_t enabled = 1;
 };
 
-// When the host sends a notice that answers a plug-in's request (a change notice after a write,
-// the end of a transmission).
+// When the host sends a verb that answers a plug-in's request (the RST after an end of action, a
+// change notice after a write, the end of a transmission).
 enum class Delivery {
   Never,   // only when the test says so
-  Queued,  // after the export during which the request came has returned
+  Queued,  // after the export during which the request came has returned (a request made while
+           // no export runs: at the host's next idle point)
   AtOnce,  // inside the ACTIONDLL call that made the request
+  Held,    // kept until the test releases it (Host::ReleaseHeld)
+};
+
+// Where the answers to an action go when the plug-in's configuration names other exports than
+// the host's own rule finds; an empty field keeps that rule.
+struct Route {
+  std::string rst{};  // the end of the action
+  std::string fem{};  // the end of its transmissions
+  std::string err{};  // their failure
 };
 
 // What the host answers whatever the handle.
@@ -132,8 +142,12 @@ struct HostSettings {
   std::map<std::string, int32_t> userValues{};
   std::map<std::string, HostAction> actions{};
   std::map<std::string, HostFunction> functions{};
-  // ACT_WRITE_DATA of a datum is followed by the module's VAL of that datum.
+  // ACT_WRITE_DATA of a datum is followed by the datum's change notices.
   Delivery changeNotices = Delivery::Never;
+  // ACT_END_ACTION is answered by the RST of the action.
+  Delivery endActions = Delivery::Queued;
+  // By the export whose verb began the action ("USIPAKCNI").
+  std::map<std::string, Route> routes{};
 };
 
 }  // namespace devhost
