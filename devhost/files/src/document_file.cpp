@@ -1,5 +1,7 @@
 #include "devhost/files/document_file.h"
 
+#include <algorithm>
+
 namespace devhost::files {
 namespace {
 
@@ -26,45 +28,6 @@ Words ToWords(const std::vector<int32_t>& values, Fields& f, const char* key) {
   return out;
 }
 
-// The value in one of its forms. "table" and "intTable" give the words after word 0, which is
-// then the byte size; "words" and "ints" give every word as it stands (to make malformed tables).
-void ReadValue(Fields& f, Datum& d) {
-  int forms = 0;
-  if (auto v = f.Int("int")) {
-    d.value = *v;
-    ++forms;
-  }
-  if (auto v = f.IntArray("table")) {
-    Words w = ToWords(*v, f, "table");
-    w.insert(w.begin(), uint16_t((w.size() + 1) * 2));
-    d.value = w;
-    ++forms;
-  }
-  if (auto v = f.IntArray("words")) {
-    d.value = ToWords(*v, f, "words");
-    ++forms;
-  }
-  if (auto v = f.IntArray("intTable")) {
-    Ints w = *v;
-    w.insert(w.begin(), int32_t((w.size() + 1) * 4));
-    d.value = w;
-    ++forms;
-  }
-  if (auto v = f.IntArray("ints")) {
-    d.value = *v;
-    ++forms;
-  }
-  if (auto v = f.Text("text")) {
-    d.value = *v;
-    ++forms;
-  }
-  if (auto v = f.TextArray("names")) {
-    d.value = *v;
-    ++forms;
-  }
-  if (forms > 1) f.Fail(f.Place(), "a datum has one value: int, table, words, intTable, ints, text or names");
-}
-
 std::map<int32_t, std::string> ReadTextMap(Fields& f, const char* key) {
   std::map<int32_t, std::string> out;
   const Json* m = f.Object(key);
@@ -83,7 +46,7 @@ Datum ReadDatum(const Json& json, const std::string& place, const std::string& f
   d.name = f.RequiredText("name");
   d.id = f.RequiredInt("id");
   d.kind = DatumKind(f);
-  ReadValue(f, d);
+  if (auto v = ReadValue(f)) d.value = std::move(*v);
   f.Read("flags", d.flags);
   f.Read("errorMark", d.errorMark);
   f.Read("enabled", d.enabled);
@@ -119,6 +82,15 @@ Datum ReadDatum(const Json& json, const std::string& place, const std::string& f
   d.cellTexts = ReadTextMap(f, "cellTexts");
   f.Read("errorCode", d.errorCode);
   f.Read("errorText", d.errorText);
+  // The host's configuration names the notice exports of a datum; a datum it names none for gets
+  // no notice.
+  d.notices = Names{};
+  if (const Json* n = f.Any("notice")) {
+    if (n->is_string()) d.notices->push_back(n->get<std::string>());
+    else if (n->is_array() && std::all_of(n->begin(), n->end(), [](const Json& e) { return e.is_string(); }))
+      d.notices = n->get<Names>();
+    else f.Fail(f.PlaceOf("notice"), "expected an export name or an array of them");
+  }
   f.Done();
   return d;
 }
@@ -131,6 +103,17 @@ void ReadHost(Fields& top, HostSettings& s) {
   f.Read("language", s.language);
   f.Read("accessLevel", s.accessLevel);
   s.changeNotices = ReadDelivery(f, "changeNotices", s.changeNotices);
+  s.endActions = ReadDelivery(f, "endActions", s.endActions);
+  if (const Json* routes = f.Object("routes")) {
+    for (auto it = routes->begin(); it != routes->end(); ++it) {
+      Fields r(*it, f.PlaceOf("routes") + "/" + it.key(), f.File());
+      Route& route = s.routes[it.key()];
+      r.Read("RST", route.rst);
+      r.Read("FEM", route.fem);
+      r.Read("ERR", route.err);
+      r.Done();
+    }
+  }
   if (const Json* users = f.Object("userValues")) {
     for (auto it = users->begin(); it != users->end(); ++it)
       s.userValues[it.key()] = IntValue(*it, f.PlaceOf("userValues") + "/" + it.key(), f.File());
@@ -166,7 +149,36 @@ Delivery ReadDelivery(Fields& f, const char* key, Delivery fallback) {
   if (*v == "never") return Delivery::Never;
   if (*v == "queued") return Delivery::Queued;
   if (*v == "atOnce") return Delivery::AtOnce;
-  f.Fail(f.PlaceOf(key), "expected \"never\", \"queued\" or \"atOnce\", found \"" + *v + "\"");
+  if (*v == "held") return Delivery::Held;
+  f.Fail(f.PlaceOf(key), "expected \"never\", \"queued\", \"atOnce\" or \"held\", found \"" + *v + "\"");
+}
+
+// The value in one of its forms. "table" and "intTable" give the words after word 0, which is
+// then the byte size; "words" and "ints" give every word as it stands (to make malformed tables).
+std::optional<Value> ReadValue(Fields& f) {
+  std::optional<Value> value;
+  int forms = 0;
+  auto give = [&](Value v) {
+    value = std::move(v);
+    ++forms;
+  };
+  if (auto v = f.Int("int")) give(*v);
+  if (auto v = f.IntArray("table")) {
+    Words w = ToWords(*v, f, "table");
+    w.insert(w.begin(), uint16_t((w.size() + 1) * 2));
+    give(w);
+  }
+  if (auto v = f.IntArray("words")) give(ToWords(*v, f, "words"));
+  if (auto v = f.IntArray("intTable")) {
+    Ints w = *v;
+    w.insert(w.begin(), int32_t((w.size() + 1) * 4));
+    give(w);
+  }
+  if (auto v = f.IntArray("ints")) give(*v);
+  if (auto v = f.Text("text")) give(*v);
+  if (auto v = f.TextArray("names")) give(*v);
+  if (forms > 1) f.Fail(f.Place(), "one value only, in one of its forms: int, table, words, intTable, ints, text or names");
+  return value;
 }
 
 DocumentFile ParseDocument(const Json& json, const std::string& file) {
