@@ -105,7 +105,7 @@ std::string Host::AnswerExport(Plugin& plugin, const std::string& verb, const st
 }
 
 void Host::Unroutable(int32_t handle, const std::string& verb, const std::string& key, const std::string& why) {
-  unrouted_.push_back({handle, verb, key, why});
+  unrouted_.push_back({handle, verb, key, why, calls_.size()});
 }
 
 void Host::Send(PendingVerb p, Delivery when) {
@@ -300,7 +300,7 @@ void Host::EnterExport(Plugin& plugin, const std::string& name, int64_t handle, 
     DeliverPendingAt(0);  // what the host posted meanwhile comes first
   }
   stack_.push_back({&plugin, name, handle, kind});
-  exports_.push_back({plugin.Name(), name, handle, key, stack_.size(), kind == ExportKind::HostVerb});
+  exports_.push_back({plugin.Name(), name, handle, key, stack_.size(), kind == ExportKind::HostVerb, calls_.size()});
   if ((kind == ExportKind::Verb || kind == ExportKind::HostVerb) && BeginsAction(name))
     begun_[{&plugin, int32_t(handle), key}] = Begun{name, true, HasPrefix(name, "RUN"), ++begunSerial_};
 }

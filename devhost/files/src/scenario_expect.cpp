@@ -70,11 +70,7 @@ struct Sent {
 struct Box {
   std::string text;
   std::optional<std::string> icon;
-  std::string Describe() const {
-    std::string t = text;
-    for (std::size_t at = 0; (at = t.find('\n', at)) != std::string::npos;) t.replace(at, 1, "\\n");
-    return "\"" + t + "\"" + (icon ? " (" + *icon + ")" : "");
-  }
+  std::string Describe() const { return "\"" + RecordCopy::Escaped(text) + "\"" + (icon ? " (" + *icon + ")" : ""); }
   bool Matches(const Box& b) const { return text == b.text && (!icon || *icon == *b.icon); }
 };
 

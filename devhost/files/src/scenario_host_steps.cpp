@@ -54,12 +54,28 @@ ScenarioStep ReleaseStep(Fields& f) {
   return {"the host delivers the answers it held", [](Player& p) { p.host.ReleaseHeld(); }};
 }
 
+// The machine answers the last transmission still awaiting its answer, or the last one of the
+// datum `name` (again, after an ERR with code 0 left its action open).
 ScenarioStep AnswerStep(Fields& f) {
   Fields af(*f.Object("answer"), f.PlaceOf("answer"), f.File());
   TransmitOutcome outcome = ReadOutcome(af);
+  std::optional<std::string> name = af.Text("name");
   af.Done();
-  return {std::string("the machine answers the last transmission ") + (outcome.failed ? "with an error" : "done"),
-          [outcome](Player& p) { p.Expect(p.host.AnswerLastTransmission(outcome), "a transmission to answer"); }};
+  std::string what = name ? "the last transmission of " + *name : "the last transmission";
+  return {"the machine answers " + what + (outcome.failed ? " with an error" : " done"), [outcome, name, what](Player& p) {
+            if (!name) {
+              p.Expect(p.host.AnswerLastTransmission(outcome), "a transmission to answer");
+              return;
+            }
+            const auto& sent = p.host.Transmissions();
+            for (std::size_t i = sent.size(); i-- > 0;) {
+              if (sent[i].name == *name && sent[i].mode == -1) {
+                p.host.AnswerTransmission(i, outcome);
+                return;
+              }
+            }
+            p.Expect(false, what + " to answer");
+          }};
 }
 
 }  // namespace

@@ -169,27 +169,25 @@ const std::map<int32_t, EffectLine>& Effects() {
   return effects;
 }
 
-// What the step did to the document and the machine, from the call log.
-void PrintEffects(std::ostream& out, const std::vector<CallLogEntry>& calls, std::size_t from) {
-  for (std::size_t i = from; i < calls.size(); ++i) {
-    const CallLogEntry& c = calls[i];
-    if (c.result != 0) continue;
-    auto it = Effects().find(c.code);
-    if (it != Effects().end()) out << "  " << it->second(c) << "\n";
-  }
-}
-
-// The host's own answers, and those that found no export, since `from`.
-void PrintAnswers(std::ostream& out, const Host& host, const LogMarks& from) {
+// What the step did to the document and the machine, from the call log, in time order with the
+// host's own answers and those that found no export.
+void PrintEffects(std::ostream& out, const Host& host, const LogMarks& from) {
+  const auto& calls = host.Calls();
   const auto& exports = host.Exports();
-  for (std::size_t i = from.exports; i < exports.size(); ++i)
-    if (exports[i].byHost)
-      out << "  the host calls " << exports[i].name << "(\"" << exports[i].key << "\") on handle " << exports[i].handle
-          << "\n";
   const auto& unrouted = host.Unrouted();
-  for (std::size_t i = from.unrouted; i < unrouted.size(); ++i)
-    out << "  nothing answers " << unrouted[i].verb << "(\"" << unrouted[i].key << "\") on handle "
-        << unrouted[i].handle << ": " << unrouted[i].why << "\n";
+  std::size_t e = from.exports, u = from.unrouted;
+  for (std::size_t i = from.calls; i <= calls.size(); ++i) {
+    for (; e < exports.size() && exports[e].callsBefore <= i; ++e)
+      if (exports[e].byHost)
+        out << "  the host calls " << exports[e].name << "(\"" << exports[e].key << "\") on handle " << exports[e].handle
+            << "\n";
+    for (; u < unrouted.size() && unrouted[u].callsBefore <= i; ++u)
+      out << "  nothing answers " << unrouted[u].verb << "(\"" << unrouted[u].key << "\") on handle "
+          << unrouted[u].handle << ": " << unrouted[u].why << "\n";
+    if (i == calls.size() || calls[i].result != 0) continue;
+    auto it = Effects().find(calls[i].code);
+    if (it != Effects().end()) out << "  " << it->second(calls[i]) << "\n";
+  }
 }
 
 }  // namespace
@@ -264,7 +262,7 @@ int PlayScenarioFile(const std::string& path, const PlayOptions& options, std::o
     const ScenarioStep& step = scenario.steps[i];
     out << "step " << i + 1 << ": " << step.title << "\n";
     const LogMarks before = player.Now();
-    const std::size_t eventsBefore = before.events, callsBefore = before.calls;
+    const std::size_t eventsBefore = before.events, callsBefore = before.calls;  // for the trace
     try {
       step.run(player);
       // Between two steps the host's message loop is idle: invalid windows are painted, the
@@ -281,8 +279,7 @@ int PlayScenarioFile(const std::string& path, const PlayOptions& options, std::o
       for (std::size_t c = callsBefore; c < host.Calls().size(); ++c) PrintCall(out, host.Calls()[c]);
     }
     for (std::size_t e = eventsBefore; e < events.size(); ++e) PrintEvent(out, events[e]);
-    PrintEffects(out, host.Calls(), callsBefore);
-    PrintAnswers(out, host, before);
+    PrintEffects(out, host, before);
     auto nowMarks = ErrorMarks(host.Doc(doc.handle));
     for (const auto& [name, set] : nowMarks) {
       auto it = marks.find(name);

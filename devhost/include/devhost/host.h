@@ -42,6 +42,7 @@ struct ExportCall {
   std::string key;
   std::size_t depth = 1;  // 1 for a call from the host's loop, more for a call made inside one
   bool byHost = false;    // an answer the host sent on its own: RST, FEM, ERR, a change notice
+  std::size_t callsBefore = 0;  // the ACTIONDLL calls logged before it began
 };
 
 // An answer the host had no export to send to: as the real host, it calls nothing.
@@ -50,6 +51,7 @@ struct UnroutedAnswer {
   std::string verb;  // "RST", "FEM", "ERR" or "notice"
   std::string key;   // the action key, or the datum's name
   std::string why;
+  std::size_t callsBefore = 0;  // the ACTIONDLL calls logged when it was found
 };
 
 // A fault to inject: matches a code, optionally a name and a handle.
