@@ -5,15 +5,26 @@
 // tell which RST ends a USIXXXXXX request.
 //
 // DEBECHXXX(key): an action key beginning with "TX_" writes XXX_TABLE and transmits it, and the
-// action ends at its FEM or its ERR with a non-zero code; any other key starts a timed procedure
-// that TIMSETXXX ends once the machine clock has advanced 100 ms. USIXXXXXX ends at once.
+// action ends at its FEM or its ERR with a non-zero code; "FRAMES" opens a dialog of two tabs
+// whose context menu writes {6, command, tab} into XXX_TABLE, and the action ends when it closes;
+// any other key starts a timed procedure that TIMSETXXX ends once the machine clock has advanced
+// 100 ms. USIXXXXXX ends at once.
 #include <map>
 
 #include "bare_plugin.h"
+#include "plat/ui/controls.h"
+#include "plat/ui/dialog.h"
+#include "plat/ui/menu.h"
+#include "plat/ui/notify.h"
+#include "plat/ui/shell.h"
+
+extern "C" const plat::res::ResourceModule* tqz_resources();
 
 namespace {
 
-plat::ModuleState state{&state, nullptr, nullptr, nullptr, XXX_MODULE_NAME};
+namespace ui = plat::ui;
+
+plat::ModuleState state{&state, tqz_resources(), tqz_resources(), nullptr, XXX_MODULE_NAME};
 
 constexpr const char* kTable = "XXX_TABLE";
 constexpr int32_t kProcedureMs = 100;
@@ -41,6 +52,33 @@ void End(int32_t handle) {
   actions.erase(it);
   bare::EndAction(handle, key);
 }
+
+constexpr int32_t kFramesDialog = 100;
+constexpr int32_t kTabs = 101;
+
+class FramesDialog : public ui::Dialog {
+ public:
+  explicit FramesDialog(int32_t handle) : Dialog(kFramesDialog), handle_(handle) {
+    On(kTabs, ui::NM_RCLICK, [this](ui::Notify& n) {
+      const int32_t tab = ui::Tab(*n.from).HitTest(n.from->ScreenToClient(ui::MessagePos()));
+      ui::Menu menu;
+      menu.AppendItem(1, plat::LoadResourceString(200));
+      menu.AppendItem(2, plat::LoadResourceString(201));
+      const int32_t command = menu.TrackReturnCmd(ui::MessagePos(), n.from);
+      if (command) bare::Write(handle_, fw::ACT_WRITE_DATA, "XXX_TABLE", bare::Words({6, uint16_t(command), uint16_t(tab)}, 6));
+      return 0;
+    });
+  }
+  bool OnInitDialog() override {
+    ui::Tab tabs(Item(kTabs));
+    tabs.Insert(0, u"Frame 1");
+    tabs.Insert(1, u"Frame 2");
+    return Dialog::OnInitDialog();
+  }
+
+ private:
+  int32_t handle_;
+};
 
 void Transmit(int32_t handle) {
   bare::Write(handle, fw::ACT_WRITE_DATA, kTable, bare::Words({6, 1, 2}, 6));
@@ -72,7 +110,12 @@ PLAT_EXPORT void HOSTAPI DEBECHXXX(uint32_t h, const char* key) {
     return;
   }
   actions[handle] = {key, Clock(handle), false};
-  if (std::string(key).rfind("TX_", 0) == 0) Transmit(handle);
+  if (std::string(key).rfind("TX_", 0) == 0) {
+    Transmit(handle);
+  } else if (std::string(key) == "FRAMES") {
+    FramesDialog(handle).DoModal();
+    End(handle);
+  }
 }
 
 PLAT_EXPORT void HOSTAPI TIMSETXXX(uint32_t h, const char*) {
@@ -115,6 +158,14 @@ PLAT_EXPORT void HOSTAPI USIXXXXXX(uint32_t h, const char* key) {
 #ifdef XXX_SECOND_RST
 PLAT_EXPORT void HOSTAPI RSTUSIXXX(uint32_t, const char*) { plat::ModuleScope scope(state); }
 #endif
+
+// A state formatter: the raw value right-aligned in eight, from a new block the host frees.
+PLAT_EXPORT char* HOSTAPI STAXXX(int32_t raw, int32_t) {
+  plat::ModuleScope scope(state);
+  std::string text = std::to_string(raw);
+  if (text.size() < 8) text.insert(0, 8 - text.size(), ' ');
+  return plat::mem::AllocText(text);
+}
 
 // A module notice: the host calls it after a write of a datum that names it.
 PLAT_EXPORT void HOSTAPI MODSETXXX(uint32_t, const char*) { plat::ModuleScope scope(state); }
