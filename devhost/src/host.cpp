@@ -82,6 +82,7 @@ Plugin* Host::Load(const std::string& path) {
     return nullptr;
   }
   plugins_.push_back(std::make_unique<Plugin>(*this, path, h));
+  moduleOwners_.clear();
   return plugins_.back().get();
 }
 
@@ -92,6 +93,7 @@ void Host::UnloadAll() {
   begun_.clear();
   // Unloading runs each plug-in's ExitInstance; last loaded goes first.
   while (!plugins_.empty()) plugins_.pop_back();
+  moduleOwners_.clear();
 }
 
 std::size_t Host::VetoCount() const {
@@ -164,16 +166,19 @@ int32_t Host::Dispatch(int32_t handle, int32_t code, const char* nameArg, ValueR
   }
   // A block that is not what its kind says is not read at all: its bytes may not be there.
   std::string broken = BlockFault(*rec, caller);
-  entry.sent = broken.empty() ? RecordCopy::Of(rec) : RecordCopy{rec->kind, rec->data != nullptr, {}};
-  calls_.push_back(entry);
+  const RecordCopy sent = broken.empty() ? RecordCopy::Of(rec) : RecordCopy{rec->kind, rec->data != nullptr, {}};
+  // Logged before it is served, so that the calls it causes come after it; its record is filled
+  // in once served.
+  calls_.push_back(std::move(entry));
   std::size_t logIndex = calls_.size() - 1;
-  if (broken.empty()) broken = BrokenRule(*rec, handle, code, name, caller);
+  if (broken.empty()) broken = BrokenRule(*rec, sent, handle, code, name, caller);
   if (!broken.empty()) {
     // The host refuses the call and the record stays the plug-in's, as after any failure.
     std::string during = stack_.empty() ? "" : " during " + stack_.back().name;
     Problem(CodeName(code) + " \"" + name + "\" on handle " + std::to_string(handle) + during + ": " + broken);
     calls_[logIndex].result = kBadRecord;
-    calls_[logIndex].answered = calls_[logIndex].sent;
+    calls_[logIndex].sent = sent;
+    calls_[logIndex].answered = sent;
     return kBadRecord;
   }
 
@@ -190,11 +195,12 @@ int32_t Host::Dispatch(int32_t handle, int32_t code, const char* nameArg, ValueR
     AnswerRaw(rec, *fault->answer);
     result = fault->result;
   } else {
-    result = Answer(handle, code, name, rec);
+    result = Answer(handle, code, name, rec, sent);
   }
   if (code == fw::ACT_END_ACTION && result == 0) EndAction(handle, name);
   servedModule_ = outerCaller;
 
+  calls_[logIndex].sent = sent;
   calls_[logIndex].result = result;
   calls_[logIndex].answered = RecordCopy::Of(rec);
   // What the host sends at once comes after the call has been served and logged. Verbs that these
@@ -205,10 +211,9 @@ int32_t Host::Dispatch(int32_t handle, int32_t code, const char* nameArg, ValueR
   return result;
 }
 
-int32_t Host::Answer(int32_t handle, int32_t code, const std::string& name, ValueRec* rec) {
+int32_t Host::Answer(int32_t handle, int32_t code, const std::string& name, ValueRec* rec, const RecordCopy& sent) {
   const CodeHandler* handler = FindCodeHandler(code);
   if (!handler) return -1;
-  RecordCopy sent = RecordCopy::Of(rec);
   CallContext ctx{*this, handle, code, name, sent};
   int32_t result = (*handler)(ctx);
   if (result != 0) {

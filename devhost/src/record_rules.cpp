@@ -61,8 +61,8 @@ std::string Host::BlockFault(const ValueRec& rec, const plat::ModuleState* calle
   return "";
 }
 
-std::string Host::BrokenRule(const ValueRec& rec, int32_t handle, int32_t code, const std::string& name,
-                             const plat::ModuleState* caller) {
+std::string Host::BrokenRule(const ValueRec& rec, const RecordCopy& sent, int32_t handle, int32_t code,
+                             const std::string& name, const plat::ModuleState* caller) {
   const CallClass cls = ClassOf(code, rec.data != nullptr);
   if (cls == CallClass::Read || cls == CallClass::Notice) {
     if (rec.data) return "a read or notice sent a block";
@@ -71,13 +71,12 @@ std::string Host::BrokenRule(const ValueRec& rec, int32_t handle, int32_t code, 
   // Calls carry the handle of the export being served; a handshake's, its record's or 0.
   if (!stack_.empty()) {
     const Frame& top = stack_.back();
-    const bool ours = !caller || !caller->handle || top.plugin->Holds(caller->handle);
+    const bool ours = !caller || !caller->handle || PluginOfModule(caller->handle) == top.plugin;
     const bool handshakeZero = top.kind == ExportKind::Handshake && handle == 0;
     if (ours && top.kind != ExportKind::StateText && !handshakeZero && handle != int32_t(top.handle))
       return "sent with handle " + std::to_string(handle) + ", but " + top.name + " serves handle " +
              std::to_string(top.handle);
   }
-  const RecordCopy sent = RecordCopy::Of(&rec);
   switch (code) {
     case fw::ACT_REGISTER_MODULE:
       if (name.empty()) return "a registration without a name";

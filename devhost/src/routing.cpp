@@ -53,8 +53,7 @@ Plugin* Host::Caller(int32_t handle, const plat::ModuleState* module) const {
   // The module state current at the call names the library, also for a window of the plug-in
   // that runs while none of its exports does.
   if (module && module->handle) {
-    for (const auto& p : plugins_)
-      if (p->Holds(module->handle)) return p.get();
+    if (Plugin* p = PluginOfModule(module->handle)) return p;
   }
   if (!stack_.empty()) return stack_.back().plugin;
   // A library without a module state: the one that runs an action on the handle, or the only one.
@@ -66,6 +65,16 @@ Plugin* Host::Caller(int32_t handle, const plat::ModuleState* module) const {
   }
   if (only) return only;
   return plugins_.size() == 1 ? plugins_.front().get() : nullptr;
+}
+
+Plugin* Host::PluginOfModule(const void* anchor) const {
+  auto it = moduleOwners_.find(anchor);
+  if (it != moduleOwners_.end()) return it->second;
+  Plugin* owner = nullptr;
+  for (const auto& p : plugins_)
+    if (p->Holds(anchor)) owner = p.get();
+  moduleOwners_[anchor] = owner;
+  return owner;
 }
 
 std::string Host::ActionOfTheMoment(Plugin& plugin, int32_t handle) const {

@@ -295,10 +295,10 @@ class Host {
   };
 
   const Fault* MatchFault(int32_t handle, int32_t code, const std::string& name);
-  int32_t Answer(int32_t handle, int32_t code, const std::string& name, ValueRec* rec);
+  int32_t Answer(int32_t handle, int32_t code, const std::string& name, ValueRec* rec, const RecordCopy& sent);
   // The first record rule the call breaks, as the tail of its problem line; "" when none.
-  std::string BrokenRule(const ValueRec& rec, int32_t handle, int32_t code, const std::string& name,
-                         const plat::ModuleState* caller);
+  std::string BrokenRule(const ValueRec& rec, const RecordCopy& sent, int32_t handle, int32_t code,
+                         const std::string& name, const plat::ModuleState* caller);
   std::string BlockFault(const ValueRec& rec, const plat::ModuleState* caller) const;
   void EndAction(int32_t handle, const std::string& key);
 
@@ -306,6 +306,8 @@ class Host {
   bool BeginsAction(const std::string& exportName) const;
   // The plug-in that made the call now being served.
   Plugin* Caller(int32_t handle, const plat::ModuleState* module) const;
+  // The loaded plug-in whose library holds a module state's anchor; null for none.
+  Plugin* PluginOfModule(const void* anchor) const;
   // The top export frame when it is the plug-in's own.
   const Frame* FrameOf(const Plugin* plugin) const;
   // The export that began the action a call of the plug-in now belongs to; "" when none.
@@ -336,6 +338,7 @@ class Host {
   uint64_t begunSerial_ = 0;
   std::vector<UnroutedAnswer> unrouted_;
   plat::ModuleState* servedModule_ = nullptr;  // the caller of the ACTIONDLL call being served
+  mutable std::map<const void*, Plugin*> moduleOwners_;  // anchors seen, by library; emptied on (un)loading
   std::vector<Transmission> transmissions_;
   std::deque<std::pair<TransmitOutcome, Delivery>> transmitScripts_;
   std::vector<std::string> problems_;
