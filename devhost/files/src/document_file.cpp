@@ -95,6 +95,18 @@ Datum ReadDatum(const Json& json, const std::string& place, const std::string& f
   return d;
 }
 
+// An object of named entries ({"NAME": {...}, ...}), each read by `read` into its entry.
+template <class Entry, class Read>
+void ReadEntries(Fields& f, const char* key, std::map<std::string, Entry>& into, Read read) {
+  const Json* entries = f.Object(key);
+  if (!entries) return;
+  for (auto it = entries->begin(); it != entries->end(); ++it) {
+    Fields e(*it, f.PlaceOf(key) + "/" + it.key(), f.File());
+    read(e, into[it.key()]);
+    e.Done();
+  }
+}
+
 void ReadHost(Fields& top, HostSettings& s) {
   const Json* host = top.Object("host");
   if (!host) return;
@@ -104,40 +116,25 @@ void ReadHost(Fields& top, HostSettings& s) {
   f.Read("accessLevel", s.accessLevel);
   s.changeNotices = ReadDelivery(f, "changeNotices", s.changeNotices);
   s.endActions = ReadDelivery(f, "endActions", s.endActions);
-  if (const Json* routes = f.Object("routes")) {
-    for (auto it = routes->begin(); it != routes->end(); ++it) {
-      Fields r(*it, f.PlaceOf("routes") + "/" + it.key(), f.File());
-      Route& route = s.routes[it.key()];
-      r.Read("RST", route.rst);
-      r.Read("FEM", route.fem);
-      r.Read("ERR", route.err);
-      r.Done();
-    }
-  }
+  ReadEntries(f, "routes", s.routes, [](Fields& r, Route& route) {
+    r.Read("RST", route.rst);
+    r.Read("FEM", route.fem);
+    r.Read("ERR", route.err);
+  });
   if (const Json* users = f.Object("userValues")) {
     for (auto it = users->begin(); it != users->end(); ++it)
       s.userValues[it.key()] = IntValue(*it, f.PlaceOf("userValues") + "/" + it.key(), f.File());
   }
-  if (const Json* functions = f.Object("functions")) {
-    for (auto it = functions->begin(); it != functions->end(); ++it) {
-      Fields fn(*it, f.PlaceOf("functions") + "/" + it.key(), f.File());
-      HostFunction& hf = s.functions[it.key()];
-      fn.Read("id", hf.id);
-      fn.Read("enabled", hf.enabled);
-      fn.Done();
-    }
-  }
-  if (const Json* actions = f.Object("actions")) {
-    for (auto it = actions->begin(); it != actions->end(); ++it) {
-      Fields a(*it, f.PlaceOf("actions") + "/" + it.key(), f.File());
-      HostAction& ha = s.actions[it.key()];
-      a.Read("id", ha.id);
-      a.Read("enabled", ha.enabled);
-      a.Read("target", ha.target);
-      a.Read("editRight", ha.editRight);
-      a.Done();
-    }
-  }
+  ReadEntries(f, "functions", s.functions, [](Fields& fn, HostFunction& hf) {
+    fn.Read("id", hf.id);
+    fn.Read("enabled", hf.enabled);
+  });
+  ReadEntries(f, "actions", s.actions, [](Fields& a, HostAction& ha) {
+    a.Read("id", ha.id);
+    a.Read("enabled", ha.enabled);
+    a.Read("target", ha.target);
+    a.Read("editRight", ha.editRight);
+  });
   f.Done();
 }
 

@@ -68,11 +68,7 @@ ut::Step NamedStep(const std::string& s, const std::string& place, const std::st
 ut::Step ReadDialogStep(const Json& json, const std::string& place, const std::string& file) {
   if (json.is_string()) return NamedStep(json.get_ref<const std::string&>(), place, file);
   Fields f(json, place, file);
-  if (const Kind<ut::Step>* kind = KindOf(PersonSteps(), f)) {
-    ut::Step step = kind->read(f);
-    f.Done();
-    return step;
-  }
+  if (KindOf(PersonSteps(), f)) return ReadKind(PersonSteps(), json, place, file, "unknown dialog step");
   if (!KindOf(HostSteps(), f)) f.Fail(place, "unknown dialog step");
   // The player is only known when the dialog runs; the step finds it then.
   ScenarioStep host = ReadHostStep(json, place, file);

@@ -34,21 +34,27 @@ std::string Listed(const std::vector<T>& items) {
   return os.str();
 }
 
-// Compares the list since the last expect with the expected one, element by element.
-template <class Expected, class Actual>
-void ExpectList(Player& p, const char* what, const std::vector<Expected>& expected, const std::vector<Actual>& actual) {
-  bool same = expected.size() == actual.size();
-  for (std::size_t i = 0; same && i < expected.size(); ++i) same = expected[i].Matches(actual[i]);
-  p.Expect(same, std::string(what) + " " + Listed(expected) + ", not " + Listed(actual));
+// A check of what happened since the last expect: the list read from `key`, element by element
+// with `read`, compared whole and in order with what `seen` collects from the player.
+template <class T, class Read, class Seen>
+Check ListCheck(Fields& f, const char* key, const char* what, Read read, Seen seen) {
+  std::vector<T> expected = Each<T>(f, key, read);
+  return [expected, what, seen](Player& p) {
+    const std::vector<T> actual = seen(p);
+    bool same = expected.size() == actual.size();
+    for (std::size_t i = 0; same && i < expected.size(); ++i) same = expected[i].Matches(actual[i]);
+    p.Expect(same, std::string(what) + " " + Listed(expected) + ", not " + Listed(actual));
+  };
 }
 
 // ---- the lists ----
 
 struct End {
   std::string key;
-  int32_t handle;
-  std::string Describe() const { return "\"" + key + "\" on " + std::to_string(handle); }
-  bool Matches(const End& e) const { return key == e.key && handle == e.handle; }
+  std::optional<int32_t> handle;  // expected: none for the scenario's handle; seen: always
+  int32_t scenarioHandle = 0;
+  std::string Describe() const { return "\"" + key + "\"" + (handle ? " on " + std::to_string(*handle) : ""); }
+  bool Matches(const End& e) const { return key == e.key && handle.value_or(e.scenarioHandle) == e.handle; }
 };
 
 struct Written {
@@ -88,79 +94,85 @@ struct HostCall {
   bool Matches(const CallLogEntry& c) const { return c.code == code && (!name || c.name == *name); }
 };
 
+Answer ReadAnswer(Fields& e) { return Answer{e.RequiredText("verb"), e.Text("key")}; }
+
 Check EndsCheck(Fields& f) {
-  auto expected = Each<End>(f, "ends", [](Fields& e) { return End{e.RequiredText("key"), e.Int("handle", -1)}; });
-  return [expected](Player& p) {
-    std::vector<End> want = expected, seen;
-    for (auto& w : want)
-      if (w.handle == -1) w.handle = p.handle;
-    const auto& ends = p.host.EndActions();
-    for (std::size_t i = p.sinceExpect.ends; i < ends.size(); ++i) seen.push_back({ends[i].key, ends[i].handle});
-    ExpectList(p, "ends of action", want, seen);
-  };
+  return ListCheck<End>(
+      f, "ends", "ends of action", [](Fields& e) { return End{e.RequiredText("key"), e.Int("handle")}; },
+      [](Player& p) {
+        std::vector<End> seen;
+        const auto& ends = p.host.EndActions();
+        for (std::size_t i = p.sinceExpect.ends; i < ends.size(); ++i)
+          seen.push_back({ends[i].key, ends[i].handle, p.handle});
+        return seen;
+      });
 }
 
 Check WrittenCheck(Fields& f) {
-  auto expected = Each<Written>(f, "written", [](Fields& e) {
-    std::string name = e.RequiredText("name");
-    std::optional<Value> v = ReadValue(e);
-    return Written{name, v ? std::optional<RecordCopy>(RecordOfValue(*v)) : std::nullopt};
-  });
-  return [expected](Player& p) {
-    std::vector<Written> seen;
-    const auto& calls = p.host.Calls();
-    for (std::size_t i = p.sinceExpect.calls; i < calls.size(); ++i)
-      if (calls[i].code == fw::ACT_WRITE_DATA && calls[i].result == 0) seen.push_back({calls[i].name, calls[i].sent});
-    ExpectList(p, "written", expected, seen);
-  };
+  return ListCheck<Written>(
+      f, "written", "written",
+      [](Fields& e) {
+        std::string name = e.RequiredText("name");
+        std::optional<Value> v = ReadValue(e);
+        return Written{name, v ? std::optional<RecordCopy>(RecordOfValue(*v)) : std::nullopt};
+      },
+      [](Player& p) {
+        std::vector<Written> seen;
+        const auto& calls = p.host.Calls();
+        for (std::size_t i = p.sinceExpect.calls; i < calls.size(); ++i)
+          if (calls[i].code == fw::ACT_WRITE_DATA && calls[i].result == 0) seen.push_back({calls[i].name, calls[i].sent});
+        return seen;
+      });
 }
 
 Check TransmittedCheck(Fields& f) {
-  auto expected = Each<Sent>(f, "transmitted", [](Fields& e) { return Sent{e.RequiredText("name"), e.Int("mode", -1)}; });
-  return [expected](Player& p) {
-    std::vector<Sent> seen;
-    const auto& sent = p.host.Transmissions();
-    for (std::size_t i = p.sinceExpect.transmissions; i < sent.size(); ++i) seen.push_back({sent[i].name, sent[i].mode});
-    ExpectList(p, "transmitted", expected, seen);
-  };
+  return ListCheck<Sent>(
+      f, "transmitted", "transmitted", [](Fields& e) { return Sent{e.RequiredText("name"), e.Int("mode", -1)}; },
+      [](Player& p) {
+        std::vector<Sent> seen;
+        const auto& sent = p.host.Transmissions();
+        for (std::size_t i = p.sinceExpect.transmissions; i < sent.size(); ++i) seen.push_back({sent[i].name, sent[i].mode});
+        return seen;
+      });
 }
 
 Check BoxesCheck(Fields& f) {
-  auto expected = Each<Box>(f, "boxes", [](Fields& e) {
-    Box b{e.RequiredText("text"), e.Text("icon")};
-    if (b.icon && *b.icon != "error" && *b.icon != "information" && *b.icon != "question" && *b.icon != "warning" &&
-        *b.icon != "none")
-      e.Fail(e.PlaceOf("icon"), "expected \"error\", \"information\", \"question\", \"warning\" or \"none\"");
-    return b;
-  });
-  return [expected](Player& p) {
-    std::vector<Box> seen;
-    const auto& events = ut::Journal::Instance().Events();
-    for (std::size_t i = p.sinceExpect.events; i < events.size(); ++i)
-      if (events[i].kind == "box") seen.push_back({plat::text::ToUtf8(events[i].text), plat::ui::IconName(events[i].icon)});
-    ExpectList(p, "boxes", expected, seen);
-  };
+  return ListCheck<Box>(
+      f, "boxes", "boxes",
+      [](Fields& e) {
+        Box b{e.RequiredText("text"), e.Text("icon")};
+        if (b.icon && *b.icon != "error" && *b.icon != "information" && *b.icon != "question" && *b.icon != "warning" &&
+            *b.icon != "none")
+          e.Fail(e.PlaceOf("icon"), "expected \"error\", \"information\", \"question\", \"warning\" or \"none\"");
+        return b;
+      },
+      [](Player& p) {
+        std::vector<Box> seen;
+        const auto& events = ut::Journal::Instance().Events();
+        for (std::size_t i = p.sinceExpect.events; i < events.size(); ++i)
+          if (events[i].kind == "box")
+            seen.push_back({plat::text::ToUtf8(events[i].text), plat::ui::IconName(events[i].icon)});
+        return seen;
+      });
 }
 
 Check HostVerbsCheck(Fields& f) {
-  auto expected = Each<Answer>(f, "hostVerbs", [](Fields& e) { return Answer{e.RequiredText("verb"), e.Text("key")}; });
-  return [expected](Player& p) {
+  return ListCheck<Answer>(f, "hostVerbs", "the host's own verbs", ReadAnswer, [](Player& p) {
     std::vector<Answer> seen;
     const auto& exports = p.host.Exports();
     for (std::size_t i = p.sinceExpect.exports; i < exports.size(); ++i)
       if (exports[i].byHost) seen.push_back({exports[i].name, exports[i].key});
-    ExpectList(p, "the host's own verbs", expected, seen);
-  };
+    return seen;
+  });
 }
 
 Check UnroutedCheck(Fields& f) {
-  auto expected = Each<Answer>(f, "unrouted", [](Fields& e) { return Answer{e.RequiredText("verb"), e.Text("key")}; });
-  return [expected](Player& p) {
+  return ListCheck<Answer>(f, "unrouted", "answers sent nowhere", ReadAnswer, [](Player& p) {
     std::vector<Answer> seen;
     const auto& unrouted = p.host.Unrouted();
     for (std::size_t i = p.sinceExpect.unrouted; i < unrouted.size(); ++i) seen.push_back({unrouted[i].verb, unrouted[i].key});
-    ExpectList(p, "answers sent nowhere", expected, seen);
-  };
+    return seen;
+  });
 }
 
 // Whether each host code was called (for its datum) since the last expect.

@@ -95,12 +95,7 @@ const KindTable<ScenarioStep>& HostSteps() {
 }
 
 ScenarioStep ReadHostStep(const Json& json, const std::string& place, const std::string& file) {
-  Fields f(json, place, file);
-  const Kind<ScenarioStep>* kind = KindOf(HostSteps(), f);
-  if (!kind) f.Fail(place, "unknown host step");
-  ScenarioStep s = kind->read(f);
-  f.Done();
-  return s;
+  return ReadKind(HostSteps(), json, place, file, "unknown host step");
 }
 
 std::function<void(Player&)> ReadHostSteps(const Json& list, const std::string& place, const std::string& file) {

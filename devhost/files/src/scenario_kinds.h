@@ -28,6 +28,18 @@ const Kind<Made>* KindOf(const KindTable<Made>& table, const Fields& f) {
   return nullptr;
 }
 
+// Reads `json` with the entry of `table` it holds; `unknown` is the fault when it holds none.
+template <class Made>
+Made ReadKind(const KindTable<Made>& table, const Json& json, const std::string& place, const std::string& file,
+              const char* unknown) {
+  Fields f(json, place, file);
+  const Kind<Made>* kind = KindOf(table, f);
+  if (!kind) f.Fail(place, unknown);
+  Made made = kind->read(f);
+  f.Done();
+  return made;
+}
+
 // One expectation: checks what it is about and reports through Player::Expect.
 using Check = std::function<void(Player&)>;
 

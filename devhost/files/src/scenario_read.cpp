@@ -193,15 +193,6 @@ const KindTable<ScenarioStep>& TopSteps() {
   return table;
 }
 
-ScenarioStep ReadStep(const Json& json, const std::string& place, const std::string& file) {
-  Fields f(json, place, file);
-  const Kind<ScenarioStep>* kind = KindOf(TopSteps(), f);
-  if (!kind) f.Fail(place, "unknown step");
-  ScenarioStep s = kind->read(f);
-  f.Done();
-  return s;
-}
-
 }  // namespace
 
 int32_t ReadCode(Fields& f, const char* key) {
@@ -252,7 +243,7 @@ Scenario ReadScenarioFile(const std::string& path) {
   if (sc.plugins.empty()) f.Fail("/plugins", "a scenario loads at least one plug-in");
   if (const Json* steps = f.Array("steps")) {
     for (std::size_t i = 0; i < steps->size(); ++i)
-      sc.steps.push_back(ReadStep((*steps)[i], "/steps/" + std::to_string(i), path));
+      sc.steps.push_back(ReadKind(TopSteps(), (*steps)[i], "/steps/" + std::to_string(i), path, "unknown step"));
   }
   f.Done();
   return sc;

@@ -62,8 +62,10 @@ inline int32_t Read(int32_t handle, int32_t code, const char* name, ValueRec rec
 
 inline void EndAction(int32_t handle, const std::string& key) { Read(handle, fw::ACT_END_ACTION, key.c_str()); }
 
-// The handshake's answer: kind 8, product version 1.0 and language 1033.
-inline void Answer(ValueRec* io) {
+// The handshake: registers `registration` and answers kind 8, product version 1.0, language 1033.
+inline void Handshake(plat::ModuleState& state, ValueRec* io, const char* registration) {
+  plat::ModuleScope scope(state);
+  Write(0, fw::ACT_REGISTER_MODULE, registration, Int(1));
   auto* words = static_cast<int32_t*>(plat::mem::SharedAlloc(8, plat::mem::Form::Array));
   words[0] = 0x10000;
   words[1] = 1033;

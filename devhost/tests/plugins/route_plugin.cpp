@@ -90,11 +90,7 @@ void Transmit(int32_t handle) {
 
 extern "C" {
 
-PLAT_EXPORT void HOSTAPI TQZXXX100(ValueRec* io) {
-  plat::ModuleScope scope(state);
-  bare::Write(0, fw::ACT_REGISTER_MODULE, "TQZXXX", bare::Int(1));
-  bare::Answer(io);
-}
+PLAT_EXPORT void HOSTAPI TQZXXX100(ValueRec* io) { bare::Handshake(state, io, "TQZXXX"); }
 
 // A RUN whose descriptor cannot be read fails and ends its request.
 PLAT_EXPORT void HOSTAPI RUNSETXXX(uint32_t h, const char* key) {

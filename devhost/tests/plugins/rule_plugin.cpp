@@ -17,11 +17,7 @@ void Serve(uint32_t handle, const char* key, Body body) {
 
 extern "C" {
 
-PLAT_EXPORT void HOSTAPI TQZRUL100(ValueRec* io) {
-  plat::ModuleScope scope(state);
-  bare::Write(0, fw::ACT_REGISTER_MODULE, "TQZRUL", bare::Int(1));
-  bare::Answer(io);
-}
+PLAT_EXPORT void HOSTAPI TQZRUL100(ValueRec* io) { bare::Handshake(state, io, "TQZRUL"); }
 
 PLAT_EXPORT void HOSTAPI GODSETRUL(uint32_t h, const char* k) {
   Serve(h, k, [](int32_t handle, const char* datum) {
