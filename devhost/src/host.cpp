@@ -152,37 +152,35 @@ void Host::AnswerRaw(ValueRec* rec, const RawAnswer& raw) {
 int32_t Host::Dispatch(int32_t handle, int32_t code, const char* nameArg, ValueRec* rec) {
   plat::ModuleState* caller = plat::Current();
   plat::ModuleScope hostScope(hostModule_);
-  std::string name = nameArg ? nameArg : "";
-  if (!nameArg) Problem("ACTIONDLL called with a null name, code " + std::to_string(code));
   CallLogEntry entry;
   entry.handle = handle;
   entry.code = code;
-  entry.name = name;
+  if (nameArg) entry.name = nameArg;
+  else Problem("ACTIONDLL called with a null name, code " + std::to_string(code));
+  const std::string& name = entry.name;
   if (!rec) {
     Problem("ACTIONDLL called without a record, code " + std::to_string(code));
     entry.result = -1;
-    calls_.push_back(entry);
+    calls_.push_back(std::move(entry));
     return -1;
   }
   // A block that is not what its kind says is not read at all: its bytes may not be there.
   std::string broken = BlockFault(*rec, caller);
-  const RecordCopy sent = broken.empty() ? RecordCopy::Of(rec) : RecordCopy{rec->kind, rec->data != nullptr, {}};
-  // Logged before it is served, so that the calls it causes come after it; its record is filled
-  // in once served.
-  calls_.push_back(std::move(entry));
-  std::size_t logIndex = calls_.size() - 1;
-  if (broken.empty()) broken = BrokenRule(*rec, sent, handle, code, name, caller);
+  entry.sent = broken.empty() ? RecordCopy::Of(rec) : RecordCopy{rec->kind, rec->data != nullptr, {}};
+  if (broken.empty()) broken = BrokenRule(*rec, entry.sent, handle, code, name, caller);
   if (!broken.empty()) {
     // The host refuses the call and the record stays the plug-in's, as after any failure.
     std::string during = stack_.empty() ? "" : " during " + stack_.back().name;
     Problem(CodeName(code) + " \"" + name + "\" on handle " + std::to_string(handle) + during + ": " + broken);
-    calls_[logIndex].result = kBadRecord;
-    calls_[logIndex].sent = sent;
-    calls_[logIndex].answered = sent;
+    entry.result = kBadRecord;
+    entry.answered = entry.sent;
+    calls_.push_back(std::move(entry));
     return kBadRecord;
   }
 
+  // Serving a call makes no other call: what the host sends in answer comes once it is logged.
   plat::ModuleState* outerCaller = std::exchange(servedModule_, caller);
+  serving_ = true;
   CallClass cls = ClassOf(code, rec->data != nullptr);
   int32_t result = 0;
   const Fault* fault = MatchFault(handle, code, name);
@@ -195,14 +193,15 @@ int32_t Host::Dispatch(int32_t handle, int32_t code, const char* nameArg, ValueR
     AnswerRaw(rec, *fault->answer);
     result = fault->result;
   } else {
-    result = Answer(handle, code, name, rec, sent);
+    result = Answer(handle, code, name, rec, entry.sent);
   }
   if (code == fw::ACT_END_ACTION && result == 0) EndAction(handle, name);
   servedModule_ = outerCaller;
+  serving_ = false;
 
-  calls_[logIndex].sent = sent;
-  calls_[logIndex].result = result;
-  calls_[logIndex].answered = RecordCopy::Of(rec);
+  entry.result = result;
+  entry.answered = RecordCopy::Of(rec);
+  calls_.push_back(std::move(entry));
   // What the host sends at once comes after the call has been served and logged. Verbs that these
   // deliveries cause are delivered by their own calls.
   std::vector<PendingVerb> now;

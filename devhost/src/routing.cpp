@@ -79,7 +79,12 @@ Plugin* Host::PluginOfModule(const void* anchor) const {
 
 std::string Host::ActionOfTheMoment(Plugin& plugin, int32_t handle) const {
   const Frame* f = FrameOf(&plugin);
-  if (f && int32_t(f->handle) == handle && BeginsAction(f->name)) return f->name;
+  if (f && int32_t(f->handle) != handle) f = nullptr;
+  // A verb that begins an action is its own; a tick, FEM or ERR carries on the action the handle
+  // runs; a notice, RST, CLS, SAV, CON or DEC does its own work, for its own object.
+  if (f && BeginsAction(f->name)) return f->name;
+  const bool carriesOn = f && (HasPrefix(f->name, "TIM") || HasPrefix(f->name, "FEM") || HasPrefix(f->name, "ERR"));
+  if (f && !carriesOn) return f->name;
   const Begun* latest = nullptr;
   for (auto it = begun_.lower_bound({&plugin, handle, ""}); it != begun_.end(); ++it) {
     if (it->first.plugin != &plugin || it->first.handle != handle) break;
@@ -114,7 +119,8 @@ std::string Host::AnswerExport(Plugin& plugin, const std::string& verb, const st
 }
 
 void Host::Unroutable(int32_t handle, const std::string& verb, const std::string& key, const std::string& why) {
-  unrouted_.push_back({handle, verb, key, why, calls_.size()});
+  // Found while a call is served: it comes after that call in the log's order.
+  unrouted_.push_back({handle, verb, key, why, calls_.size() + (serving_ ? 1 : 0)});
 }
 
 void Host::Send(PendingVerb p, Delivery when) {

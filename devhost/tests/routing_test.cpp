@@ -151,6 +151,22 @@ TEST_F(RoutingTest, ACallWhileNoExportRunsBelongsToTheActionItsHandleRuns) {
   EXPECT_EQ(Answers(), (std::vector<Sent>{{"RSTECHXXX", "PROC2"}}));
 }
 
+// A tick carries on the action its handle runs; a notice does its own work, whatever runs.
+TEST_F(RoutingTest, ATicksTransmissionBelongsToTheActionANoticesToTheNotice) {
+  Use("TqzXxx");
+  host.Doc(kLive).Add({.name = "XXX_MIRROR", .id = 0x10003, .value = 0, .notices = devhost::Names{"MODSETXXX"}});
+  Verb("DEBECHXXX", "TIMED_TX_1");
+  host.Change(kLive, "XXX_MIRROR", 5);
+  Tick(100);
+  ASSERT_EQ(host.Transmissions().size(), 2u);
+  EXPECT_EQ(host.Transmissions()[0].name, "XXX_MIRROR");
+  EXPECT_EQ(host.Transmissions()[0].beganBy, "MODSETXXX");
+  EXPECT_EQ(host.Transmissions()[1].name, kTable);
+  EXPECT_EQ(host.Transmissions()[1].beganBy, "DEBECHXXX");
+  ASSERT_TRUE(host.AnswerLastTransmission(TransmitOutcome::Done()));
+  EXPECT_EQ(Answers().back(), (Sent{"RSTECHXXX", "TIMED_TX_1"}));
+}
+
 TEST_F(RoutingTest, APostedAnswerComesBeforeTheNextExport) {
   Use("TqzXxx");
   Verb("DEBECHXXX", "PROC");

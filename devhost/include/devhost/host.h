@@ -338,6 +338,7 @@ class Host {
   uint64_t begunSerial_ = 0;
   std::vector<UnroutedAnswer> unrouted_;
   plat::ModuleState* servedModule_ = nullptr;  // the caller of the ACTIONDLL call being served
+  bool serving_ = false;                        // a call is being served, not yet logged
   mutable std::map<const void*, Plugin*> moduleOwners_;  // anchors seen, by library; emptied on (un)loading
   std::vector<Transmission> transmissions_;
   std::deque<std::pair<TransmitOutcome, Delivery>> transmitScripts_;

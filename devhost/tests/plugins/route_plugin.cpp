@@ -8,7 +8,7 @@
 // action ends at its FEM or its ERR with a non-zero code; "FRAMES" opens a dialog of two tabs
 // whose context menu writes {6, command, tab} into XXX_TABLE, and the action ends when it closes;
 // any other key starts a timed procedure that TIMSETXXX ends once the machine clock has advanced
-// 100 ms. USIXXXXXX ends at once.
+// 100 ms (by transmitting XXX_TABLE when the key begins with "TIMED_TX"). USIXXXXXX ends at once.
 #include <map>
 
 #include "bare_plugin.h"
@@ -119,7 +119,10 @@ PLAT_EXPORT void HOSTAPI TIMSETXXX(uint32_t h, const char*) {
   const int32_t handle = int32_t(h);
   auto it = actions.find(handle);
   if (it == actions.end() || it->second.transmitting) return;
-  if (Clock(handle) - it->second.start >= kProcedureMs) End(handle);
+  if (Clock(handle) - it->second.start < kProcedureMs) return;
+  // A procedure whose key begins with "TIMED_TX" ends by transmitting its table.
+  if (it->second.key.rfind("TIMED_TX", 0) == 0) Transmit(handle);
+  else End(handle);
 }
 
 PLAT_EXPORT void HOSTAPI FEMSETXXX(uint32_t h, const char* datum) {
@@ -163,8 +166,12 @@ PLAT_EXPORT char* HOSTAPI STAXXX(int32_t raw, int32_t) {
   return plat::mem::AllocText(text);
 }
 
-// A module notice: the host calls it after a write of a datum that names it.
-PLAT_EXPORT void HOSTAPI MODSETXXX(uint32_t, const char*) { plat::ModuleScope scope(state); }
+// A module notice: the host calls it after a write of a datum that names it. A change of
+// XXX_MIRROR is sent on to the machine, whatever action runs.
+PLAT_EXPORT void HOSTAPI MODSETXXX(uint32_t h, const char* datum) {
+  plat::ModuleScope scope(state);
+  if (std::string(datum) == "XXX_MIRROR") bare::Write(int32_t(h), fw::ACT_TRANSMIT, datum, bare::Int(-1));
+}
 
 // What a window of the plug-in does while none of its exports runs: the running action of the
 // handle ends, or its table is transmitted.
