@@ -208,8 +208,9 @@ class Host {
   // "DEBSETFIX"), a transmission's FEM and ERR to the FEM and ERR of that object, where
   // settings.routes names no other export for that verb; where the plug-in has no export of that
   // name, to its one export of that verb. A call made while no export of the plug-in runs (a
-  // modeless window, a timer) belongs to the latest action its handle runs. What finds no export
-  // is recorded (Unrouted) and sent nowhere.
+  // modeless window, a timer), or during its TIM, FEM or ERR, belongs to the latest action its
+  // handle runs; one made during a notice, RST, CLS, SAV, CON or DEC to that export's object.
+  // What finds no export is recorded (Unrouted) and sent nowhere.
   const std::vector<UnroutedAnswer>& Unrouted() const { return unrouted_; }
   // Delivers the answers held so far (Delivery::Held), in order; callable from test code and
   // from inside a box or dialog.
