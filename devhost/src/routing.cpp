@@ -170,6 +170,7 @@ void Host::Transmitted(int32_t handle, const std::string& name, int32_t mode) {
   t.mode = mode;
   t.plugin = Caller(handle, servedModule_);
   if (t.plugin) t.beganBy = ActionOfTheMoment(*t.plugin, handle);
+  t.object = ObjectOf(t.beganBy);
   if (name == "VSYS_RSTMAC" && mode == -1) ++Doc(handle).machineResets;
   transmissions_.push_back(t);
   if (!t.AwaitsAnswer() || transmitScripts_.empty()) return;

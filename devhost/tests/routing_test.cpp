@@ -95,6 +95,7 @@ TEST_P(TransmissionRoutingTest, TheActionsTransmissionIsAnsweredByThePluginsOneF
   Verb("DEBECHXXX", "TX_1");
   ASSERT_EQ(host.Transmissions().size(), 1u);
   EXPECT_EQ(host.Transmissions()[0].beganBy, "DEBECHXXX");
+  EXPECT_EQ(host.Transmissions()[0].object, "ECHXXX");
   ASSERT_TRUE(host.AnswerLastTransmission(GetParam().outcome));
   EXPECT_EQ(Answers(), GetParam().answers);
 }

@@ -74,6 +74,7 @@ struct Transmission {
   // transmission belongs to ("DEBSETFIX"; empty when none was found).
   Plugin* plugin = nullptr;
   std::string beganBy;
+  std::string object;  // of that export: "SETFIX" of "DEBSETFIX"
 
   bool AwaitsAnswer() const { return mode == -1 && name != "VSYS_RSTMAC" && !answered; }
 };
