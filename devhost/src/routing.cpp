@@ -61,7 +61,7 @@ Plugin* Host::Caller(int32_t handle, const plat::ModuleState* module) const {
   for (const auto& [k, b] : begun_) {
     if (k.handle != handle || !b.open || b.run) continue;
     if (only && only != k.plugin) return nullptr;
-    only = const_cast<Plugin*>(k.plugin);
+    only = k.plugin;
   }
   if (only) return only;
   return plugins_.size() == 1 ? plugins_.front().get() : nullptr;

@@ -284,7 +284,7 @@ class Host {
   };
   // An action a verb began: by plug-in, handle and key.
   struct BegunKey {
-    const Plugin* plugin;
+    Plugin* plugin;
     int32_t handle;
     std::string key;
     auto operator<=>(const BegunKey&) const = default;
