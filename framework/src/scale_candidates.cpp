@@ -31,18 +31,19 @@ bool IsCandidate(CSettingSession& session, const std::string& name, const Candid
 
 }  // namespace
 
-ScaleListMasks ReadScaleListMasks(CSettingSession& session) {
+ScaleListMasks ReadScaleListMasks(CSettingSession& session, std::size_t count) {
+  struct Source {
+    const char* name;
+    uint32_t ScaleListMasks::*mask;
+  };
+  static constexpr Source kSources[kScaleListMaskCount] = {
+      {"VALUSER_LSTSEL", &ScaleListMasks::sel}, {"VALUSER_LSTSXC", &ScaleListMasks::sxc},
+      {"VALUSER_LSTSYC", &ScaleListMasks::syc}, {"VALUSER_LSTSZC", &ScaleListMasks::szc},
+      {"VALUSER_LSTPIL", &ScaleListMasks::pil}, {"VALUSER_LSTPID", &ScaleListMasks::pid},
+      {"VALUSER_LSTRME", &ScaleListMasks::rme}, {"VALUSER_LSTRXC", &ScaleListMasks::rxc},
+      {"VALUSER_LSTRYC", &ScaleListMasks::ryc}, {"VALUSER_LSTRZC", &ScaleListMasks::rzc}};
   ScaleListMasks m;
-  m.sel = ReadMask(session, "VALUSER_LSTSEL");
-  m.sxc = ReadMask(session, "VALUSER_LSTSXC");
-  m.syc = ReadMask(session, "VALUSER_LSTSYC");
-  m.szc = ReadMask(session, "VALUSER_LSTSZC");
-  m.pil = ReadMask(session, "VALUSER_LSTPIL");
-  m.pid = ReadMask(session, "VALUSER_LSTPID");
-  m.rme = ReadMask(session, "VALUSER_LSTRME");
-  m.rxc = ReadMask(session, "VALUSER_LSTRXC");
-  m.ryc = ReadMask(session, "VALUSER_LSTRYC");
-  m.rzc = ReadMask(session, "VALUSER_LSTRZC");
+  for (std::size_t k = 0; k < count && k < kScaleListMaskCount; ++k) m.*kSources[k].mask = ReadMask(session, kSources[k].name);
   return m;
 }
 
@@ -88,11 +89,6 @@ int32_t ScaleRowVariableId(CSettingSession& session, const std::vector<std::stri
                            const std::string& noDataText) {
   if (row < 0 || std::size_t(row) > candidates.size()) return -1;
   return GetVariableId(session, row == kNoDataRow ? noDataText : candidates[std::size_t(row) - 1]);
-}
-
-VariableIdWords StoreVariableId(int32_t id) {
-  const uint32_t stored = id == -1 ? kNoVariableId : uint32_t(id);
-  return {uint16_t(stored & 0xFFFF), uint16_t(stored >> 16)};
 }
 
 }  // namespace fw

@@ -3,16 +3,17 @@
 // variable.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "fw/variable_id.h"
 
 namespace fw {
 
 class CSettingSession;
 
-// A variable reference stored in two table words (low word first) when no variable is set.
-inline constexpr uint32_t kNoVariableId = 0xFFFF0000u;
 // The first row of every scale list: no variable.
 inline constexpr int32_t kNoDataRow = 0;
 
@@ -31,9 +32,11 @@ struct ScaleListMasks {
   uint32_t rzc = 0;
 };
 
-// The ten masks with ReadUserInt, silently, in the order VALUSER_LSTSEL, LSTSXC, LSTSYC, LSTSZC,
-// LSTPIL, LSTPID, LSTRME, LSTRXC, LSTRYC, LSTRZC.
-ScaleListMasks ReadScaleListMasks(CSettingSession& session);
+// The masks with ReadUserInt, silently, in the order VALUSER_LSTSEL, LSTSXC, LSTSYC, LSTSZC,
+// LSTPIL, LSTPID, LSTRME, LSTRXC, LSTRYC, LSTRZC: the first `count` of them (the plug-ins whose
+// lists know only the first six read those), the others left 0.
+inline constexpr std::size_t kScaleListMaskCount = 10;
+ScaleListMasks ReadScaleListMasks(CSettingSession& session, std::size_t count = kScaleListMaskCount);
 // QueryAccessLevel sent with 5: true when it answered a level from 0 to `maxLevel` (4: full
 // access; some plug-ins also keep a lower right, answered up to 5). A failed query has shown the
 // host error box and gives false.
@@ -71,12 +74,5 @@ std::vector<std::string> ScaleRowLabels(CSettingSession& session, const std::vec
 // datum bears, so -1; row r under candidate r - 1; a row outside the list -1 as well.
 int32_t ScaleRowVariableId(CSettingSession& session, const std::vector<std::string>& candidates, int32_t row,
                            const std::string& noDataText);
-
-// The two table words of a variable id, low word first: -1 is stored as kNoVariableId.
-struct VariableIdWords {
-  uint16_t low = 0;
-  uint16_t high = 0;
-};
-VariableIdWords StoreVariableId(int32_t id);
 
 }  // namespace fw

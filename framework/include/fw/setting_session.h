@@ -290,6 +290,11 @@ class CSettingSession {
   virtual void RefuseBusyRequest(const std::string& key);
   // DEB: resolves what the action edits; false ends the action (a box may have been shown).
   virtual bool ResolveActionTarget(const ActionKind& /*kind*/, const std::string& /*key*/) { return true; }
+  // The datum an action on one item edits: the host's target of the key when the host names one
+  // that exists, else the part of the key after its first "_" when that datum exists. Both are
+  // probed without a box: a host that knows no target leaves the name in the key. False when
+  // neither exists.
+  bool FindActionDatum(const std::string& key, std::string& datum);
   // DEB, once the target is known (open) and RST (closed): the mark that defers the checks of
   // change notices while the edit is open. By default editOpen.
   virtual void SetEditMark(const ActionKind& kind, bool open);
