@@ -144,6 +144,21 @@ TEST_F(CandidatesTest, TheMasksComeFromTheirUserValues) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(calls[std::size_t(i)].name, names[i]);
 }
 
+// A plug-in whose lists know six categories asks for those six, in the same order, and no more.
+TEST_F(CandidatesTest, ACountReadsOnlyTheFirstMasks) {
+  const char* names[] = {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTSYC", "VALUSER_LSTSZC", "VALUSER_LSTPIL",
+                         "VALUSER_LSTPID", "VALUSER_LSTRME", "VALUSER_LSTRXC", "VALUSER_LSTRYC", "VALUSER_LSTRZC"};
+  for (int i = 0; i < 10; ++i) host.settings.userValues[names[i]] = 1 << (i + 4);
+  host.ClearLog();
+  fw::ScaleListMasks m = fw::ReadScaleListMasks(*session, 6);
+  EXPECT_EQ((std::vector<uint32_t>{m.sel, m.sxc, m.syc, m.szc, m.pil, m.pid}),
+            (std::vector<uint32_t>{1u << 4, 1u << 5, 1u << 6, 1u << 7, 1u << 8, 1u << 9}));
+  EXPECT_EQ(m.rme | m.rxc | m.ryc | m.rzc, 0u);
+  auto calls = CallsOf({fw::ACT_READ_USER_INT});
+  ASSERT_EQ(calls.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(calls[std::size_t(i)].name, names[i]);
+}
+
 struct AccessCase {
   int32_t level;
   uint32_t maxLevel;
