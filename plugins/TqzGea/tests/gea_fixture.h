@@ -1,0 +1,76 @@
+// The scene of the gearbox tests: the plug-in loaded and greeted, a document built by GeaDocument
+// on a handle, and short ways to send its verbs and see what a person would see.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gea_document.h"
+#include "host_fixture.h"
+#include "plat/ui/test.h"
+
+namespace geatest {
+
+inline constexpr const char* kMachine = "ECU-1";
+inline constexpr uint32_t kLive = 8;     // a handle with a machine
+inline constexpr uint32_t kOffline = 3;  // a handle that never has one
+
+// A box's text about the handle: the machine name, a line break, the message.
+inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
+
+inline constexpr const char* kMajorError =
+    "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nHomogeneity control of gearbox "
+    "calibration aborted.\nContact Velqor";
+inline constexpr const char* kNotReceived =
+    "Gearbox configuration has not been received from the machine\n\nThe setting can not be done yet";
+inline constexpr const char* kFormatUnknown =
+    "Gearbox configuration format unknown\nYou first have to configure the gearbox\nAction canceled";
+inline constexpr const char* kAnotherAction =
+    "This function can not be executed\nAn other action is running on this machine";
+inline constexpr const char* kDataError = "Action canceled\nDll data error";
+
+inline constexpr const char* kSetKey = "ACT_SETGEA";
+inline constexpr int32_t kMapDialog = 1010;
+inline constexpr int32_t kVerticalCombo = 1071;
+inline constexpr int32_t kHorizontalCombo = 1073;
+// The key of a map scale action on map m: a prefix, "_" and the map's name.
+inline std::string MapKey(std::size_t m) { return "ECH_" + Map(m); }
+
+class GeaTest : public devhost::HostTest {
+ protected:
+  void SetUp() override;
+
+  // Writes the document on handle h and empties the log.
+  devhost::Document& Write(const GeaDocument& document, uint32_t h = kLive);
+  // A verb export by its full name.
+  void Call(const std::string& exportName, const std::string& key, uint32_t h = kLive);
+  void Run(uint32_t h = kLive) { Call("RUNSETGEA", kRunKey, h); }
+  // RUN, then the log and the journal emptied.
+  void Loaded(uint32_t h = kLive);
+  // Writes the document and loads it.
+  devhost::Document& Load(const GeaDocument& document, uint32_t h = kLive);
+  bool Save(uint32_t h = kLive);
+  // The gearbox table gets new words and the host tells the plug-in (change count 1).
+  void ChangeGearbox(const devhost::Words& words, uint32_t h = kLive);
+
+  // What the person saw and answered.
+  std::vector<std::string> BoxTexts();
+  void ExpectBox(const std::string& text, int answer = plat::ui::IDOK, std::function<void()> whileUp = {});
+
+  // The report window "Gearbox configuration errors ECU-1": whether it exists and is shown, and
+  // its rows.
+  bool ReportShown();
+  std::vector<std::string> ReportRows();
+
+  // The int values sent with a code for a name, in order.
+  std::vector<int32_t> SentInts(int32_t code, const std::string& name);
+  std::size_t CallCount(int32_t code, const std::string& name = "");
+  // The scale inputs of map m as the document holds them.
+  std::pair<int32_t, int32_t> MapInputs(devhost::Document& doc, std::size_t m);
+
+  devhost::Plugin* plugin = nullptr;
+};
+
+}  // namespace geatest
