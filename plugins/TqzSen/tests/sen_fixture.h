@@ -13,12 +13,10 @@
 
 namespace sentest {
 
-inline constexpr const char* kMachine = "ECU-1";
+using devhost::Boxed;
+using devhost::kMachine;
 inline constexpr uint32_t kLive = 8;     // a handle with a machine
 inline constexpr uint32_t kOffline = 3;  // a handle that never has one
-
-// A box's text about the handle: the machine name, a line break, the message.
-inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
 
 inline constexpr const char* kMajorError =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nHomogeneity control of measurement "
@@ -60,15 +58,7 @@ std::string MeasurementHeading(std::size_t i);
 std::string ConversionMapHeading(std::size_t i);
 std::string AverageConfigHeading(std::size_t i);
 
-// A host call of `code` (on the datum `name`, when given) that fails with `result`.
-inline devhost::Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1) {
-  devhost::Fault f;
-  f.code = code;
-  if (!name.empty()) f.name = name;
-  f.result = result;
-  f.once = once;
-  return f;
-}
+using devhost::Failing;
 
 class SenTest : public devhost::HostTest {
  protected:
@@ -86,7 +76,6 @@ class SenTest : public devhost::HostTest {
   void Close(uint32_t h = kLive) { Verb("CLS", h, kRunKey); }
 
   // What the person saw and answered.
-  std::vector<std::string> BoxTexts();
   void ExpectBox(const std::string& text, int answer = plat::ui::IDOK, std::function<void()> whileUp = {});
 
   // A report window ("<title> ECU-1"): whether it exists and is shown, and its rows.
