@@ -350,7 +350,7 @@ TEST_F(ActionTest, ATransmissionErrorEndsTheActionWithItsBox) {
 
 TEST_F(ActionTest, AFailedWriteEndsTheActionOnceAndTransmitsNothing) {
   Load(GeaDocument());
-  host.Inject({fw::ACT_WRITE_DATA, std::string(kGearbox), std::nullopt, 1, std::nullopt, false});
+  host.Inject(devhost::Failing(fw::ACT_WRITE_DATA, kGearbox));
   ExpectBox(Boxed(kDataError));
   Script::Instance().OnDialog(DialogMatch::Template(kMapDialog), {step::Pick(kVerticalCombo, 0), step::PressOK()});
   Call("DEBECHGEA", MapKey(2));

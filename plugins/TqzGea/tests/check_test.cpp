@@ -100,7 +100,7 @@ TEST_P(CheckCaseTest, ReportsMarksAndAppliesTheMapsInputs) {
   EXPECT_EQ(ReportShown(), !c.rows.empty());
   EXPECT_TRUE(BoxTexts().empty());
   const bool inError = c.state == 0 || c.state == -1;
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kGearbox), std::vector<int32_t>{inError ? 1 : 0});
+  EXPECT_EQ(MarksSent(kGearbox), std::vector<int32_t>{inError ? 1 : 0});
   EXPECT_EQ(doc.At(kGearbox).errorMark, inError);
   for (std::size_t m = 0; m < 6; ++m) {
     const auto stored = c.state == 1 ? StoredInputs(m) : std::make_pair(-1, -1);
@@ -265,7 +265,7 @@ TEST_P(MarkTest, AFaultyTableIsMarkedOnlyWhereTheHostTakesTheMark) {
   devhost::Document& doc = Write(draft);
   Run();
   EXPECT_EQ(ReportRows(), GetParam().rows);
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kGearbox), GetParam().marks);
+  EXPECT_EQ(MarksSent(kGearbox), GetParam().marks);
   EXPECT_EQ(doc.At(kGearbox).errorMark, !GetParam().marks.empty());
 }
 
@@ -291,7 +291,7 @@ TEST_F(CheckTest, AnUnreadableRangeIsJudgedAsMillivolts) {
   draft.inputs[1] = {kGearInputId, kCalculatedInput, kGearVariableId};
   draft.gearbox = GearboxWords({{0, 5000, 0x8000}});
   Write(draft);
-  host.Inject({fw::ACT_DATA_RANGE, std::string(kGearVariable), std::nullopt, 1, std::nullopt, false});
+  host.Inject(devhost::Failing(fw::ACT_DATA_RANGE, kGearVariable));
   ExpectBox(Boxed(kDataError));
   Run();
   EXPECT_TRUE(ReportRows().empty());

@@ -1,6 +1,5 @@
 #include "gea_fixture.h"
 
-#include "plat/text.h"
 #include "plat/ui/wnd.h"
 
 namespace geatest {
@@ -52,12 +51,6 @@ void GeaTest::ChangeGearbox(const devhost::Words& words, uint32_t h) {
   Call("VALSETGEA", kGearbox, h);
 }
 
-std::vector<std::string> GeaTest::BoxTexts() {
-  std::vector<std::string> out;
-  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
-  return out;
-}
-
 void GeaTest::ExpectBox(const std::string& text, int answer, std::function<void()> whileUp) {
   plat::ui::test::Script::Instance().Box(text, answer, std::move(whileUp));
 }
@@ -65,20 +58,6 @@ void GeaTest::ExpectBox(const std::string& text, int answer, std::function<void(
 bool GeaTest::ReportShown() { return devhost::WindowShown(Report()); }
 
 std::vector<std::string> GeaTest::ReportRows() { return devhost::ListRows(Report(), kReportList); }
-
-std::vector<int32_t> GeaTest::SentInts(int32_t code, const std::string& name) {
-  std::vector<int32_t> values;
-  for (const auto& c : host.CallsOf(code))
-    if (c.name == name) values.push_back(c.sent.Int());
-  return values;
-}
-
-std::size_t GeaTest::CallCount(int32_t code, const std::string& name) {
-  std::size_t n = 0;
-  for (const auto& c : host.CallsOf(code))
-    if (name.empty() || c.name == name) ++n;
-  return n;
-}
 
 std::pair<int32_t, int32_t> GeaTest::MapInputs(devhost::Document& doc, std::size_t m) {
   const devhost::Datum& map = doc.At(Map(m));

@@ -13,12 +13,10 @@
 
 namespace geatest {
 
-inline constexpr const char* kMachine = "ECU-1";
+using devhost::Boxed;
+using devhost::kMachine;
 inline constexpr uint32_t kLive = 8;     // a handle with a machine
 inline constexpr uint32_t kOffline = 3;  // a handle that never has one
-
-// A box's text about the handle: the machine name, a line break, the message.
-inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
 
 inline constexpr const char* kMajorError =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nHomogeneity control of gearbox "
@@ -55,8 +53,7 @@ class GeaTest : public devhost::HostTest {
   // The gearbox table gets new words and the host tells the plug-in (change count 1).
   void ChangeGearbox(const devhost::Words& words, uint32_t h = kLive);
 
-  // What the person saw and answered.
-  std::vector<std::string> BoxTexts();
+  // What the person answers to the next box.
   void ExpectBox(const std::string& text, int answer = plat::ui::IDOK, std::function<void()> whileUp = {});
 
   // The report window "Gearbox configuration errors ECU-1": whether it exists and is shown, and
@@ -64,9 +61,6 @@ class GeaTest : public devhost::HostTest {
   bool ReportShown();
   std::vector<std::string> ReportRows();
 
-  // The int values sent with a code for a name, in order.
-  std::vector<int32_t> SentInts(int32_t code, const std::string& name);
-  std::size_t CallCount(int32_t code, const std::string& name = "");
   // The scale inputs of map m as the document holds them.
   std::pair<int32_t, int32_t> MapInputs(devhost::Document& doc, std::size_t m);
 

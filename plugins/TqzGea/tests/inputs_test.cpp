@@ -33,7 +33,7 @@ TEST_P(MissingGearInputTest, LeavesTheTableUnjudged) {
   Run();
   EXPECT_TRUE(ReportRows().empty());
   EXPECT_FALSE(ReportShown());
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kGearbox), std::vector<int32_t>{0});
+  EXPECT_EQ(MarksSent(kGearbox), std::vector<int32_t>{0});
   EXPECT_FALSE(doc.At(kGearbox).errorMark);
   for (std::size_t m = 0; m < 6; ++m)
     EXPECT_EQ(MapInputs(doc, m), std::make_pair(-1, m < 2 ? kUnsetInput : -1)) << Map(m);
@@ -83,7 +83,7 @@ TEST_F(InputsTest, AMapInputOutsideTheListsIsAnErrorOfItsMap) {
   EXPECT_EQ(MapInputs(doc, 3), std::make_pair(kSpeedId, -1));
   EXPECT_EQ(MapInputs(doc, 2), std::make_pair(-1, kSpeedId));
   EXPECT_EQ(MapInputs(doc, 4), std::make_pair(-1, kSpeedId));
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kGearbox), std::vector<int32_t>{1});
+  EXPECT_EQ(MarksSent(kGearbox), std::vector<int32_t>{1});
   EXPECT_TRUE(Save());
 }
 

@@ -56,7 +56,7 @@ TEST_F(NoticeTest, AChangedTableIsReadAgainAndItsReportReplaced) {
   ChangeGearbox(GearboxWords(kTwoGears));
   EXPECT_EQ(CallCount(fw::ACT_READ_DATA, kGearbox), 1u);
   EXPECT_FALSE(ReportShown());
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kGearbox), std::vector<int32_t>{0});
+  EXPECT_EQ(MarksSent(kGearbox), std::vector<int32_t>{0});
   EXPECT_FALSE(Save());
 }
 
@@ -77,7 +77,7 @@ TEST_F(NoticeTest, AChangedInputsConfigurationIsCheckedAgain) {
 // An unreadable table keeps the last check: nothing is judged on what was not read.
 TEST_F(NoticeTest, ATableThatCannotBeReadAgainKeepsTheLastCheck) {
   Load(GeaDocument());
-  host.Inject({fw::ACT_READ_DATA, std::string(kGearbox), std::nullopt, 1, std::nullopt, true});
+  host.Inject(devhost::Failing(fw::ACT_READ_DATA, kGearbox, true));
   ExpectBox(Boxed("Action canceled\nDll data error"));
   ChangeGearbox(GearboxWords({}));
   EXPECT_EQ(CallCount(fw::ACT_SET_DATA_ERROR), 0u);

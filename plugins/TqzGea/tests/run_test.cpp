@@ -47,7 +47,7 @@ TEST_F(GeaTest, ARightTableLoadsWithoutFindingAndEveryMapTakesItsStoredInputs) {
   Run();
   EXPECT_FALSE(ReportShown());
   EXPECT_TRUE(ReportRows().empty());
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kGearbox), std::vector<int32_t>{0});
+  EXPECT_EQ(MarksSent(kGearbox), std::vector<int32_t>{0});
   EXPECT_FALSE(doc.At(kGearbox).errorMark);
   for (std::size_t m = 0; m < 6; ++m) {
     const auto stored = StoredInputs(m);
@@ -137,7 +137,7 @@ TEST_F(GeaTest, TheListMasksAreReadInTheirOrderAndOnlyTheSix) {
 
 TEST_F(GeaTest, AnUnreadableGearboxTableFailsTheRunAfterItsHostErrorBox) {
   Write(GeaDocument());
-  host.Inject({fw::ACT_READ_DATA, std::string(kGearbox), std::nullopt, 1, std::nullopt, false});
+  host.Inject(devhost::Failing(fw::ACT_READ_DATA, kGearbox));
   ExpectBox(Boxed(kDataError));
   ExpectBox(Boxed(kMajorError));
   Run();
