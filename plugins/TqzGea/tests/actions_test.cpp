@@ -121,6 +121,35 @@ TEST_F(ActionTest, ABeginWhileTheMapDialogIsOpenIsRefused) {
   EXPECT_EQ(Words(doc, 29), std::make_pair(uint16_t(0), uint16_t(0xFFFF)));
 }
 
+// The gearbox setting runs while its refusal is shown: a map scale request meanwhile is busy.
+TEST_F(ActionTest, AMapScaleRequestDuringTheSettingsRefusalIsRefused) {
+  devhost::Document& doc = Write(GeaDocument());
+  doc.At(kGearbox).flags = devhost::kFlagsPlain;
+  Loaded();
+  ExpectBox(Boxed(kNotReceived), plat::ui::IDOK, [&] {
+    ExpectBox(Boxed(kAnotherAction));
+    Call("DEBECHGEA", MapKey(3));
+  });
+  Call("DEBSETGEA", kSetKey);
+  EXPECT_EQ(EndKeys(), (Keys{MapKey(3), kSetKey}));
+}
+
+// A CLS and a RUN while the dialog is open: the action keeps its bits, so a begin is still busy,
+// and the dialog's OK still writes and ends its action.
+TEST_F(ActionTest, ARunDuringTheMapDialogKeepsItsAction) {
+  devhost::Document& doc = Load(GeaDocument(), kOffline);
+  Script::Instance().OnDialog(DialogMatch::Template(kMapDialog), {step::Host([&] {
+                                                                    Call("CLSSETGEA", kRunKey, kOffline);
+                                                                    Run(kOffline);
+                                                                    ExpectBox(Boxed(kAnotherAction));
+                                                                    Call("DEBSETGEA", kSetKey, kOffline);
+                                                                  }),
+                                                                  step::Pick(kVerticalCombo, 0), step::PressOK()});
+  Call("DEBECHGEA", MapKey(3), kOffline);
+  EXPECT_EQ(Words(doc, 27), std::make_pair(uint16_t(0), uint16_t(0xFFFF)));
+  EXPECT_EQ(EndKeys(), (Keys{kSetKey, MapKey(3)}));
+}
+
 // ---- The map scale action ----
 
 TEST_F(ActionTest, TheMapIsFoundFromTheKeyWhenTheHostNamesNoTarget) {
