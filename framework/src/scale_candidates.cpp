@@ -31,20 +31,25 @@ bool IsCandidate(CSettingSession& session, const std::string& name, const Candid
 
 }  // namespace
 
-ScaleListMasks ReadScaleListMasks(CSettingSession& session, std::size_t count) {
-  struct Source {
-    const char* name;
-    uint32_t ScaleListMasks::*mask;
-  };
-  static constexpr Source kSources[kScaleListMaskCount] = {
-      {"VALUSER_LSTSEL", &ScaleListMasks::sel}, {"VALUSER_LSTSXC", &ScaleListMasks::sxc},
-      {"VALUSER_LSTSYC", &ScaleListMasks::syc}, {"VALUSER_LSTSZC", &ScaleListMasks::szc},
-      {"VALUSER_LSTPIL", &ScaleListMasks::pil}, {"VALUSER_LSTPID", &ScaleListMasks::pid},
-      {"VALUSER_LSTRME", &ScaleListMasks::rme}, {"VALUSER_LSTRXC", &ScaleListMasks::rxc},
-      {"VALUSER_LSTRYC", &ScaleListMasks::ryc}, {"VALUSER_LSTRZC", &ScaleListMasks::rzc}};
+ScaleListMasks ReadScaleListMasks(CSettingSession& session, std::span<const ListMaskName> names) {
   ScaleListMasks m;
-  for (std::size_t k = 0; k < count && k < kScaleListMaskCount; ++k) m.*kSources[k].mask = ReadMask(session, kSources[k].name);
+  for (const ListMaskName& n : names) m.*n.mask = ReadMask(session, n.name);
   return m;
+}
+
+bool FirstListMasksSet(const ScaleListMasks& masks, std::span<const ListMaskName> names) {
+  constexpr std::size_t kRequired = 6;
+  if (names.size() < kRequired) return false;
+  for (std::size_t i = 0; i < kRequired; ++i)
+    if (masks.*names[i].mask == 0) return false;
+  return true;
+}
+
+bool ReadListMasks(CSettingSession& session, ScaleListMasks& masks, bool& fullAccess,
+                   std::span<const ListMaskName> names) {
+  fullAccess = ReadFullAccess(session);
+  masks = ReadScaleListMasks(session, names);
+  return FirstListMasksSet(masks, names);
 }
 
 bool ReadFullAccess(CSettingSession& session, uint32_t maxLevel) {

@@ -7,7 +7,6 @@
 #include "gea_ids.h"
 #include "gea_session.h"
 #include "map_scale_dialog.h"
-#include "plat/text.h"
 
 namespace tqzgea {
 
@@ -48,10 +47,8 @@ bool CGeaSession::RefuseEdit(const fw::ActionKind& kind) {
 std::unique_ptr<fw::ActionDialog> CGeaSession::MakeEditDialog(const fw::ActionKind& kind) {
   // The gearbox setting has no editor in this version: past its refusals it ends as on Cancel.
   if (kind.id != kMapScaleAction.id) return nullptr;
-  std::string label;
-  ReadLabelText(mapNames[std::size_t(mapIndex)], label);
-  return std::make_unique<fw::ModalActionDialog<CZelCalMapDialog>>(
-      *this, plat::text::Widen1252(label) + u' ' + machineName, mapIndex);
+  // A map whose label cannot be read is titled with the machine name alone.
+  return fw::MakeModalActionDialog<CZelCalMapDialog>(*this, LabelTitle(mapNames[std::size_t(mapIndex)], 0), mapIndex);
 }
 
 void CGeaSession::ApplyMapScales(const std::vector<uint16_t>& edited) {

@@ -1,7 +1,7 @@
 // The two inputs the gearbox needs, as the inputs configuration table written by the measurement
 // inputs plug-in tells them: whether each is present, its kind, and for a calculated input the
 // variable that stands for it.
-#include "fw/sensor_config_table.h"
+#include "fw/sensor_table.h"
 #include "gea_session.h"
 #include "input_kinds.h"
 

@@ -19,8 +19,6 @@ constexpr std::size_t kPotentiometerWord = 6;
 constexpr std::size_t kFirstMapWord = 7;
 constexpr std::size_t kMaxGearsWord = 13;
 constexpr std::size_t kSwitchTypesWord = 14;
-// The lists of these plug-ins know six categories: SEL, SXC, SYC, SZC, PIL, PID.
-constexpr std::size_t kListMaskCount = 6;
 
 }  // namespace
 
@@ -32,10 +30,11 @@ bool CGeaSession::LoadSetting(const std::string& runKey) {
 
 bool CGeaSession::Start() {
   fullAccess = fw::ReadFullAccess(*this, 5) ? 1 : 0;
-  highAccess = fw::ReadFullAccess(*this, 4) ? 1 : 0;
-  listMasks = fw::ReadScaleListMasks(*this, kListMaskCount);
-  const fw::ScaleListMasks& m = listMasks;
-  return m.sel && m.sxc && m.syc && m.szc && m.pil && m.pid;
+  // The higher right, then the six lists the gearbox's scale dialog knows (those of the fuel flow).
+  bool high = false;
+  const bool masksRead = fw::ReadListMasks(*this, listMasks, high, fw::kFuelFlowListMaskNames);
+  highAccess = high ? 1 : 0;
+  return masksRead;
 }
 
 bool CGeaSession::ReadDescriptor(const std::string& key) {

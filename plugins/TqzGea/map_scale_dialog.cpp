@@ -7,7 +7,6 @@
 #include "gea_ids.h"
 #include "gea_session.h"
 #include "gearbox_table.h"
-#include "plat/module.h"
 
 namespace tqzgea {
 namespace {
@@ -25,8 +24,8 @@ const MapInputWords& WordsOf(int32_t mapIndex) { return kMapInputs[std::size_t(m
 
 }  // namespace
 
-CZelCalMapDialog::CZelCalMapDialog(CGeaSession& session, std::u16string title, int32_t mapIndex)
-    : Dialog(IDD_MAP_SCALE, plat::App::MainWindow()),
+CZelCalMapDialog::CZelCalMapDialog(const void* owner, CGeaSession& session, std::u16string title, int32_t mapIndex)
+    : Dialog(IDD_MAP_SCALE, owner),
       session_(session),
       title_(std::move(title)),
       workTable_(session.gearboxTable),

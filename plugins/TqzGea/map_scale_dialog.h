@@ -17,7 +17,7 @@ class CGeaSession;
 class CZelCalMapDialog : public plat::ui::Dialog {
  public:
   // On a copy of the session's gearbox table, for its map `mapIndex` (0..5).
-  CZelCalMapDialog(CGeaSession& session, std::u16string title, int32_t mapIndex);
+  CZelCalMapDialog(const void* owner, CGeaSession& session, std::u16string title, int32_t mapIndex);
 
   bool OnInitDialog() override;
   void OnOK() override;

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "fw/sensor_config_table.h"
+#include "fw/sensor_table.h"
 #include "inputs_layout.h"
 
 namespace tqzsen {

@@ -194,6 +194,16 @@ TEST_F(ActionTest, TheHostsTargetNamesTheMap) {
   EXPECT_EQ(EndKeys(), Keys{"ACT_SCALE"});
 }
 
+// A map whose label cannot be read: its dialog is titled with the machine name alone.
+TEST_F(ActionTest, AnUnreadableMapLabelLeavesTheMachineNameAsTitle) {
+  Load(GeaDocument(), kOffline);
+  host.Inject(devhost::Failing(fw::ACT_LABEL_TEXT, Map(3), true));
+  ExpectBox(Boxed(kDataError));
+  Script::Instance().OnDialog(DialogMatch::Title(std::string("^ ") + kMachine + "$"), {step::PressCancel()});
+  Call("DEBECHGEA", MapKey(3), kOffline);
+  EXPECT_EQ(EndKeys(), Keys{MapKey(3)});
+}
+
 struct ChoiceCase {
   const char* what;
   uint32_t handle;

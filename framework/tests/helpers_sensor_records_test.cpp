@@ -1,11 +1,11 @@
-// The sensor configuration table as its readers take it: the records a table of the right shape
-// holds, the fields of each, and when the host lets the table be used at all.
+// The records of the sensor configuration table as its readers take them: a table of the right
+// shape holds them, each with its fields, and only a usable table gives any.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "devhost/document.h"
-#include "fw/sensor_config_table.h"
+#include "fw/sensor_table.h"
 #include "helpers_session_fixture.h"
 
 namespace {
@@ -42,9 +42,9 @@ struct ShapeCase {
 
 void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.what; }
 
-class SensorShapeTest : public ::testing::TestWithParam<ShapeCase> {};
+class SensorRecordsShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(SensorShapeTest, OnlyWholeRecordsAfterTheSizeWordAreRead) {
+TEST_P(SensorRecordsShapeTest, OnlyWholeRecordsAfterTheSizeWordAreRead) {
   const auto records = fw::SensorRecords(GetParam().table);
   ASSERT_EQ(records.has_value(), GetParam().records.has_value());
   if (records) {
@@ -53,7 +53,7 @@ TEST_P(SensorShapeTest, OnlyWholeRecordsAfterTheSizeWordAreRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Shapes, SensorShapeTest,
+    Shapes, SensorRecordsShapeTest,
     ::testing::Values(ShapeCase{"SizeWordAlone", Table({}), std::nullopt}, ShapeCase{"Empty", Words{}, std::nullopt},
                       ShapeCase{"OneRecord", Table({Record(1, 0x100, -1, 0)}), 1u},
                       ShapeCase{"TwoRecords", Table({Record(1, 0x100, -1, 0), Record(2, 0x200, -1, 0)}), 2u},
@@ -100,25 +100,25 @@ struct AccessCase {
 
 void PrintTo(const AccessCase& c, std::ostream* os) { *os << c.what; }
 
-class SensorTableTest : public helpers_test::SessionTest {};
-class SensorAccessTest : public SensorTableTest, public ::testing::WithParamInterface<AccessCase> {};
+class SensorRecordsTest : public helpers_test::SessionTest {};
+class SensorRecordsAccessTest : public SensorRecordsTest, public ::testing::WithParamInterface<AccessCase> {};
 
 // Only a table the host marks for checking, and marks strictly, is one the inputs plug-in wrote.
-TEST_P(SensorAccessTest, TheHostMustMarkTheTableForChecking) {
+TEST_P(SensorRecordsAccessTest, TheHostMustMarkTheTableForChecking) {
   const AccessCase& c = GetParam();
   const Words table = Table({Record(1, 0x100, -1, 0)});
   if (c.exists) AddDatum("TAB_SENCFG", 0x10001).flags = c.flags;
   EXPECT_EQ(fw::UsableSensorRecords(*session, "TAB_SENCFG", table).has_value(), c.usable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, SensorAccessTest,
+INSTANTIATE_TEST_SUITE_P(Flags, SensorRecordsAccessTest,
                          ::testing::Values(AccessCase{"Marked", true, devhost::kFlagsMarked, true},
                                            AccessCase{"MarkedStrict", true, devhost::kFlagsMarkedStrict, false},
                                            AccessCase{"Present", true, devhost::kFlagsPresent, false},
                                            AccessCase{"Plain", true, devhost::kFlagsPlain, false},
                                            AccessCase{"Missing", false, 0, false}));
 
-TEST_F(SensorTableTest, AUsableTableOfTheWrongShapeGivesNoRecord) {
+TEST_F(SensorRecordsTest, AUsableTableOfTheWrongShapeGivesNoRecord) {
   AddDatum("TAB_SENCFG", 0x10001);
   EXPECT_FALSE(fw::UsableSensorRecords(*session, "TAB_SENCFG", Words{2}).has_value());
 }
