@@ -12,21 +12,8 @@ namespace {
 using Rows = std::vector<std::string>;
 namespace step = plat::ui::test;
 
-constexpr const char* kNoGear = "No gear in the gearbox configuration, gear box is to be configured";
-constexpr const char* kLayoutUnknown = "Gearbox configuration not known by the ECU, gear box is to be configured";
-constexpr const char* kTooManyGears = "Too many gears in the gearbox configuration, gear box is to be configured";
-constexpr const char* kGearNames = "Error in gear names, gear box is to be configured";
-constexpr const char* kGearPositions = "Error in gear positions measurements, gear box is to be configured";
-constexpr const char* kChangeValues = "Error in gear changing configuration values, gear box is to be configured";
-constexpr const char* kNoSwitch = "No gear shift signal switch configuration, gear box is to be configured";
-constexpr const char* kTwoSwitches =
-    "More than one gear shift signal switch configuration, gear box is to be configured";
-constexpr const char* kSwitchNotKnown =
-    "Gear shift signal switch configuration not known by the ECU, gear box is to be configured";
-constexpr const char* kInvalidSwitch = "Invalid gear shift signal switch configuration, gear box is to be configured";
-
 // Word positions in the table.
-constexpr std::size_t kSwitchType = 16, kDownLevel = 17, kUpLevel = 18, kFirstGear = 39;
+constexpr std::size_t kSwitchType = 16, kDownLevel = 17, kUpLevel = 18;
 
 devhost::Words Resized(devhost::Words w, std::size_t words) {
   w.resize(words, 0x8000);

@@ -29,6 +29,20 @@ inline constexpr const char* kAnotherAction =
     "This function can not be executed\nAn other action is running on this machine";
 inline constexpr const char* kDataError = "Action canceled\nDll data error";
 
+// The findings of the check, one report row each.
+inline constexpr const char* kNoGear = "No gear in the gearbox configuration, gear box is to be configured";
+inline constexpr const char* kLayoutUnknown = "Gearbox configuration not known by the ECU, gear box is to be configured";
+inline constexpr const char* kTooManyGears = "Too many gears in the gearbox configuration, gear box is to be configured";
+inline constexpr const char* kGearNames = "Error in gear names, gear box is to be configured";
+inline constexpr const char* kGearPositions = "Error in gear positions measurements, gear box is to be configured";
+inline constexpr const char* kChangeValues = "Error in gear changing configuration values, gear box is to be configured";
+inline constexpr const char* kNoSwitch = "No gear shift signal switch configuration, gear box is to be configured";
+inline constexpr const char* kTwoSwitches =
+    "More than one gear shift signal switch configuration, gear box is to be configured";
+inline constexpr const char* kSwitchNotKnown =
+    "Gear shift signal switch configuration not known by the ECU, gear box is to be configured";
+inline constexpr const char* kInvalidSwitch = "Invalid gear shift signal switch configuration, gear box is to be configured";
+
 inline constexpr const char* kSetKey = "ACT_SETGEA";
 inline constexpr int32_t kMapDialog = 1010;
 inline constexpr int32_t kVerticalCombo = 1071;

@@ -12,9 +12,6 @@ namespace {
 using Rows = std::vector<std::string>;
 namespace step = plat::ui::test;
 
-constexpr const char* kNoGear = "No gear in the gearbox configuration, gear box is to be configured";
-constexpr const char* kInvalidSwitch = "Invalid gear shift signal switch configuration, gear box is to be configured";
-
 class NoticeTest : public GeaTest {};
 
 struct IgnoredNotice {
