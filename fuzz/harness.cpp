@@ -88,6 +88,8 @@ devhost::Plugin& TheTarget(const Target& target) {
 
 }  // namespace
 
+devhost::Plugin& PluginUnderTest(const Target& target) { return TheTarget(target); }
+
 void Play(const Target& target, Input& in,
           const std::function<void(devhost::Host&, devhost::Document&, Input&)>& build,
           const std::vector<Notice>& notices,

@@ -48,6 +48,9 @@ struct Target {
   std::string runKey;     // the name of the configuration descriptor the builder makes
 };
 
+// The loaded plug-in of `target`, for host code that re-enters it while one of its dialogs is up.
+devhost::Plugin& PluginUnderTest(const Target& target);
+
 // A change notice: the verb export and the name of the changed datum.
 struct Notice {
   std::string verb;
