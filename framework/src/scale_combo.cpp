@@ -1,5 +1,6 @@
 #include "fw/scale_combo.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "fw/scale_candidates.h"
@@ -10,6 +11,49 @@
 
 namespace fw {
 
+ScaleComboState FillScaleCombo(CSettingSession& session, plat::ui::Combo& combo, const std::string& current,
+                               const std::vector<std::string>& candidates, uint32_t lockMask, bool fullAccess,
+                               const ScaleComboTexts& texts, bool selectLastEqual) {
+  combo.Reset();
+  int32_t available = 0, category = 0;
+  if (!current.empty() && session.ReadDataAvailable(current, available) && available != 0 && !fullAccess &&
+      (!session.ReadDataCategory(current, category) || (uint32_t(category) & lockMask) != 0)) {
+    std::string label;
+    combo.Add(plat::text::Widen1252(session.ReadLabelText(current, label) ? label : texts.noLabel));
+    combo.SetCurSel(0);
+    return {0, true};
+  }
+  std::vector<std::string> rows = ScaleRowLabels(session, candidates, texts.noLabel);
+  if (!rows.empty()) rows.front() = texts.noData;
+  for (const std::string& row : rows) combo.Add(plat::text::Widen1252(row));
+  int32_t chosen = kNoDataRow;
+  if (!current.empty()) {
+    if (selectLastEqual) {
+      const auto found = std::find(candidates.rbegin(), candidates.rend(), current);
+      if (found != candidates.rend()) chosen = int32_t(candidates.rend() - found);
+    } else {
+      const auto found = std::find(candidates.begin(), candidates.end(), current);
+      if (found != candidates.end()) chosen = int32_t(found - candidates.begin()) + 1;
+    }
+  }
+  combo.SetCurSel(chosen);
+  return {chosen, false};
+}
+
+void BindScaleCombo(plat::ui::Dialog& dialog, int32_t comboId, ScaleComboState& state,
+                    std::function<void(int32_t previousRow)> chosen, int32_t abandonCode) {
+  dialog.On(comboId, plat::ui::CBN_SELENDOK, [&dialog, comboId, &state, chosen](plat::ui::Notify&) {
+    const int32_t previous = state.row;
+    state.row = plat::ui::Combo(dialog.Item(comboId)).GetCurSel();
+    if (chosen) chosen(previous);
+    return 0;
+  });
+  dialog.On(comboId, abandonCode, [&dialog, comboId, &state](plat::ui::Notify&) {
+    plat::ui::Combo(dialog.Item(comboId)).SetCurSel(state.row);
+    return 0;
+  });
+}
+
 ScaleCombo::ScaleCombo(plat::ui::Dialog& dialog, CSettingSession& session, const std::vector<std::string>& candidates,
                        int32_t comboId, ScaleComboRules rules)
     : dialog_(dialog), session_(session), candidates_(candidates), comboId_(comboId), rules_(std::move(rules)) {}
@@ -17,7 +61,7 @@ ScaleCombo::ScaleCombo(plat::ui::Dialog& dialog, CSettingSession& session, const
 void ScaleCombo::SetStored(int32_t storedId) {
   id = storedId;
   if (!session_.GetDataNameById(storedId, name)) {
-    name = rules_.noDataText;
+    name = rules_.texts.noData;
     id = -1;
   }
 }
@@ -37,51 +81,21 @@ int32_t ScaleCombo::FillKnownName() { return FillFor(id == -1 ? std::string() : 
 
 int32_t ScaleCombo::FillFor(const std::string& current) {
   plat::ui::Combo combo(dialog_.Item(comboId_));
-  combo.Reset();
-  int32_t available = 0, category = 0;
-  // A protected variable stays the only entry: the person sees it and cannot choose another.
-  singleEntry_ = !current.empty() && session_.ReadDataAvailable(current, available) && available != 0 &&
-                 !rules_.mayChangeRestricted &&
-                 (!session_.ReadDataCategory(current, category) || (uint32_t(category) & rules_.restricted) != 0);
-  if (singleEntry_) {
-    std::string label;
-    combo.Add(plat::text::Widen1252(session_.ReadLabelText(current, label) ? label : rules_.noDataText));
-    row_ = 0;
-  } else {
-    for (const std::string& text : ScaleRowLabels(session_, candidates_, rules_.noDataText))
-      combo.Add(plat::text::Widen1252(text));
-    row_ = kNoDataRow;
-    for (std::size_t k = 0; k < candidates_.size(); ++k) {
-      if (candidates_[k] != current) continue;
-      row_ = int32_t(k + 1);
-      if (!rules_.selectLastEqual) break;
-    }
-  }
-  combo.SetCurSel(row_);
-  return row_;
+  state_ = FillScaleCombo(session_, combo, current, candidates_, rules_.restricted, rules_.mayChangeRestricted,
+                          rules_.texts, rules_.selectLastEqual);
+  return state_.row;
 }
 
 void ScaleCombo::Listen() {
-  dialog_.On(comboId_, plat::ui::CBN_SELENDOK, [this](plat::ui::Notify&) {
-    Chosen();
-    return 0;
-  });
-  dialog_.On(comboId_, rules_.abandonCode, [this](plat::ui::Notify&) {
-    Abandoned();
-    return 0;
-  });
+  BindScaleCombo(dialog_, comboId_, state_, [this](int32_t) { Chosen(); }, rules_.abandonCode);
 }
 
 void ScaleCombo::Chosen() {
-  const int32_t selected = plat::ui::Combo(dialog_.Item(comboId_)).GetCurSel();
-  if (selected < 0) return;  // nothing chosen: the kept row stands
-  row_ = selected;
-  if (singleEntry_) return;  // the single entry stands for the stored variable
-  const bool candidate = row_ >= 1 && std::size_t(row_) <= candidates_.size();
-  name = candidate ? candidates_[std::size_t(row_) - 1] : rules_.noDataText;
-  id = candidate || rules_.probeNoData ? ScaleRowVariableId(session_, candidates_, row_, rules_.noDataText) : -1;
+  const int32_t row = state_.row;
+  if (state_.locked || row < 0) return;  // nothing chosen in the list: the variable stays
+  const bool candidate = row >= 1 && std::size_t(row) <= candidates_.size();
+  name = candidate ? candidates_[std::size_t(row) - 1] : rules_.texts.noData;
+  id = candidate || rules_.probeNoData ? ScaleRowVariableId(session_, candidates_, row, rules_.texts.noData) : -1;
 }
-
-void ScaleCombo::Abandoned() { plat::ui::Combo(dialog_.Item(comboId_)).SetCurSel(row_); }
 
 }  // namespace fw

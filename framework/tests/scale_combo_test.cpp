@@ -25,7 +25,7 @@ fw::ScaleComboRules Rules(bool right = false) {
   fw::ScaleComboRules r;
   r.restricted = PID;
   r.mayChangeRestricted = right;
-  r.noDataText = "NO DATA";
+  r.texts = {"NO DATA", "NO DATA"};
   return r;
 }
 
@@ -150,6 +150,16 @@ TEST_F(ScaleComboTest, WhatCannotBeReadKeepsTheVariableAlone) {
   ScalesDialog dialog(*session, {"V_ALPHA"}, Rules(), kBetaId, false);
   EXPECT_EQ(Run(dialog), (Rows{"NO DATA"}));
   EXPECT_TRUE(dialog.combo.SingleEntry());
+}
+
+// The first row and a label that cannot be read may have texts of their own.
+TEST_F(ScaleComboTest, AnUnreadableLabelShowsItsOwnText) {
+  fw::ScaleComboRules rules = Rules();
+  rules.texts = {"NO DATA", "NO LABEL"};
+  host.Inject({fw::ACT_LABEL_TEXT, std::string("V_BETA"), kHandle, 1, std::nullopt, false});
+  t::Script::Instance().Box("ECU-1\nAction canceled\nDll data error");
+  ScalesDialog dialog(*session, {"V_ALPHA", "V_BETA"}, rules, kAlphaId, false);
+  EXPECT_EQ(Run(dialog), (Rows{"NO DATA", "Alpha", "NO LABEL"}));
 }
 
 TEST_F(ScaleComboTest, AStoredIdWithoutNameIsNoData) {

@@ -30,7 +30,9 @@ void CZelCalScaleDialog::AddScale(int32_t comboId, std::size_t lowWord) {
   fw::ScaleComboRules rules;
   rules.restricted = Masks().restricted;
   rules.mayChangeRestricted = session_.fullAccess != 0;
-  rules.noDataText = fw::LoadResStringA(IDS_SCALE_NO_DATA);
+  const std::string noData = fw::LoadResStringA(IDS_SCALE_NO_DATA);
+  rules.texts = {noData, noData};
+  rules.selectLastEqual = true;
   Scale& s = scales_.emplace_back(Scale{fw::ScaleCombo(*this, session_, candidates_, comboId, rules), lowWord});
   int32_t stored = -1;
   if (lowWord + 1 < work_.size()) stored = int32_t((uint32_t(work_[lowWord + 1]) << 16) | work_[lowWord]);

@@ -15,7 +15,8 @@ fw::ScaleComboRules Rules(const CGeaSession& session) {
   fw::ScaleComboRules rules;
   rules.restricted = fw::PidMapScaleMasks(session.listMasks).restricted;
   rules.mayChangeRestricted = session.highAccess != 0;
-  rules.noDataText = fw::LoadResStringA(IDS_NO_DATA);
+  const std::string noData = fw::LoadResStringA(IDS_NO_DATA);
+  rules.texts = {noData, noData};
   rules.abandonCode = plat::ui::CBN_SELENDCANCEL;
   return rules;
 }

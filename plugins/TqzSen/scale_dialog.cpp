@@ -30,7 +30,8 @@ fw::ScaleComboRules ScaleRules(const CSenSession& session) {
   fw::ScaleComboRules rules;
   rules.restricted = session.LockedCategories();
   rules.mayChangeRestricted = session.accessFull != 0;
-  rules.noDataText = fw::LoadResStringA(IDS_NO_DATA);
+  const std::string noData = fw::LoadResStringA(IDS_NO_DATA);
+  rules.texts = {noData, noData};
   rules.probeNoData = false;
   return rules;
 }
