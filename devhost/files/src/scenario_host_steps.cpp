@@ -49,6 +49,23 @@ ScenarioStep ChangeStep(Fields& f) {
           }};
 }
 
+// A change the host makes in the document on its own: the plug-in learns of it only from the
+// notice a later step sends.
+ScenarioStep SetStep(Fields& f) {
+  std::string name = f.RequiredText("set");
+  auto handle = f.Int("handle");
+  std::optional<Value> value = ReadValue(f);
+  if (!value) f.Fail(f.Place(), "a set step gives one value: int, table, words, intTable, ints, text or names");
+  return {"the document's " + name + " gets a new value", [name, handle, value = *value](Player& p) {
+            const int32_t h = handle.value_or(p.handle);
+            Datum* d = p.host.Doc(h).Find(name);
+            p.Expect(d != nullptr, "a datum " + name + " in the document");
+            if (!d) return;
+            d->value = value;
+            if (d->countsChanges) ++d->changeCount;
+          }};
+}
+
 ScenarioStep ReleaseStep(Fields& f) {
   if (!f.Bool("release", true)) f.Fail(f.PlaceOf("release"), "only true releases the held answers");
   return {"the host delivers the answers it held", [](Player& p) { p.host.ReleaseHeld(); }};
@@ -89,7 +106,7 @@ TransmitOutcome ReadOutcome(Fields& f) {
 
 const KindTable<ScenarioStep>& HostSteps() {
   static const KindTable<ScenarioStep> table{
-      {"verb", VerbStep}, {"tick", TickStep}, {"change", ChangeStep}, {"release", ReleaseStep}, {"answer", AnswerStep},
+      {"verb", VerbStep}, {"tick", TickStep}, {"change", ChangeStep}, {"set", SetStep}, {"release", ReleaseStep}, {"answer", AnswerStep},
   };
   return table;
 }
