@@ -4,10 +4,8 @@
 #include "cmd_session.h"
 #include "fw/messages.h"
 #include "fw/scale_candidates.h"
-#include "fw/scale_combo.h"
 #include "plat/text.h"
 #include "plat/ui/controls.h"
-#include "plat/ui/notify.h"
 
 namespace tqzcmd {
 namespace {
@@ -28,52 +26,36 @@ CZelCalScaleDialog::CZelCalScaleDialog(const void* parent, CCmdSession& session,
   if (std::size_t(output_) < session.configs.size()) work_ = session.configs[std::size_t(output_)];
 }
 
-std::string CZelCalScaleDialog::NoDataText() const { return fw::LoadResStringA(IDS_SCALE_NO_DATA); }
-
 void CZelCalScaleDialog::AddScale(int32_t comboId, std::size_t lowWord) {
-  Scale s;
-  s.comboId = comboId;
-  s.lowWord = lowWord;
-  if (lowWord + 1 < work_.size()) s.id = int32_t((uint32_t(work_[lowWord + 1]) << 16) | work_[lowWord]);
-  if (!session_.GetDataNameById(s.id, s.name)) {
-    s.name = NoDataText();
-    s.id = -1;
-  }
-  scales_.push_back(s);
+  fw::ScaleComboRules rules;
+  rules.restricted = Masks().restricted;
+  rules.mayChangeRestricted = session_.fullAccess != 0;
+  const std::string noData = fw::LoadResStringA(IDS_SCALE_NO_DATA);
+  rules.texts = {noData, noData};
+  rules.selectLastEqual = true;
+  Scale& s = scales_.emplace_back(Scale{fw::ScaleCombo(*this, session_, candidates_, comboId, rules), lowWord});
+  int32_t stored = -1;
+  if (lowWord + 1 < work_.size()) stored = int32_t((uint32_t(work_[lowWord + 1]) << 16) | work_[lowWord]);
+  s.combo.SetStored(stored);
 }
 
 bool CZelCalScaleDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   SetWindowText(title_);
   fw::CollectScaleCandidates(session_, Masks(), session_.fullAccess != 0, candidates_);
-  for (std::size_t k = 0; k < scales_.size(); ++k) {
-    FillScaleCombo(scales_[k]);
-    fw::BindScaleCombo(*this, scales_[k].comboId, scales_[k].combo, [this, k](int32_t) { OnSelected(scales_[k]); });
+  for (Scale& s : scales_) {
+    s.combo.Fill();
+    s.combo.Listen();
   }
   InitFixedScales();
   return true;
-}
-
-void CZelCalScaleDialog::FillScaleCombo(Scale& scale) {
-  plat::ui::Combo combo(Item(scale.comboId));
-  std::string name;
-  if (!session_.GetDataNameById(scale.id, name)) name.clear();
-  scale.combo = fw::FillScaleCombo(session_, combo, name, candidates_, Masks().restricted, session_.fullAccess != 0,
-                                   {NoDataText(), NoDataText()});
-}
-
-void CZelCalScaleDialog::OnSelected(Scale& scale) {
-  if (scale.combo.locked) return;  // the single row keeps the current variable
-  const int32_t row = scale.combo.row;
-  scale.name = row >= 1 && std::size_t(row) <= candidates_.size() ? candidates_[std::size_t(row - 1)] : NoDataText();
-  scale.id = fw::GetVariableId(session_, scale.name);
 }
 
 void CZelCalScaleDialog::OnOK() {
   Dialog::OnOK();
   for (const Scale& s : scales_) {
     if (s.lowWord + 1 >= work_.size()) continue;
-    const fw::VariableIdWords w = fw::StoreVariableId(s.id);
+    const fw::VariableIdWords w = fw::StoreVariableId(s.combo.id);
     work_[s.lowWord] = w.low;
     work_[s.lowWord + 1] = w.high;
   }
