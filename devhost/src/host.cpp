@@ -254,6 +254,11 @@ void Host::Send(PendingVerb p, Delivery when) {
 
 void Host::EndAction(int32_t handle, const std::string& key) {
   endActions_.push_back({handle, key});
+  // A module without an RST for the running export's object (a failed RUN of a module whose
+  // actions all have objects of their own) is only recorded, as the real host calls nothing.
+  if (!stack_.empty() && stack_.back().name.size() > 3 &&
+      !stack_.back().plugin->HasExport("RST" + stack_.back().name.substr(3)))
+    return;
   PendingVerb rst;
   if (!VerbOfRunningObject("RST", rst, handle, key, "end of action " + key)) return;
   Send(std::move(rst), endActionSync_ ? Delivery::AtOnce : Delivery::Queued);

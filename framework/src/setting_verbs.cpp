@@ -226,14 +226,14 @@ void CSettingSession::ClearTransmissions() {
 }
 
 bool CSettingSession::TakesOver(const ActionKind& kind, const std::string& key) {
-  if (app->traits.busyRequest == BusyRequest::Refuse || DialogOpen()) {
+  if (app->traits.busyRequest == BusyRequest::Refuse || DialogOpen(kind)) {
     RefuseBusyRequest(key);
     return false;
   }
   ShowMessage(Messages().anotherAction, Icon::Error);
   // Read again after the box: the host may have ended the action or opened its dialog meanwhile.
   // Two dialogs on one action would leave the first one with nobody to end it.
-  if ((flags & SES_LOADED) && ActionRuns(kind) && !DialogOpen()) return true;
+  if ((flags & SES_LOADED) && ActionRuns(kind) && !DialogOpen(kind)) return true;
   if (key != actionKey) EndAction(key);
   return false;
 }
@@ -301,6 +301,16 @@ bool CSettingSession::WriteEdited(const ActionKind& kind, const std::string& nam
     return false;
   }
   flags |= kind.tableWritten;
+  written_.push_back(name);
+  return true;
+}
+
+bool CSettingSession::WriteEditedInt(const ActionKind& kind, const std::string& name, int32_t value) {
+  if (!ActionRuns(kind)) return false;
+  if (!WriteDataInt(name, value)) {
+    EndAction();
+    return false;
+  }
   written_.push_back(name);
   return true;
 }

@@ -1,7 +1,8 @@
-// Name lists, item masks, the sensor kind bit and the map table test.
+// Name lists, item masks, item states, the sensor kind bit and the map table test.
 #include <gtest/gtest.h>
 
 #include "fw/item_mask.h"
+#include "fw/item_status.h"
 #include "fw/map_table.h"
 #include "fw/name_list.h"
 #include "fw/sensor_kind.h"
@@ -69,6 +70,23 @@ TEST(ItemMaskTest, IgnoresPositionsBeyondItsItems) {
   m.Clear();
   EXPECT_TRUE(m.None());
   EXPECT_TRUE(fw::ItemMask().All());
+}
+
+TEST(AllItemsValidTest, OnlyAnUnknownStructureOrWrongValuesRefuse) {
+  struct Case {
+    std::vector<int32_t> states;
+    bool valid;
+  };
+  const Case cases[] = {
+      {{}, true},
+      {{1, 1, 1}, true},
+      {{-2, -2}, true},             // never received: nothing to refuse
+      {{1, 2, 7, -3}, true},        // states the check never gives refuse nothing either
+      {{1, 0, 1}, false},
+      {{-1}, false},
+      {{1, 1, -2, -1}, false},      // found after an item that was not received
+  };
+  for (const Case& c : cases) EXPECT_EQ(fw::AllItemsValid(c.states), c.valid) << ::testing::PrintToString(c.states);
 }
 
 TEST(CountSetBits16Test, CountsOnlyTheLowSixteenBits) {

@@ -92,6 +92,9 @@ class CSettingSession {
   // ended, and nothing is transmitted.
   bool WriteEdited(const ActionKind& kind, const std::string& name, const std::vector<uint16_t>& edited,
                    const std::vector<uint16_t>& current);
+  // The same for an int datum that the dialog's OK writes whatever it held before: written, and
+  // kept for the transmission after the dialog.
+  bool WriteEditedInt(const ActionKind& kind, const std::string& name, int32_t value);
 
   // Whether an action of any kind runs.
   bool AnyActionRuns() const;
@@ -303,8 +306,9 @@ class CSettingSession {
   virtual std::unique_ptr<ActionDialog> MakeEditDialog(const ActionKind& /*kind*/) { return nullptr; }
   // DEB of a kind without dialog: its work, once nothing refused it; the action then ends.
   virtual void ActWithoutDialog(const ActionKind& /*kind*/) {}
-  // Whether the action's dialog is open (a take-over waits for it to close).
-  virtual bool DialogOpen() const { return dialog != nullptr; }
+  // Whether a dialog of an action of `kind` is open (a take-over waits for it to close). By
+  // default the modal dialog of the running action.
+  virtual bool DialogOpen(const ActionKind& /*kind*/) const { return dialog != nullptr; }
   // RST: ends every open dialog of the session with Cancel.
   virtual void EndOpenDialogs();
   // RST, while a change noticed during the action waits: the deferred check. By default

@@ -1,0 +1,1 @@
+#include "cal_fixture.h"
