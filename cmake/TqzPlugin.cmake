@@ -7,12 +7,12 @@ else()
   set(TQZ_MODULE_LINK_CHECK -Wl,--no-undefined)
 endif()
 
-# tqz_add_plugin(<Name> SOURCES ... RC <script.rc> [SATELLITE <scriptFRA.rc>])
+# tqz_add_plugin(<Name> SOURCES ... RC <script.rc> [SATELLITE <scriptFRA.rc> [SAME_STRINGS <id>...]])
 # A plug-in is a module library named exactly <Name>.so (no prefix), in TQZ_PLUGIN_DIR, exporting
 # only its named exports: everything else is hidden and bound inside the library, so that
 # plug-ins holding classes of the same name never mix in one host process.
 function(tqz_add_plugin name)
-  cmake_parse_arguments(P "" "RC;SATELLITE" "SOURCES" ${ARGN})
+  cmake_parse_arguments(P "" "RC;SATELLITE" "SOURCES;SAME_STRINGS" ${ARGN})
   add_library(${name} MODULE ${P_SOURCES})
   target_link_libraries(${name} PRIVATE tqzfw tqzplat)
   set_target_properties(${name} PROPERTIES
@@ -25,7 +25,7 @@ function(tqz_add_plugin name)
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${TQZ_PLUGIN_EXPORTS_MAP})
   tqz_add_resources(${name} ${P_RC})
   if(P_SATELLITE)
-    tqz_add_satellite(${name} ${P_SATELLITE})
+    tqz_add_satellite(${name} ${P_SATELLITE} SAME_STRINGS ${P_SAME_STRINGS})
   endif()
 endfunction()
 

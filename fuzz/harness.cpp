@@ -42,6 +42,13 @@ std::vector<uint16_t> SizedTable(Input& in, std::vector<uint16_t> body) {
   return body;
 }
 
+void SetTransmissionError(devhost::Document& doc, const std::string& datum, Input& in) {
+  devhost::Datum* d = doc.Find(datum);
+  if (!d) return;
+  d->errorCode = in.Bool() ? 0 : int32_t(in.Count(6));
+  d->errorText = in.Text(12);
+}
+
 std::string PluginDir() {
   if (const char* dir = std::getenv("TQZ_PLUGIN_DIR")) return dir;
 #ifdef TQZ_PLUGIN_DIR

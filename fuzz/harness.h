@@ -36,6 +36,10 @@ class Input {
 // A table whose word 0 is usually its byte size but now and then lies about it.
 std::vector<uint16_t> SizedTable(Input& in, std::vector<uint16_t> body);
 
+// The datum's last transmission error, as an ERR of it reports: no error now and then, else a
+// small code, and a text.
+void SetTransmissionError(devhost::Document& doc, const std::string& datum, Input& in);
+
 // The plug-in under test, loaded once per process.
 struct Target {
   std::string library;    // "TqzCmd"

@@ -260,7 +260,18 @@ void Host::EndAction(int32_t handle, const std::string& key) {
       !stack_.back().plugin->HasExport("RST" + stack_.back().name.substr(3)))
     return;
   PendingVerb rst;
-  if (!VerbOfRunningObject("RST", rst, handle, key, "end of action " + key)) return;
+  const auto& routes = Doc(handle).endActionRoutes;
+  auto route = stack_.empty() ? routes.end() : routes.find(stack_.back().name);
+  if (route != routes.end()) {
+    Plugin* plugin = stack_.back().plugin;
+    if (!plugin->HasExport(route->second)) {
+      Problem("end of action " + key + " routed to " + route->second + ", which the module does not have");
+      return;
+    }
+    rst = PendingVerb{stack_.size(), plugin, route->second, handle, key, {}};
+  } else if (!VerbOfRunningObject("RST", rst, handle, key, "end of action " + key)) {
+    return;
+  }
   Send(std::move(rst), endActionSync_ ? Delivery::AtOnce : Delivery::Queued);
 }
 

@@ -25,6 +25,17 @@ std::vector<std::string> ListRows(const plat::ui::Wnd* window, int32_t listId) {
   return rows;
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
+    lines.push_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
 void ExpectClean(Host& host) {
   host.CheckAccounting("end of test");
   for (const auto& p : host.Problems()) ADD_FAILURE() << "host: " << p;

@@ -22,6 +22,10 @@ std::string PluginPath(const std::string& name);
 bool WindowShown(const plat::ui::Wnd* window);
 std::vector<std::string> ListRows(const plat::ui::Wnd* window, int32_t listId);
 
+// A text split at its line breaks, as a report shows it (a final line break gives a last empty
+// line).
+std::vector<std::string> Lines(const std::string& text);
+
 // Reports every problem the host, the allocator and the scripted user recorded as a test failure,
 // then clears them.
 void ExpectClean(Host& host);

@@ -79,6 +79,14 @@ void Script::FileCancel() { files_.push_back({FileStep::Kind::Cancel, u"", false
 
 void Script::ConfirmOverwrite(bool yes) { files_.push_back({FileStep::Kind::ConfirmOverwrite, u"", yes}); }
 
+void Script::FailFileReads(FileErrorCause cause, int count) {
+  for (int i = 0; i < count; ++i) readFaults_.push_back(cause);
+}
+
+void Script::FailFileWrites(FileErrorCause cause, int count) {
+  for (int i = 0; i < count; ++i) writeFaults_.push_back(cause);
+}
+
 void Script::Menu(const std::string& itemTextUtf8) { menus_.push_back({text::FromUtf8(itemTextUtf8)}); }
 
 void Script::MenuNone() { menus_.push_back({u""}); }
@@ -147,6 +155,14 @@ bool Script::NextFileStep(FileStep& out) {
   return true;
 }
 
+FileErrorCause Script::TakeFileFault(bool write) {
+  auto& faults = write ? writeFaults_ : readFaults_;
+  if (faults.empty()) return FileErrorCause::None;
+  FileErrorCause cause = faults.front();
+  faults.pop_front();
+  return cause;
+}
+
 bool Script::NextMenuStep(MenuStep& out) {
   if (menus_.empty()) return false;
   out = std::move(menus_.front());
@@ -178,6 +194,8 @@ std::vector<std::string> Script::Unmet() const {
     }
   }
   for (const auto& m : menus_) out.push_back("expected popup menu never came: " + text::ToUtf8(m.text));
+  if (!readFaults_.empty()) out.push_back(std::to_string(readFaults_.size()) + " file read(s) meant to fail never came");
+  if (!writeFaults_.empty()) out.push_back(std::to_string(writeFaults_.size()) + " file write(s) meant to fail never came");
   return out;
 }
 
@@ -186,6 +204,8 @@ void Script::Reset() {
   dialogs_.clear();
   files_.clear();
   menus_.clear();
+  readFaults_.clear();
+  writeFaults_.clear();
   allowBoxes_ = false;
   shellResult_ = 42;
   failures_.clear();

@@ -181,6 +181,12 @@ DocumentFile ParseDocument(const Json& json, const std::string& file) {
   f.Read("dataFolder", doc.dataFolder);
   f.Read("headerText", doc.headerText);
   f.Read("clock", doc.clockMs);
+  if (const Json* routes = f.Object("endActionRoutes")) {
+    for (auto it = routes->begin(); it != routes->end(); ++it) {
+      if (!it->is_string()) f.Fail(f.PlaceOf("endActionRoutes") + "/" + it.key(), "expected the name of an export");
+      doc.endActionRoutes[it.key()] = it->get<std::string>();
+    }
+  }
   ReadHost(f, out.settings);
   if (const Json* data = f.Array("data")) {
     for (std::size_t i = 0; i < data->size(); ++i) {

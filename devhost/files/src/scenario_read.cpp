@@ -142,6 +142,22 @@ ScenarioStep ReadStep(const Json& json, const std::string& place, const std::str
     std::string which = match.templateId ? "template " + std::to_string(match.templateId) : "\"" + match.titleRegex + "\"";
     s.title = "in the dialog " + which + " the person does " + std::to_string(steps.size()) + " thing(s)";
     s.run = [match, steps](Player&) { ut::Script::Instance().OnDialog(match, steps); };
+  } else if (f.Has("file")) {
+    // A path relative to the scenario's folder, made absolute so that the dialog's own initial
+    // folder does not change it.
+    std::string path = f.RequiredText("file");
+    std::string chosen = std::filesystem::absolute(std::filesystem::path(file).parent_path() / path).lexically_normal().string();
+    s.title = "the next file dialog chooses " + path;
+    s.run = [chosen](Player&) { ut::Script::Instance().File(chosen); };
+  } else if (f.Has("fileCancel")) {
+    if (!f.Bool("fileCancel", false)) f.Fail(f.PlaceOf("fileCancel"), "expected true");
+    s.title = "the next file dialog is cancelled";
+    s.run = [](Player&) { ut::Script::Instance().FileCancel(); };
+  } else if (f.Has("overwrite")) {
+    std::string a = f.RequiredText("overwrite");
+    if (a != "yes" && a != "no") f.Fail(f.PlaceOf("overwrite"), "expected \"yes\" or \"no\", found \"" + a + "\"");
+    s.title = "the question whether a file may be replaced is answered " + a;
+    s.run = [yes = a == "yes"](Player&) { ut::Script::Instance().ConfirmOverwrite(yes); };
   } else if (f.Has("transmission")) {
     const Json* t = f.Object("transmission");
     Fields tf(*t, f.PlaceOf("transmission"), file);

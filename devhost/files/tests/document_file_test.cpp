@@ -4,6 +4,14 @@
 #include "devhost/files/document_file.h"
 #include "devhost/files/scenario.h"
 
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "plat/text.h"
+#include "plat/ui/test.h"
+
 namespace {
 
 using devhost::files::FileError;
@@ -46,6 +54,12 @@ TEST(DocumentFile, ReadsTheHandleSettingsAndEveryDatumForm) {
   EXPECT_EQ(std::get<std::string>(f.document.Find("SCRIPT")->value), "CN0=1");
   EXPECT_EQ(f.document.Find("SCRIPT")->valueTexts.at(0x10002), "2 rpm");
   EXPECT_EQ(std::get<devhost::Names>(f.document.Find("LIST")->value), (devhost::Names{"A", "", "B"}));
+  EXPECT_TRUE(f.document.endActionRoutes.empty());
+}
+
+TEST(DocumentFile, ReadsWhichExportAnswersTheEndOfAnAction) {
+  auto f = ParseDocument(Json::parse(R"({"endActionRoutes": {"USIPAKCNI": "RSTUSICNI"}})"), "doc.json");
+  EXPECT_EQ(f.document.endActionRoutes, (std::map<std::string, std::string>{{"USIPAKCNI", "RSTUSICNI"}}));
 }
 
 struct BadDocument {
@@ -83,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{R"({"data": [{"name": "A", "id": 5000000000}]})", "/data/0/id", "32 bits"},
         BadDocument{R"({"host": {"changeNotices": "later"}})", "/host/changeNotices", "\"queued\""},
         BadDocument{R"({"host": {"functions": {"F": {"idd": 1}}}})", "/host/functions/F/idd", "unknown field"},
+        BadDocument{R"({"endActionRoutes": {"USIPAKCNI": 3}})", "/endActionRoutes/USIPAKCNI", "name of an export"},
         BadDocument{R"([1, 2])", "/", "expected an object"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
@@ -93,6 +108,55 @@ TEST(ScenarioFile, AFaultyStepIsNamedBeforeAnythingRuns) {
   } catch (const FileError& e) {
     EXPECT_EQ(e.place, "/steps/1/answer");
     EXPECT_NE(e.fault.find("\"yes\""), std::string::npos) << e.what();
+  }
+}
+
+// The file steps queue the person's answers to the file dialogs; a chosen path is taken in the
+// scenario's folder, so that it means the same file wherever the host runs from.
+TEST(ScenarioFile, FileStepsAnswerTheNextFileDialogsAndTheOverwriteQuestion) {
+  const std::string file = std::string(TQZ_TEST_DATA) + "/file-steps-scenario.json";
+  auto scenario = devhost::files::ReadScenarioFile(file);
+  ASSERT_EQ(scenario.steps.size(), 4u);
+  auto& script = plat::ui::test::Script::Instance();
+  script.Reset();
+  devhost::Host host;
+  std::ostringstream out;
+  devhost::files::PlayOptions options;
+  devhost::files::Player player(host, out, options);
+  for (const auto& step : scenario.steps) step.run(player);
+
+  using Kind = plat::ui::test::FileStep::Kind;
+  const std::filesystem::path folder = std::filesystem::absolute(TQZ_TEST_DATA).lexically_normal();
+  struct Expected {
+    Kind kind;
+    std::string path;
+    bool yes;
+  };
+  const Expected expected[] = {{Kind::Choose, (folder / "packs" / "INJ_A.TlmCni").string(), true},
+                               {Kind::ConfirmOverwrite, "", false},
+                               {Kind::Cancel, "", false},
+                               {Kind::Choose, "/tmp/elsewhere.TlmCni", true}};
+  for (const auto& e : expected) {
+    plat::ui::test::FileStep step;
+    ASSERT_TRUE(script.NextFileStep(step));
+    EXPECT_EQ(step.kind, e.kind);
+    EXPECT_EQ(plat::text::ToUtf8(step.path), e.path);
+    if (e.kind == Kind::ConfirmOverwrite) {
+      EXPECT_EQ(step.yes, e.yes);
+    }
+  }
+  plat::ui::test::FileStep none;
+  EXPECT_FALSE(script.NextFileStep(none));
+  script.Reset();
+}
+
+TEST(ScenarioFile, AnOverwriteAnswerIsYesOrNo) {
+  try {
+    devhost::files::ReadScenarioFile(std::string(TQZ_TEST_DATA) + "/bad-file-step-scenario.json");
+    FAIL() << "accepted";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.place, "/steps/0/overwrite");
+    EXPECT_NE(e.fault.find("\"yes\" or \"no\""), std::string::npos) << e.what();
   }
 }
 

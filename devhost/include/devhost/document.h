@@ -79,6 +79,9 @@ struct Document {
   int32_t machineResets = 0;              // "VSYS_RSTMAC" transmissions
   std::vector<int32_t> vetoes{};          // the values of every ACT_VETO_SAVE, in order
   std::vector<Datum> data{};              // in the order the host lists them
+  // The RST export that answers an end of action sent during an export (by the export's name),
+  // where it is not the RST of that export's object.
+  std::map<std::string, std::string> endActionRoutes{};
 
   // Adds the datum, or replaces the one of the same name in its place.
   Datum& Add(Datum d);

@@ -238,10 +238,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
     return;
   }
   if (verb == "ERR") {
-    if (devhost::Datum* d = doc.Find(notice.datum)) {
-      d->errorCode = in.Bool() ? 0 : int32_t(in.Count(6));
-      d->errorText = in.Text(12);
-    }
+    fuzz::SetTransmissionError(doc, notice.datum, in);
     return;
   }
   if (verb == "FEM" || verb == "RST" || verb == "NOR") return;

@@ -19,17 +19,6 @@ std::string Upper(const std::string& s) { return plat::text::ToUpper1252(s); }
 
 }  // namespace
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
-    lines.push_back(text.substr(start, nl - start));
-    start = nl + 1;
-  }
-  lines.push_back(text.substr(start));
-  return lines;
-}
-
 std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
 
 void CmdTest::SetUp() {

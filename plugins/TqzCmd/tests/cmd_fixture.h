@@ -50,8 +50,7 @@ inline ComboSeen SeeCombo(plat::ui::Wnd& dialog, int32_t id) {
   return {c.Items(), c.GetCurSel(), w->IsEnabled()};
 }
 
-// A text split at its line breaks, as the report shows it.
-std::vector<std::string> Lines(const std::string& text);
+using devhost::Lines;
 
 // The report rows of output i's item: its upper-cased label, its findings line by line and the
 // empty row after them.

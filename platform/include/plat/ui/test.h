@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "plat/export.h"
+#include "plat/ui/file_dialog.h"
 #include "plat/ui/geometry.h"
 #include "plat/ui/msgbox.h"
 
@@ -181,6 +182,10 @@ class PLAT_API Script {
   void File(const std::string& pathUtf8);
   void FileCancel();
   void ConfirmOverwrite(bool yes);
+  // The next `count` reads (or writes) of any file object fail with `cause`: the failures a test
+  // cannot provoke on this system (a full disk, a device error, a file another program locks).
+  void FailFileReads(FileErrorCause cause, int count = 1);
+  void FailFileWrites(FileErrorCause cause, int count = 1);
   // The item picked in the next popup menu, or none.
   void Menu(const std::string& itemTextUtf8);
   void MenuNone();
@@ -192,6 +197,8 @@ class PLAT_API Script {
   int AnswerBox(const std::u16string& text, Icon icon, Buttons buttons);
   DialogScript* Claim(int32_t templateId, const std::u16string& title);
   bool NextFileStep(FileStep& out);
+  // The cause the next read (or write) is to fail with, used up; None when it is to work.
+  FileErrorCause TakeFileFault(bool write);
   bool NextMenuStep(MenuStep& out);
 
   void Fail(const std::string& why);
@@ -208,6 +215,8 @@ class PLAT_API Script {
   std::list<DialogScript> dialogs_;
   std::deque<FileStep> files_;
   std::deque<MenuStep> menus_;
+  std::deque<FileErrorCause> readFaults_;
+  std::deque<FileErrorCause> writeFaults_;
   bool allowBoxes_ = false;
   int32_t shellResult_ = 42;
   std::vector<std::string> failures_;
