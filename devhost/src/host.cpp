@@ -254,14 +254,15 @@ void Host::Send(PendingVerb p, Delivery when) {
 
 void Host::EndAction(int32_t handle, const std::string& key) {
   endActions_.push_back({handle, key});
-  // A module without an RST for the running export's object (a failed RUN of a module whose
-  // actions all have objects of their own) is only recorded, as the real host calls nothing.
-  if (!stack_.empty() && stack_.back().name.size() > 3 &&
-      !stack_.back().plugin->HasExport("RST" + stack_.back().name.substr(3)))
-    return;
   PendingVerb rst;
   const auto& routes = Doc(handle).endActionRoutes;
   auto route = stack_.empty() ? routes.end() : routes.find(stack_.back().name);
+  if (route == routes.end() && !stack_.empty() && stack_.back().name.size() > 3 &&
+      !stack_.back().plugin->HasExport("RST" + stack_.back().name.substr(3))) {
+    // A module without an RST for the running export's object (a failed RUN of a module whose
+    // actions all have objects of their own) gets none: the end is only recorded.
+    return;
+  }
   if (route != routes.end()) {
     Plugin* plugin = stack_.back().plugin;
     if (!plugin->HasExport(route->second)) {

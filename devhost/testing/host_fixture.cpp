@@ -36,6 +36,15 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+Fault Failing(int32_t code, const std::string& name, bool once, int32_t result) {
+  Fault f;
+  f.code = code;
+  if (!name.empty()) f.name = name;
+  f.result = result;
+  f.once = once;
+  return f;
+}
+
 void ExpectClean(Host& host) {
   host.CheckAccounting("end of test");
   for (const auto& p : host.Problems()) ADD_FAILURE() << "host: " << p;

@@ -26,6 +26,10 @@ std::vector<std::string> ListRows(const plat::ui::Wnd* window, int32_t listId);
 // line).
 std::vector<std::string> Lines(const std::string& text);
 
+// A host call of `code` (on the datum `name`, when given) that fails with `result`, every time or
+// once.
+Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1);
+
 // Reports every problem the host, the allocator and the scripted user recorded as a test failure,
 // then clears them.
 void ExpectClean(Host& host);

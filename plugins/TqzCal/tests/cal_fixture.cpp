@@ -15,15 +15,6 @@ std::string ItemHeading(std::size_t i) {
   return plat::text::ToUtf8(plat::text::ToUpper(plat::text::FromUtf8(ItemLabel(i))));
 }
 
-devhost::Fault Failing(int32_t code, const std::string& name, bool once, int32_t result) {
-  devhost::Fault f;
-  f.code = code;
-  if (!name.empty()) f.name = name;
-  f.result = result;
-  f.once = once;
-  return f;
-}
-
 void CalTest::SetUp() {
   HostTest::SetUp();
   plugin = &LoadPlugin("TqzCal");

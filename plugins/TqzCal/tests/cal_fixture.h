@@ -47,8 +47,7 @@ inline constexpr int32_t kProgress = 1078;
 // The heading the report gives item i: its table's label in capitals.
 std::string ItemHeading(std::size_t i);
 
-// A host call of `code` (on the datum `name`, when given) that fails with `result`.
-devhost::Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1);
+using devhost::Failing;
 
 class CalTest : public devhost::HostTest {
  protected:

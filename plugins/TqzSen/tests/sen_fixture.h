@@ -60,15 +60,7 @@ std::string MeasurementHeading(std::size_t i);
 std::string ConversionMapHeading(std::size_t i);
 std::string AverageConfigHeading(std::size_t i);
 
-// A host call of `code` (on the datum `name`, when given) that fails with `result`.
-inline devhost::Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1) {
-  devhost::Fault f;
-  f.code = code;
-  if (!name.empty()) f.name = name;
-  f.result = result;
-  f.once = once;
-  return f;
-}
+using devhost::Failing;
 
 class SenTest : public devhost::HostTest {
  protected:
