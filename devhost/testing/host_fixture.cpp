@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "fw/host_api.h"
 #include "plat/mem.h"
 #include "plat/text.h"
 #include "plat/ui/controls.h"
@@ -34,15 +35,6 @@ std::vector<std::string> Lines(const std::string& text) {
   }
   lines.push_back(text.substr(start));
   return lines;
-}
-
-Fault Failing(int32_t code, const std::string& name, bool once, int32_t result) {
-  Fault f;
-  f.code = code;
-  if (!name.empty()) f.name = name;
-  f.result = result;
-  f.once = once;
-  return f;
 }
 
 void ExpectClean(Host& host) {
@@ -89,6 +81,19 @@ std::vector<std::string> HostTest::TransmittedNames(int32_t mode) const {
   for (const auto& t : host.Transmissions())
     if (t.mode == mode) names.push_back(t.name);
   return names;
+}
+
+std::vector<std::string> HostTest::BoxTexts() const {
+  std::vector<std::string> out;
+  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
+  return out;
+}
+
+std::vector<int32_t> HostTest::MarksSent(const std::string& name) const {
+  std::vector<int32_t> marks;
+  for (const auto& c : host.CallsOf(fw::ACT_SET_DATA_ERROR))
+    if (c.name == name) marks.push_back(c.sent.Int());
+  return marks;
 }
 
 }  // namespace devhost

@@ -26,9 +26,20 @@ std::vector<std::string> ListRows(const plat::ui::Wnd* window, int32_t listId);
 // line).
 std::vector<std::string> Lines(const std::string& text);
 
-// A host call of `code` (on the datum `name`, when given) that fails with `result`, every time or
-// once.
-Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1);
+// A host call of `code` (on the datum `name`, when given) that fails with `result`.
+inline Fault Failing(int32_t code, const std::string& name = "", bool once = false, int32_t result = 1) {
+  Fault f;
+  f.code = code;
+  if (!name.empty()) f.name = name;
+  f.result = result;
+  f.once = once;
+  return f;
+}
+
+// The machine name of a document that names none: the first line of every box about its handle.
+inline constexpr const char* kMachine = kDefaultMachineName;
+// A box's text about such a handle: the machine name, a line break, the message.
+inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
 
 // Reports every problem the host, the allocator and the scripted user recorded as a test failure,
 // then clears them.
@@ -45,6 +56,10 @@ class HostTest : public ::testing::Test {
   std::vector<std::string> EndKeys() const;
   // The data transmitted so far in `mode` (-1: the final transmissions of edit actions), in order.
   std::vector<std::string> TransmittedNames(int32_t mode = -1) const;
+  // The text (UTF-8) of every box shown so far, in order.
+  std::vector<std::string> BoxTexts() const;
+  // The values sent with ACT_SET_DATA_ERROR for a datum, in order.
+  std::vector<int32_t> MarksSent(const std::string& name) const;
 
   Host host;
 };

@@ -98,7 +98,9 @@ CZelReport::CZelReport(CSettingSession& session, const ReportLayout& layout, std
   items_.resize(itemNames.size());
   headers_.resize(itemNames.size());
   for (std::size_t i = 0; i < itemNames.size(); ++i) {
-    if (layout_.skipEmptyHeadings && itemNames[i].empty()) continue;
+    // An item without a datum (the single item of the major error after a failed RUN) has no
+    // label to ask the host for.
+    if (itemNames[i].empty()) continue;
     std::string label;
     if (session_.ReadLabelText(itemNames[i], label)) headers_[i] = plat::text::ToUpper(plat::text::Widen1252(label));
   }

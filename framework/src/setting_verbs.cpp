@@ -199,6 +199,10 @@ void CSettingSession::ChangeNotice(const std::string& datum) {
   if (!ReadChangeCount(datum, count) || count == 0) return;
   // A box of the reads may have let the host close the setting.
   if (!(flags & SES_LOADED) || !ReloadDatum(datum) || !(flags & SES_LOADED)) return;
+  if (CheckWaitsForEdit(datum)) {
+    flags |= MainKind().recheckPending;
+    return;
+  }
   CheckAfterChange(datum);
 }
 

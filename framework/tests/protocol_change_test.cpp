@@ -143,5 +143,54 @@ TEST_F(ChangeTest, TheModulesOwnWriteIsNotTakenForAChange) {
   EXPECT_EQ(Checks(9), 2);
 }
 
+// Which changes an open edit holds back: every one by default, only the edited table's in the
+// fixture variant that names the data its edit holds back.
+struct HoldBackCase {
+  const char* what;
+  const char* plugin;
+  const char* datum;       // changed while the edit is open
+  int32_t checksWhileOpen;  // after RUN's check
+};
+
+void PrintTo(const HoldBackCase& c, std::ostream* os) { *os << c.what; }
+
+class HoldBackTest : public ChangeTest, public ::testing::WithParamInterface<HoldBackCase> {};
+
+TEST_P(HoldBackTest, EachChangeIsCheckedOnceAtOnceOrAtTheEndOfTheAction) {
+  const HoldBackCase& c = GetParam();
+  plugin = &LoadPlugin(c.plugin);
+  plugin->Handshake("TQZFIX100");
+  Setting(9, {.value = 3, .limit = 10});
+  host.Doc(9).Add({.name = "FIX_CHECKED", .id = 0x10030, .value = 0});
+  // The notices of the check's own writes come back at once and are skipped.
+  host.settings.changeNotices = devhost::Delivery::AtOnce;
+  Loaded(9);
+  int32_t checksWhileOpen = -1;
+  int32_t flagsWhileOpen = -1;
+  ExpectEdit(plat::ui::IDNO, [&] {
+    ++host.Doc(9).At(c.datum).changeCount;
+    Verb("VAL", 9, c.datum);
+    checksWhileOpen = Checks(9);
+    flagsWhileOpen = Flags(9);
+  });
+  Verb("DEB", 9, kAction);
+  const bool held = c.checksWhileOpen == 1;
+  EXPECT_EQ(checksWhileOpen, c.checksWhileOpen);
+  EXPECT_EQ(flagsWhileOpen,
+            int32_t(fw::SES_LOADED | fw::SES_ACTION | (held ? fw::SES_RECHECK_PENDING : 0u)));
+  // Cancel ended the action; its RST ran the check that waited, and only that one.
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{kAction}));
+  EXPECT_EQ(Checks(9), 2);
+  EXPECT_EQ(Flags(9), int32_t(fw::SES_LOADED));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, HoldBackTest,
+    ::testing::Values(HoldBackCase{"TableByDefault", "TqzFix", kTable, 1},
+                      HoldBackCase{"AnotherDatumByDefault", "TqzFix", "FIX_CHECKED", 1},
+                      HoldBackCase{"TableNamedByTheModule", "TqzFixTakeOver", kTable, 1},
+                      HoldBackCase{"AnotherDatumNotNamed", "TqzFixTakeOver", "FIX_CHECKED", 2}),
+    [](const ::testing::TestParamInfo<HoldBackCase>& info) { return std::string(info.param.what); });
+
 }  // namespace
 }  // namespace protocol

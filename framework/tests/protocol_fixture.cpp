@@ -49,12 +49,6 @@ int32_t ProtocolTest::Number(uint32_t h, int32_t datumId) {
   return v;
 }
 
-std::vector<std::string> ProtocolTest::BoxTexts() {
-  std::vector<std::string> out;
-  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
-  return out;
-}
-
 std::vector<plat::ui::Icon> ProtocolTest::BoxIcons() {
   std::vector<plat::ui::Icon> out;
   for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(b.icon);

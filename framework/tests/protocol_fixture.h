@@ -20,11 +20,8 @@ inline constexpr const char* kRpm = "ENGINE_RPMMES_0";
 inline constexpr int32_t kTableId = 0x20001;
 inline constexpr uint16_t kSignature = 0x4658;
 
-// The first line of every box the plug-in shows about a handle.
-inline constexpr const char* kMachine = "ECU-1";
-
-// A box's text about the handle: the machine name, a line break, the message.
-inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
+using devhost::Boxed;
+using devhost::kMachine;
 
 struct TableWords {
   uint16_t reset = 0;  // non-zero: a written change needs a machine reset
@@ -56,8 +53,7 @@ class ProtocolTest : public devhost::HostTest {
   int32_t TableSize(uint32_t h) { return Number(h, 5); }
   int32_t EditOpen(uint32_t h) { return Number(h, 6); }
 
-  // Every box so far: its text (UTF-8) and icon.
-  std::vector<std::string> BoxTexts();
+  // The icon of every box so far (their texts: BoxTexts).
   std::vector<plat::ui::Icon> BoxIcons();
   std::vector<int32_t> Transmitted(int32_t mode);  // handles of the transmissions of that mode
   // The fixture's report window ("Fixture configuration errors ECU-1"): whether it exists, is

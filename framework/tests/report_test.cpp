@@ -177,6 +177,14 @@ TEST_F(ReportTest, AnItemReportThatSkipsEmptyNamesAsksNoLabelAndRefusesTheirText
   EXPECT_EQ(report->Rows(), (Rows{u"BEE", u"kept", u""}));
 }
 
+TEST_F(ReportTest, AnItemWithoutANameHasAnEmptyHeadingThatIsNotAskedFor) {
+  Label("B", "bee");
+  auto report = Make(Shape(fw::ReportShape::Item), {"", "B"});
+  EXPECT_EQ(host.CallsOf(fw::ACT_LABEL_TEXT).size(), 1u);
+  report->SetText(0, u"shown");
+  EXPECT_EQ(report->Rows(), (Rows{u"", u"shown", u""}));
+}
+
 TEST_F(ReportTest, AGeneralTextThatReplacesItemsEmptiesThem) {
   fw::ReportLayout layout = Shape(fw::ReportShape::Sectioned);
   layout.generalTextReplacesItems = true;

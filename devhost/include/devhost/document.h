@@ -67,10 +67,13 @@ struct Datum {
   std::string errorText{};
 };
 
+// The machine name of a document that names none.
+inline constexpr const char* kDefaultMachineName = "ECU-1";
+
 // One open document: what the host answers for its handle.
 struct Document {
   int32_t hostLevel = 3;
-  std::string machineName = "ECU-1";
+  std::string machineName = kDefaultMachineName;
   int32_t link = -1;  // answered for handles 8 and more; handles 0..7 never have a machine
   std::string dataFolder = "C:\\Mapfolio\\Data";
   std::string headerText{};

@@ -40,7 +40,8 @@ class ReportWindow;  // the dialog behind the report, owned by the report
 class CZelReport {
  public:
   // Builds the report; for item and sectioned shapes each item's heading is the upper-cased label
-  // of itemNames[i] (a failed label read shows the host error box and leaves it empty).
+  // of itemNames[i] (a failed label read shows the host error box and leaves it empty; an empty
+  // name is not asked for and gives an empty heading).
   CZelReport(CSettingSession& session, const ReportLayout& layout, std::u16string title,
              const std::vector<std::string>& itemNames = {});
   ~CZelReport();

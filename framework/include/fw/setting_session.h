@@ -15,8 +15,8 @@
 //    does not know (a module notice); it never takes the name of a framework method.
 //  - The hooks of the other verbs: RUN ResetRunState, LoadSetting, BuildReports, CheckSetting;
 //    CLS and SAV SettingInError (by default InError), ReleaseSetting, the reports'; VAL
-//    WatchesDatum, EchoBit, ReloadDatum, CheckAfterChange; CON and DEC WatchedData,
-//    RequestMachineData.
+//    WatchesDatum, EchoBit, ReloadDatum, CheckWaitsForEdit, CheckAfterChange; CON and DEC
+//    WatchedData, RequestMachineData.
 //  - The begin of an action runs: loaded? busy (RefuseBusyRequest, or the take-over of
 //    BusyRequest::TakeOver)? -> ResolveActionTarget -> SetEditMark(open) -> RefuseEdit (by
 //    default the EditRefusal message) -> MakeEditDialog and its run, or ActWithoutDialog ->
@@ -279,8 +279,14 @@ class CSettingSession {
   // The bit set before the module writes the datum itself, so that the notice of that write is
   // skipped; 0 for data the module never writes on its own.
   virtual uint32_t EchoBit(const std::string& /*name*/) const { return 0; }
-  // VAL, once the changed datum was read again: the check at once, or at the end of an open edit
-  // (CheckOrDefer); a module whose data have checks of their own does what this datum needs.
+  // VAL, once the changed datum was read again: whether the running edit holds back the check of
+  // this change until its RST (RecheckAfterAction runs it then). By default none is held back
+  // here, and CheckAfterChange decides; a module whose edit holds back only the data it edits
+  // names them, and its CheckAfterChange checks the others at once.
+  virtual bool CheckWaitsForEdit(const std::string& /*name*/) const { return false; }
+  // VAL, once the changed datum was read again and nothing holds its check back: the check at
+  // once, or at the end of an open edit (CheckOrDefer); a module whose data have checks of their
+  // own does what this datum needs.
   virtual void CheckAfterChange(const std::string& /*name*/) { CheckOrDefer(); }
   // CON / DEC: the data the module requests from a connected machine.
   virtual std::vector<std::string> WatchedData() const;

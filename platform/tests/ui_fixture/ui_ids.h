@@ -10,6 +10,8 @@
 #define IDD_SCROLL 120
 #define IDD_MODELESS 130
 #define IDD_NO_OK 131
+#define IDD_TAHOMA 140
+#define IDD_NO_FONT 141
 
 #define IDC_EDIT 1001
 #define IDC_NUMBER 1002

@@ -49,12 +49,6 @@ void CalTest::Tick(uint32_t ms, const std::string& key, uint32_t h) {
   Verb("TIM", key, h);
 }
 
-std::vector<std::string> CalTest::BoxTexts() {
-  std::vector<std::string> out;
-  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
-  return out;
-}
-
 void CalTest::ExpectBox(const std::string& text, int answer, std::function<void()> whileUp) {
   plat::ui::test::Script::Instance().Box(text, answer, std::move(whileUp));
 }

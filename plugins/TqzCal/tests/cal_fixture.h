@@ -13,12 +13,12 @@
 
 namespace caltest {
 
-inline constexpr const char* kMachine = "ECU-1";
+using devhost::Boxed;
+using devhost::Failing;
+using devhost::kMachine;
+
 inline constexpr uint32_t kLive = 9;     // a handle with a machine
 inline constexpr uint32_t kOffline = 3;  // a handle that never has one
-
-// A box's text about the handle: the machine name, a line break, the message.
-inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
 
 inline constexpr const char* kMajorError =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nHomogeneity control of calibrations "
@@ -47,8 +47,6 @@ inline constexpr int32_t kProgress = 1078;
 // The heading the report gives item i: its table's label in capitals.
 std::string ItemHeading(std::size_t i);
 
-using devhost::Failing;
-
 class CalTest : public devhost::HostTest {
  protected:
   void SetUp() override;
@@ -68,8 +66,7 @@ class CalTest : public devhost::HostTest {
   // A TIMSETCAL tick with the machine clock at `ms`.
   void Tick(uint32_t ms, const std::string& key = kRacKey, uint32_t h = kLive);
 
-  // What the person saw and answered.
-  std::vector<std::string> BoxTexts();
+  // What the person will answer.
   void ExpectBox(const std::string& text, int answer = plat::ui::IDOK, std::function<void()> whileUp = {});
   // What the person does in the next tick-over dialog.
   void InRacDialog(std::vector<plat::ui::test::Step> steps);

@@ -58,9 +58,9 @@ TEST_P(CalItemCheckTest, JudgesTheItemMarksItsTableAndDecidesTheSave) {
   doc.At(ItemTable(kJudged)).flags = c.flags;
   Run();
   EXPECT_TRUE(BoxTexts().empty());
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, ItemTable(kJudged)), c.marks);
+  EXPECT_EQ(MarksSent(ItemTable(kJudged)), c.marks);
   for (std::size_t i : {std::size_t(0), std::size_t(2)})
-    EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, ItemTable(i)), std::vector<int32_t>{0}) << i;
+    EXPECT_EQ(MarksSent(ItemTable(i)), std::vector<int32_t>{0}) << i;
   if (c.finding) {
     EXPECT_TRUE(ReportShown());
     EXPECT_EQ(ReportRows(), (std::vector<std::string>{ItemHeading(kJudged), c.finding, ""}));
@@ -106,7 +106,7 @@ TEST_F(CalItemChangeTest, TheCorrectedItemClearsItsMarkAndHidesTheReport) {
   doc.At(ItemTable(kJudged)).value = PotMap(1000, 0);
   doc.At(ItemTable(kJudged)).changeCount = 1;
   Verb("VAL", ItemTable(kJudged));
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, ItemTable(kJudged)), std::vector<int32_t>{0});
+  EXPECT_EQ(MarksSent(ItemTable(kJudged)), std::vector<int32_t>{0});
   EXPECT_FALSE(doc.At(ItemTable(kJudged)).errorMark);
   EXPECT_FALSE(ReportShown());
   EXPECT_FALSE(Save());

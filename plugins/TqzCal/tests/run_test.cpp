@@ -24,7 +24,7 @@ TEST_F(CalTest, ADescriptorOfOneValidItemLoadsWithItsReportHiddenAndTheSaveAllow
   Run();
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_TRUE(host.EndActions().empty());
-  EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, ItemTable(0)), std::vector<int32_t>{0});
+  EXPECT_EQ(MarksSent(ItemTable(0)), std::vector<int32_t>{0});
   EXPECT_FALSE(doc.At(ItemTable(0)).errorMark);
   EXPECT_FALSE(ReportShown());
   EXPECT_TRUE(plat::ui::test::Desktop::FindByTitle(std::string(kReportTitle) + " " + kMachine));

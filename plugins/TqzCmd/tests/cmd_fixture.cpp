@@ -19,8 +19,6 @@ std::string Upper(const std::string& s) { return plat::text::ToUpper1252(s); }
 
 }  // namespace
 
-std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
-
 void CmdTest::SetUp() {
   HostTest::SetUp();
   plugin = &LoadPlugin("TqzCmd");
@@ -83,21 +81,8 @@ std::vector<std::string> ItemRows(const CommandDocument& d, std::size_t i,
   return rows;
 }
 
-std::vector<std::string> CmdTest::BoxTexts() {
-  std::vector<std::string> out;
-  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
-  return out;
-}
-
 void CmdTest::ExpectBox(const std::string& text, int answer) {
   plat::ui::test::Script::Instance().Box(text, answer);
-}
-
-std::vector<int32_t> CmdTest::MarksSent(const std::string& name) {
-  std::vector<int32_t> marks;
-  for (const auto& c : host.CallsOf(fw::ACT_SET_DATA_ERROR))
-    if (c.name == name) marks.push_back(c.sent.Int());
-  return marks;
 }
 
 }  // namespace cmdtest

@@ -16,7 +16,8 @@
 
 namespace cmdtest {
 
-inline constexpr const char* kMachine = "ECU-1";
+using devhost::Boxed;
+using devhost::kMachine;
 // The first handle whose document may be linked to a live machine.
 inline constexpr uint32_t kLive = 8;
 
@@ -31,9 +32,6 @@ inline constexpr const char* kConfigNotKnown =
 inline constexpr const char* kBusy = "This function can not be executed\nAn other action is running on this machine";
 inline constexpr const char* kParameter = "Parametric value out off limits";
 inline constexpr const char* kNotAllowed = "Selected command configuration is not allowed";
-
-// The text of a box: the machine name, a line break and the message.
-std::string Boxed(const std::string& text);
 
 // A combo box as a person sees it.
 struct ComboSeen {
@@ -90,10 +88,7 @@ class CmdTest : public devhost::HostTest {
   bool ReportShown();
   std::vector<std::string> ReportRows();
 
-  std::vector<std::string> BoxTexts();
   void ExpectBox(const std::string& text, int answer = plat::ui::IDOK);
-  // The error mark values sent for a datum, in order.
-  std::vector<int32_t> MarksSent(const std::string& name);
 
   devhost::Plugin* plugin = nullptr;
 };

@@ -332,11 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         RunRefusal{"a pack table that cannot be read",
                    [](devhost::Host& h, devhost::Document&) {
-                     devhost::Fault f;
-                     f.code = fw::ACT_READ_DATA;
-                     f.name = kPackTable;
-                     f.result = 2;
-                     h.Inject(f);
+                     h.Inject(devhost::Failing(fw::ACT_READ_DATA, kPackTable, false, 2));
                    },
                    {"Action canceled\nDll target error"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });

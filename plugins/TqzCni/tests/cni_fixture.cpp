@@ -31,8 +31,6 @@ plat::ui::Wnd* Report() {
 
 }  // namespace
 
-std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
-
 Words Map(uint16_t nx, uint16_t ny, uint16_t first) {
   Words m{0, nx, ny, 0, 0, 0, 0, 0, 0};
   for (uint16_t x = 0; x < nx; ++x) m.push_back(uint16_t(10 * (x + 1)));
@@ -150,19 +148,8 @@ std::vector<Words> CniTest::TablesWritten(const std::string& name) {
   return out;
 }
 
-std::vector<int32_t> CniTest::MarksSent(const std::string& name) {
-  std::vector<int32_t> out;
-  for (const auto& c : host.CallsOf(fw::ACT_SET_DATA_ERROR))
-    if (c.name == name) out.push_back(c.sent.Int());
-  return out;
-}
-
 void CniTest::FailCall(int32_t code, const std::string& name, int32_t result) {
-  devhost::Fault f;
-  f.code = code;
-  if (!name.empty()) f.name = name;
-  f.result = result;
-  host.Inject(f);
+  host.Inject(devhost::Failing(code, name, false, result));
 }
 
 std::vector<std::string> CniTest::ReportRows() { return devhost::ListRows(Report(), kReportList); }
@@ -176,12 +163,6 @@ void CniTest::PackSaveAnswers(const std::string& refusal, uint32_t h) {
     ExpectBox(Boxed(refusal));
   }
   Verb("USIPAKCNI", kSaveKey, h);
-}
-
-std::vector<std::string> CniTest::BoxTexts() {
-  std::vector<std::string> out;
-  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
-  return out;
 }
 
 void CniTest::ExpectBox(const std::string& text, int answer) { plat::ui::test::Script::Instance().Box(text, answer); }

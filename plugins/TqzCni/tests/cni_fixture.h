@@ -13,7 +13,8 @@
 
 namespace cnitest {
 
-inline constexpr const char* kMachine = "ECU-1";
+using devhost::Boxed;
+using devhost::kMachine;
 inline constexpr const char* kRunKey = "CNI_DESCRIPTOR";
 inline constexpr const char* kPackTable = "TAB_CNIPACK";
 inline constexpr const char* kPackName = "TXT_CNIPACKNAME";
@@ -45,9 +46,6 @@ inline constexpr const char* kLoadSystemError = "Impossible to load this injecto
 
 using Words = std::vector<uint16_t>;
 using Bytes = std::vector<uint8_t>;
-
-// The text of a box: the machine name, a line break and the message.
-std::string Boxed(const std::string& text);
 
 // A valid nx by ny map table, size word first: rising axes, values counting up from `first`.
 Words Map(uint16_t nx, uint16_t ny, uint16_t first = 1);
@@ -84,9 +82,8 @@ class CniTest : public devhost::HostTest {
   // What the document holds.
   Words WordsOf(const std::string& name, uint32_t h = 1);
   std::string TextOf(const std::string& name, uint32_t h = 1);
-  // The values sent with each write (the word tables as words) or mark of a datum, in order.
+  // The values sent with each write of a datum (the word tables as words), in order.
   std::vector<Words> TablesWritten(const std::string& name);
-  std::vector<int32_t> MarksSent(const std::string& name);
 
   // The host fails every call of `code` about `name` ("" for any) with `result`.
   void FailCall(int32_t code, const std::string& name, int32_t result);
@@ -96,7 +93,6 @@ class CniTest : public devhost::HostTest {
   // The pack save (USIPAKCNI, key kSaveKey) answered as the check left the document: with the box
   // `refusal`, or, without one, with the save dialog, which the person cancels.
   void PackSaveAnswers(const std::string& refusal, uint32_t h = 1);
-  std::vector<std::string> BoxTexts();
   void ExpectBox(const std::string& text, int answer = plat::ui::IDOK);
 
  public:

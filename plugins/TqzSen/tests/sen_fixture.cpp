@@ -48,12 +48,6 @@ void SenTest::Loaded(uint32_t h) {
 
 bool SenTest::Save(uint32_t h) { return plugin->Save("SAVSETSEN", h, kRunKey); }
 
-std::vector<std::string> SenTest::BoxTexts() {
-  std::vector<std::string> out;
-  for (const auto& b : plat::ui::test::Journal::Instance().Boxes()) out.push_back(plat::text::ToUtf8(b.text));
-  return out;
-}
-
 void SenTest::ExpectBox(const std::string& text, int answer, std::function<void()> whileUp) {
   plat::ui::test::Script::Instance().Box(text, answer, std::move(whileUp));
 }

@@ -13,12 +13,10 @@
 
 namespace sentest {
 
-inline constexpr const char* kMachine = "ECU-1";
+using devhost::Boxed;
+using devhost::kMachine;
 inline constexpr uint32_t kLive = 8;     // a handle with a machine
 inline constexpr uint32_t kOffline = 3;  // a handle that never has one
-
-// A box's text about the handle: the machine name, a line break, the message.
-inline std::string Boxed(const std::string& text) { return std::string(kMachine) + "\n" + text; }
 
 inline constexpr const char* kMajorError =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nHomogeneity control of measurement "
@@ -78,7 +76,6 @@ class SenTest : public devhost::HostTest {
   void Close(uint32_t h = kLive) { Verb("CLS", h, kRunKey); }
 
   // What the person saw and answered.
-  std::vector<std::string> BoxTexts();
   void ExpectBox(const std::string& text, int answer = plat::ui::IDOK, std::function<void()> whileUp = {});
 
   // A report window ("<title> ECU-1"): whether it exists and is shown, and its rows.

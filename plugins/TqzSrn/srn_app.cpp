@@ -1,0 +1,67 @@
+// The RPM sensors plug-in: its application object, its module and its exports.
+#include <memory>
+
+#include "fw/module_def.h"
+#include "fw/verb_exports.h"
+#include "srn_ids.h"
+#include "srn_session.h"
+
+namespace tqzsrn {
+namespace {
+
+fw::PluginTraits SrnTraits() {
+  fw::PluginTraits t;
+  t.registrationName = "TQZSRN";
+  // One item per sensor, under the label of its configuration datum.
+  t.report.dialogId = IDD_REPORT;
+  t.report.listId = IDC_REPORT_LIST;
+  t.report.groupId = IDC_REPORT_GROUP;
+  t.report.titleId = IDS_REPORT_TITLE;
+  t.report.shape = fw::ReportShape::Item;
+  return t;
+}
+
+class CTqzSrnApp : public fw::CPluginApp {
+ public:
+  CTqzSrnApp() : CPluginApp(SrnTraits()) {}
+
+ protected:
+  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override {
+    return std::make_unique<CSrnSession>(index, *this);
+  }
+};
+
+CTqzSrnApp theApp;
+plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzSrn", &theApp);
+fw::AppLifetime lifetime(moduleState);
+
+template <auto Handler>
+void Verb(uint32_t handle, const char* key) {
+  fw::VerbExport<Handler>(moduleState, handle, key);
+}
+
+}  // namespace
+}  // namespace tqzsrn
+
+using tqzsrn::CSrnSession;
+using tqzsrn::Verb;
+
+extern "C" {
+
+PLAT_EXPORT void HOSTAPI TQZSRN100(ValueRec* io) { fw::HandshakeExport(tqzsrn::moduleState, io); }
+
+PLAT_EXPORT void HOSTAPI RUNSETSRN(uint32_t h, const char* k) { fw::RunExport(tqzsrn::moduleState, h, k); }
+PLAT_EXPORT void HOSTAPI CLSSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::Close>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::Save>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::ChangeNotice>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::BeginAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::AbortAction>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::TransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::TransmissionError>(h, k); }
+
+// Connection, disconnection and timer ticks need nothing of this plug-in.
+PLAT_EXPORT void HOSTAPI CONSETSRN(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzsrn::moduleState); }
+PLAT_EXPORT void HOSTAPI DECSETSRN(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzsrn::moduleState); }
+PLAT_EXPORT void HOSTAPI TIMSETSRN(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzsrn::moduleState); }
+
+}  // extern "C"
