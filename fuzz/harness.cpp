@@ -86,7 +86,11 @@ devhost::Plugin& TheTarget(const Target& target) {
   return *plugin;
 }
 
+Playing g_playing;
+
 }  // namespace
+
+const Playing& Current() { return g_playing; }
 
 void Play(const Target& target, Input& in,
           const std::function<void(devhost::Host&, devhost::Document&, Input&)>& build,
@@ -105,6 +109,7 @@ void Play(const Target& target, Input& in,
   devhost::Document& doc = host.Doc(int32_t(handle));
   doc = devhost::Document{};
   doc.link = in.Bool() ? 1 : -1;
+  g_playing = {&plugin, handle};
   build(host, doc, in);
   plugin.Verb("RUN" + target.object, handle, target.runKey);
   for (const auto& notice : notices) {
@@ -116,6 +121,7 @@ void Play(const Target& target, Input& in,
   plugin.Save("SAV" + target.object, handle, target.runKey);
   plugin.Verb("RUN" + target.object, handle, target.runKey);
   plugin.Verb("CLS" + target.object, handle, target.runKey);
+  g_playing = {};
   host.CheckAccounting("end of input");
   if (!host.Problems().empty()) Abort(host.Problems());
   if (!script.Failures().empty()) Abort(script.Failures());

@@ -62,6 +62,14 @@ void Play(const Target& target, Input& in,
           const std::vector<Notice>& notices = {},
           const std::function<void(devhost::Document&, const Notice&, Input&)>& change = {});
 
+// While Play runs: the plug-in under test and the handle of the input's document, for the host's
+// verbs that a target plays inside the plug-in's dialogs (null and 0 outside Play).
+struct Playing {
+  devhost::Plugin* plugin = nullptr;
+  uint32_t handle = 0;
+};
+const Playing& Current();
+
 // The folder the built plug-ins are in (beside the fuzz executable, or TQZ_PLUGIN_DIR).
 std::string PluginDir();
 
