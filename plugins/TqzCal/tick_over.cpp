@@ -26,9 +26,10 @@ bool CCalSession::ReadTickOverData() {
 
 std::unique_ptr<fw::ActionDialog> CCalSession::MakeTickOverDialog() {
   GetMachineName();
-  return std::make_unique<CalDialogRun<CZelCalRacDialog>>(racDialog, plat::App::MainWindow(), *this,
-                                                           TitleWithMachine(IDS_TICK_OVER_TITLE), tickOverBase,
-                                                           cutoffOffset, pedalOffset);
+  auto run = std::make_unique<fw::ModalActionDialog<CZelCalRacDialog, CCalDialog>>(
+      plat::App::MainWindow(), *this, TitleWithMachine(IDS_TICK_OVER_TITLE), tickOverBase, cutoffOffset, pedalOffset);
+  run->NameWhileRunning(racDialog);
+  return run;
 }
 
 bool CCalSession::WriteTickOverData(int32_t base, int32_t cutoff, int32_t pedal) {
