@@ -40,7 +40,8 @@ struct Calibration {
   CalId id;
   const char* code;  // the three letters of its exports ("RAC": DEBSETRAC ...)
   // Its running bit; its RST clears the running bit and its second bits. None of them writes a
-  // table that needs a reset, and only the potentiometer calibrations defer checks.
+  // table that needs a machine reset or has a written bit: what the tick-over tuning writes is
+  // kept by the framework for its transmission.
   fw::ActionKind kind;
   bool potentiometer;  // an item's calibration table: its dialog holds the edit-open mark
 };
