@@ -31,19 +31,25 @@ bool IsCandidate(CSettingSession& session, const std::string& name, const Candid
 
 }  // namespace
 
-ScaleListMasks ReadScaleListMasks(CSettingSession& session) {
+ScaleListMasks ReadScaleListMasks(CSettingSession& session, std::span<const ListMaskName> names) {
   ScaleListMasks m;
-  m.sel = ReadMask(session, "VALUSER_LSTSEL");
-  m.sxc = ReadMask(session, "VALUSER_LSTSXC");
-  m.syc = ReadMask(session, "VALUSER_LSTSYC");
-  m.szc = ReadMask(session, "VALUSER_LSTSZC");
-  m.pil = ReadMask(session, "VALUSER_LSTPIL");
-  m.pid = ReadMask(session, "VALUSER_LSTPID");
-  m.rme = ReadMask(session, "VALUSER_LSTRME");
-  m.rxc = ReadMask(session, "VALUSER_LSTRXC");
-  m.ryc = ReadMask(session, "VALUSER_LSTRYC");
-  m.rzc = ReadMask(session, "VALUSER_LSTRZC");
+  for (const ListMaskName& n : names) m.*n.mask = ReadMask(session, n.name);
   return m;
+}
+
+bool FirstListMasksSet(const ScaleListMasks& masks, std::span<const ListMaskName> names) {
+  constexpr std::size_t kRequired = 6;
+  if (names.size() < kRequired) return false;
+  for (std::size_t i = 0; i < kRequired; ++i)
+    if (masks.*names[i].mask == 0) return false;
+  return true;
+}
+
+bool ReadListMasks(CSettingSession& session, ScaleListMasks& masks, bool& fullAccess,
+                   std::span<const ListMaskName> names) {
+  fullAccess = ReadFullAccess(session);
+  masks = ReadScaleListMasks(session, names);
+  return FirstListMasksSet(masks, names);
 }
 
 bool ReadFullAccess(CSettingSession& session, uint32_t maxLevel) {

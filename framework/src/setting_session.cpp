@@ -116,6 +116,13 @@ std::u16string CSettingSession::TitleWithMachine(int32_t titleId) const {
   return LoadResString(titleId) + u" " + machineName;
 }
 
+std::u16string CSettingSession::LabelTitle(const std::string& datum, int32_t fallbackId,
+                                          const std::u16string& separator) {
+  std::string label;
+  const std::u16string head = ReadLabelText(datum, label) ? plat::text::Widen1252(label) : LoadResString(fallbackId);
+  return head + separator + machineName;
+}
+
 void CSettingSession::ShowHostError(int32_t result) {
   if (quietDepth_ > 0) return;
   ShowMessage(HostErrorMessageId(result, Messages().hostErrorBase), plat::ui::Icon::Error);

@@ -100,7 +100,7 @@ int32_t CSettingSession::EditRefusal(const ActionKind& /*kind*/) const {
 bool CSettingSession::RefuseEdit(const ActionKind& kind) {
   const int32_t refusal = EditRefusal(kind);
   if (refusal == 0) return false;
-  ShowMessage(refusal, Icon::Error);
+  ShowLabelledMessage(EditRefusalLabel(kind), refusal, Icon::Error);
   return true;
 }
 
@@ -299,22 +299,28 @@ bool CSettingSession::WriteEdited(const ActionKind& kind, const std::string& nam
                                   const std::vector<uint16_t>& edited, const std::vector<uint16_t>& current) {
   if (!ActionRuns(kind)) return false;
   if (edited == current) return true;
-  if (!WriteWordTable(name, edited)) {
+  return RecordEditWrite(kind, name, WriteWordTable(name, edited));
+}
+
+bool CSettingSession::WriteEdited(const ActionKind& kind, const std::string& name, int32_t edited,
+                                  int32_t current) {
+  if (!ActionRuns(kind)) return false;
+  if (edited == current) return true;
+  return RecordEditWrite(kind, name, WriteDataInt(name, edited));
+}
+
+bool CSettingSession::WriteEdited(const ActionKind& kind, const std::string& name, int32_t edited) {
+  if (!ActionRuns(kind)) return false;
+  return RecordEditWrite(kind, name, WriteDataInt(name, edited));
+}
+
+bool CSettingSession::RecordEditWrite(const ActionKind& kind, const std::string& name, bool written) {
+  if (!written) {
     // Nothing is transmitted after a failed write; the action ends here, once.
     EndAction();
     return false;
   }
   flags |= kind.tableWritten;
-  written_.push_back(name);
-  return true;
-}
-
-bool CSettingSession::WriteEditedInt(const ActionKind& kind, const std::string& name, int32_t value) {
-  if (!ActionRuns(kind)) return false;
-  if (!WriteDataInt(name, value)) {
-    EndAction();
-    return false;
-  }
   written_.push_back(name);
   return true;
 }

@@ -2,6 +2,9 @@
 // the id of a chosen row, and the reload of a session's table by its position.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <span>
+
 #include "fw/messages.h"
 #include "fw/name_list.h"
 #include "fw/scale_candidates.h"
@@ -245,5 +248,71 @@ TEST_F(ReloadTest, AnEntryOutsideTheListAsksNothing) {
   EXPECT_FALSE(fw::ReloadTableAt(*session, names, tables, -1));
   EXPECT_TRUE(CallsOf({fw::ACT_READ_DATA}).empty());
 }
+
+
+// The masks a strategy plug-in's RUN reads, by its list of user values: each in the list's order,
+// the others left 0, and the RUN prepared only when the first six are all there.
+struct ListMaskCase {
+  const char* what;
+  std::span<const fw::ListMaskName> names;
+  std::vector<std::string> missing;  // user values the host does not have
+  int32_t accessLevel;
+  bool prepared;
+  bool fullAccess;
+};
+
+const std::vector<std::string> kEveryUserValue{"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTSYC",
+                                               "VALUSER_LSTSZC", "VALUSER_LSTPIL", "VALUSER_LSTPID",
+                                               "VALUSER_LSTRME", "VALUSER_LSTRXC", "VALUSER_LSTRYC",
+                                               "VALUSER_LSTRZC", "VALUSER_LSTAAN", "VALUSER_LSTARS"};
+
+const ListMaskCase kListMaskCases[] = {
+    {"the ten of the scale lists", fw::kScaleListMaskNames, {}, 4, true, true},
+    {"the ten without RZC", fw::kScaleListMaskNames, {"VALUSER_LSTRZC"}, 4, true, true},
+    {"the ten without PID", fw::kScaleListMaskNames, {"VALUSER_LSTPID"}, 4, false, true},
+    {"the ten with a restricted user", fw::kScaleListMaskNames, {}, 5, true, false},
+    {"the eight of fuel consumption", fw::kFuelConsumptionListMaskNames, {}, 0, true, true},
+    {"the eight without SEL", fw::kFuelConsumptionListMaskNames, {"VALUSER_LSTSEL"}, 4, false, true},
+    {"the eight without ARS", fw::kFuelConsumptionListMaskNames, {"VALUSER_LSTARS"}, 4, true, true},
+    {"the six of fuel flow", fw::kFuelFlowListMaskNames, {}, 4, true, true},
+    {"the six without SXC", fw::kFuelFlowListMaskNames, {"VALUSER_LSTSXC"}, 4, false, true},
+};
+
+class ListMasksTest : public helpers_test::SessionTest, public ::testing::WithParamInterface<ListMaskCase> {};
+
+TEST_P(ListMasksTest, ReadsTheListedUserValuesInOrder) {
+  const ListMaskCase& c = GetParam();
+  for (std::size_t i = 0; i < kEveryUserValue.size(); ++i) host.settings.userValues[kEveryUserValue[i]] = 1 << i;
+  for (const auto& name : c.missing) host.settings.userValues.erase(name);
+  host.settings.accessLevel = c.accessLevel;
+  host.ClearLog();
+  fw::ScaleListMasks masks;
+  bool full = !c.fullAccess;
+  EXPECT_EQ(fw::ReadListMasks(*session, masks, full, c.names), c.prepared);
+  EXPECT_EQ(full, c.fullAccess);
+
+  auto reads = CallsOf({fw::ACT_READ_USER_INT});
+  ASSERT_EQ(reads.size(), c.names.size());
+  for (std::size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(reads[i].name, c.names[i].name);
+  // Every mask holds its own user value's bit, or 0 when the host lacks it or the list does not
+  // name it.
+  const fw::ListMaskName* all = fw::kScaleListMaskNames;
+  std::vector<fw::ListMaskName> fields(all, all + std::size(fw::kScaleListMaskNames));
+  fields.push_back({"VALUSER_LSTAAN", &fw::ScaleListMasks::aan});
+  fields.push_back({"VALUSER_LSTARS", &fw::ScaleListMasks::ars});
+  for (const fw::ListMaskName& f : fields) {
+    bool listed = false;
+    for (const fw::ListMaskName& n : c.names) listed = listed || std::string(n.name) == f.name;
+    const auto value = host.settings.userValues.find(f.name);
+    const uint32_t expected = listed && value != host.settings.userValues.end() ? uint32_t(value->second) : 0u;
+    EXPECT_EQ(masks.*f.mask, expected) << f.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListMasksTest, ::testing::ValuesIn(kListMaskCases), [](const auto& info) {
+  std::string name;
+  for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+});
 
 }  // namespace

@@ -2,6 +2,7 @@
 // command list tables, and the condition script that the scans switch.
 #include "fw/condition_switch.h"
 #include "fw/sensor_kind.h"
+#include "fw/sensor_table.h"
 #include "cal_session.h"
 
 namespace tqzcal {
@@ -13,17 +14,11 @@ constexpr std::size_t kSensorTableWord = 2;
 constexpr std::size_t kCommandTableWord = 3;
 constexpr std::size_t kFirstItemWord = 4;
 
-// Sensor configuration records: the input's datum id (low word first), its type code, its flags
-// and the id of its conversion datum (low word first).
-constexpr std::size_t kSensorRecordWords = 16;
-constexpr std::size_t kSensorIdLow = 0;
-constexpr std::size_t kSensorIdHigh = 1;
-constexpr std::size_t kSensorType = 6;
+// Sensor configuration records, beyond the words every reader takes: the input's flags and the
+// id of its conversion datum (low word first).
 constexpr std::size_t kSensorFlags = 7;
 constexpr std::size_t kConversionIdLow = 8;
 constexpr std::size_t kConversionIdHigh = 9;
-constexpr uint16_t kFirstTypedCode = 0x100;
-constexpr uint32_t kMeasuredKinds = 0x77FC;
 constexpr uint32_t kCalculatedKind = 0x2000;
 constexpr uint32_t kFlaggedKind = 0x200;
 constexpr uint16_t kKindFlag = 0x80;
@@ -87,15 +82,15 @@ bool CCalSession::ReadItems(const std::vector<int32_t>& descriptor) {
 
 void CCalSession::ScanSensorTable() {
   presentSensors.clear();
-  const std::size_t records = RecordCount(sensorTable, kSensorRecordWords);
-  if (GetDataAccess(sensorTableName, true) != 1 || records == 0) return;
+  if (!fw::SensorTableUsable(*this, sensorTableName, sensorTable)) return;
   // A copy: the loop calls the host, which may re-enter and read the table again.
   const std::vector<uint16_t> table = sensorTable;
-  for (std::size_t r = 0; r < records; ++r) {
-    const uint16_t* record = &table[1 + kSensorRecordWords * r];
-    const int32_t id = IdOf(record[kSensorIdLow], record[kSensorIdHigh]);
-    const uint32_t bit = record[kSensorType] >= kFirstTypedCode ? fw::SensorKindBit(record[kSensorType]) : 0;
-    if (bit & kMeasuredKinds) presentSensors.insert(id);
+  for (std::size_t r = 0; r < RecordCount(table, fw::kSensorRecordWords); ++r) {
+    const uint16_t* record = &table[1 + fw::kSensorRecordWords * r];
+    const int32_t id = fw::SensorRecordId(table, r);
+    const uint16_t type = record[fw::kSensorTypeCode];
+    const uint32_t bit = type >= fw::kFirstSensorTypeCode ? fw::SensorKindBit(type) : 0;
+    if (bit & fw::kAvailableSensorKinds) presentSensors.insert(id);
     for (std::size_t j = 0; j < itemInputIds.size(); ++j) {
       if (itemInputIds[j] != id || j >= itemInputKinds.size() || j >= itemConversionNames.size()) continue;
       itemInputKinds[j] = int32_t(bit);

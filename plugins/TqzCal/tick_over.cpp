@@ -35,11 +35,11 @@ std::unique_ptr<fw::ActionDialog> CCalSession::MakeTickOverDialog() {
 bool CCalSession::WriteTickOverData(int32_t base, int32_t cutoff, int32_t pedal) {
   if (!Running(CalibrationOf(CalId::RAC))) return false;
   tickOverBase = base;
-  if (!WriteEditedInt(TickOver(), kTickOverBase, base)) return false;
+  if (!WriteEdited(TickOver(), kTickOverBase, base)) return false;
   cutoffOffset = cutoff;
-  if (!WriteEditedInt(TickOver(), kCutoffOffset, cutoff)) return false;
+  if (!WriteEdited(TickOver(), kCutoffOffset, cutoff)) return false;
   pedalOffset = pedal;
-  return WriteEditedInt(TickOver(), kPedalOffset, pedal);
+  return WriteEdited(TickOver(), kPedalOffset, pedal);
 }
 
 }  // namespace tqzcal

@@ -10,6 +10,7 @@
 #include "fw/check_state.h"
 #include "fw/condition_switch.h"
 #include "fw/sensor_kind.h"
+#include "fw/sensor_table.h"
 
 namespace tqzcmd {
 
@@ -27,8 +28,6 @@ enum Slot : std::size_t { CN0, CN1, CN2, CN3, CN4, CN5, CN6, CN7, CN8, CN9, CNA,
 using NumberSet = std::set<uint32_t>;
 // Input host id -> kind bits; no value: no usable sensor table, every input has all bits.
 using SensorKinds = std::optional<std::map<uint32_t, uint32_t>>;
-
-constexpr std::size_t kSensorRecordWords = 16;
 
 struct ConditionView {
   const std::vector<int32_t>& masks;
@@ -93,18 +92,11 @@ std::set<uint32_t> CCmdSession::ConfiguredNumbers() const {
 }
 
 std::optional<std::map<uint32_t, uint32_t>> CCmdSession::SensorKindsOfTable() {
-  int32_t flags = 0x20000000;
-  if (sensorTableName.empty() || !DataExists(sensorTableName)) return std::nullopt;
-  if (!ReadDataFlags(sensorTableName, flags)) flags = 0x20000000;
-  const std::size_t words = sensorTable.size();
-  if ((uint32_t(flags) & 0xE8000000u) != 0x80000000u || words < 1 + kSensorRecordWords ||
-      (words - 1) % kSensorRecordWords != 0)
-    return std::nullopt;
+  if (!fw::SensorTableUsable(*this, sensorTableName, sensorTable)) return std::nullopt;
   std::map<uint32_t, uint32_t> kinds;
-  for (std::size_t r = 1; r + kSensorRecordWords <= words; r += kSensorRecordWords) {
-    const uint32_t key = uint32_t(sensorTable[r]) | uint32_t(sensorTable[r + 1]) << 16;
-    const uint16_t code = sensorTable[r + 6];
-    kinds.emplace(key, code > 255 ? fw::SensorKindBit(code) : 0);
+  for (std::size_t r = 0; 1 + (r + 1) * fw::kSensorRecordWords <= sensorTable.size(); ++r) {
+    const uint16_t code = sensorTable[1 + r * fw::kSensorRecordWords + fw::kSensorTypeCode];
+    kinds.emplace(uint32_t(fw::SensorRecordId(sensorTable, r)), code > 255 ? fw::SensorKindBit(code) : 0);
   }
   return kinds;
 }

@@ -18,11 +18,6 @@ namespace {
 
 using plat::ui::Icon;
 
-template <class DialogT, class... Args>
-std::unique_ptr<fw::ActionDialog> MakeDialog(Args&&... args) {
-  return std::make_unique<fw::ModalActionDialog<DialogT>>(plat::App::MainWindow(), std::forward<Args>(args)...);
-}
-
 }  // namespace
 
 void CCmdSession::BeginEdit(const std::string& key) { BeginActionOf(kEditAction, key); }
@@ -137,20 +132,20 @@ std::u16string CCmdSession::OutputTitle(int32_t i) {
 std::unique_ptr<fw::ActionDialog> CCmdSession::MakeEditDialog(const fw::ActionKind& kind) {
   const std::size_t outputs = configs.size();
   if (kind.id == kRevCounterAction.id)
-    return MakeDialog<CZelCalCtoDialog>(*this, TitleWithMachine(IDS_REV_COUNTER_TITLE), editTarget, outputs);
+    return fw::MakeModalActionDialog<CZelCalCtoDialog>(*this, TitleWithMachine(IDS_REV_COUNTER_TITLE), editTarget, outputs);
   switch (editDialog_) {
     case EditDialog::Settings:
-      return MakeDialog<CZelCalAffDialog>(*this, OutputTitle(editTarget), editTarget, outputs);
+      return fw::MakeModalActionDialog<CZelCalAffDialog>(*this, OutputTitle(editTarget), editTarget, outputs);
     case EditDialog::PilotMap:
-      return MakeDialog<CZelCalMapDialog>(*this, OutputTitle(editTarget), editTarget, outputs);
+      return fw::MakeModalActionDialog<CZelCalMapDialog>(*this, OutputTitle(editTarget), editTarget, outputs);
     case EditDialog::SecondMap:
       // The dialog edits the second map's words; editTarget keeps the plain index.
-      return MakeDialog<CZelCalMapDialog>(*this, OutputTitle(editTarget), editTarget | int32_t(kSecondMapBit),
+      return fw::MakeModalActionDialog<CZelCalMapDialog>(*this, OutputTitle(editTarget), editTarget | int32_t(kSecondMapBit),
                                           outputs);
     case EditDialog::PidMap: {
       const int32_t titleId =
           (editTarget & int32_t(kSecondMapBit)) ? IDS_PID_INTEGRAL_TITLE : IDS_PID_DERIVATIVE_TITLE;
-      return MakeDialog<CZelCalMotDialog>(*this, TitleWithMachine(titleId), editTarget, outputs);
+      return fw::MakeModalActionDialog<CZelCalMotDialog>(*this, TitleWithMachine(titleId), editTarget, outputs);
     }
     case EditDialog::None:
       break;

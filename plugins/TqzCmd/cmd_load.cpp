@@ -55,9 +55,8 @@ bool CCmdSession::ReadLimits() {
   }
   userMinCmdSrel = limits.minCmdSrel;
   userMaxCmdSrel = limits.maxCmdSrel;
-  // The scale dialogs cannot do without these six.
-  const fw::ScaleListMasks& m = listMasks;
-  return m.sel != 0 && m.sxc != 0 && m.syc != 0 && m.szc != 0 && m.pil != 0 && m.pid != 0;
+  // The scale dialogs cannot do without the first six.
+  return fw::FirstListMasksSet(listMasks);
 }
 
 void CCmdSession::ReadEngineTable() {

@@ -2,7 +2,6 @@
 // dialog. The datum the dialog writes is the one transmitted after it.
 #include "fw/action_dialog.h"
 #include "fw/messages.h"
-#include "plat/text.h"
 #include "srn_dialog.h"
 #include "srn_ids.h"
 #include "srn_session.h"
@@ -35,12 +34,8 @@ bool CSrnSession::RefuseEdit(const fw::ActionKind& /*kind*/) {
 }
 
 std::unique_ptr<fw::ActionDialog> CSrnSession::MakeEditDialog(const fw::ActionKind& /*kind*/) {
-  const std::string codeName = fw::GetNameAt(codeNames, actionSensor);
-  std::string label;
-  const std::u16string title =
-      ReadLabelText(codeName, label) ? plat::text::Widen1252(label) : fw::LoadResString(IDS_CONFIG_TITLE);
-  return std::make_unique<fw::ModalActionDialog<CZelCalSrnDialog>>(plat::App::MainWindow(), *this,
-                                                                   title + u" " + machineName, actionSensor);
+  return fw::MakeModalActionDialog<CZelCalSrnDialog>(
+      *this, LabelTitle(fw::GetNameAt(codeNames, actionSensor), IDS_CONFIG_TITLE), actionSensor);
 }
 
 }  // namespace tqzsrn

@@ -2,7 +2,10 @@
 // re-entrant RST. A plug-in's dialog class implements this, or is held by ModalActionDialog.
 #pragma once
 
+#include <memory>
 #include <utility>
+
+#include "plat/module.h"
 
 namespace fw {
 
@@ -43,5 +46,12 @@ class ModalActionDialog final : public ActionDialog {
   DialogT dialog_;
   NamedT** slot_ = nullptr;
 };
+
+// An action dialog owned by the host's main window (none when there is none), built from the
+// dialog's other arguments.
+template <class DialogT, class... Args>
+std::unique_ptr<ActionDialog> MakeModalActionDialog(Args&&... args) {
+  return std::make_unique<ModalActionDialog<DialogT>>(plat::App::MainWindow(), std::forward<Args>(args)...);
+}
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,46 @@ struct ScaleListMasks {
   uint32_t rxc = 0;
   uint32_t ryc = 0;
   uint32_t rzc = 0;
+  uint32_t aan = 0;
+  uint32_t ars = 0;
 };
 
-// The ten masks with ReadUserInt, silently, in the order VALUSER_LSTSEL, LSTSXC, LSTSYC, LSTSZC,
-// LSTPIL, LSTPID, LSTRME, LSTRXC, LSTRYC, LSTRZC.
-ScaleListMasks ReadScaleListMasks(CSettingSession& session);
+// A user value and the mask it gives.
+struct ListMaskName {
+  const char* name;
+  uint32_t ScaleListMasks::*mask;
+};
+
+// The masks a plug-in reads, in the order it asks the host. Every list begins with the six that
+// the scale lists cannot do without (SEL, SXC, SYC, SZC, PIL, PID).
+inline constexpr ListMaskName kScaleListMaskNames[] = {
+    {"VALUSER_LSTSEL", &ScaleListMasks::sel}, {"VALUSER_LSTSXC", &ScaleListMasks::sxc},
+    {"VALUSER_LSTSYC", &ScaleListMasks::syc}, {"VALUSER_LSTSZC", &ScaleListMasks::szc},
+    {"VALUSER_LSTPIL", &ScaleListMasks::pil}, {"VALUSER_LSTPID", &ScaleListMasks::pid},
+    {"VALUSER_LSTRME", &ScaleListMasks::rme}, {"VALUSER_LSTRXC", &ScaleListMasks::rxc},
+    {"VALUSER_LSTRYC", &ScaleListMasks::ryc}, {"VALUSER_LSTRZC", &ScaleListMasks::rzc}};
+// The fuel consumption settings: the six, then the analog input categories.
+inline constexpr ListMaskName kFuelConsumptionListMaskNames[] = {
+    {"VALUSER_LSTSEL", &ScaleListMasks::sel}, {"VALUSER_LSTSXC", &ScaleListMasks::sxc},
+    {"VALUSER_LSTSYC", &ScaleListMasks::syc}, {"VALUSER_LSTSZC", &ScaleListMasks::szc},
+    {"VALUSER_LSTPIL", &ScaleListMasks::pil}, {"VALUSER_LSTPID", &ScaleListMasks::pid},
+    {"VALUSER_LSTAAN", &ScaleListMasks::aan}, {"VALUSER_LSTARS", &ScaleListMasks::ars}};
+// The fuel flow settings: the six alone.
+inline constexpr ListMaskName kFuelFlowListMaskNames[] = {
+    {"VALUSER_LSTSEL", &ScaleListMasks::sel}, {"VALUSER_LSTSXC", &ScaleListMasks::sxc},
+    {"VALUSER_LSTSYC", &ScaleListMasks::syc}, {"VALUSER_LSTSZC", &ScaleListMasks::szc},
+    {"VALUSER_LSTPIL", &ScaleListMasks::pil}, {"VALUSER_LSTPID", &ScaleListMasks::pid}};
+
+// The masks of `names` with ReadUserInt, silently, in that order; the others stay 0.
+ScaleListMasks ReadScaleListMasks(CSettingSession& session,
+                                  std::span<const ListMaskName> names = kScaleListMaskNames);
+// The first six masks of `names` (those every list begins with) are all non-zero.
+bool FirstListMasksSet(const ScaleListMasks& masks, std::span<const ListMaskName> names = kScaleListMaskNames);
+// The preparation of a RUN whose dialogs offer scale lists: `fullAccess` from ReadFullAccess (level
+// 4 or less), then the masks of `names`. False, and the RUN fails, unless the first six are
+// non-zero. The RUN flow has already destroyed the old report and read the machine name.
+bool ReadListMasks(CSettingSession& session, ScaleListMasks& masks, bool& fullAccess,
+                   std::span<const ListMaskName> names = kScaleListMaskNames);
 // QueryAccessLevel sent with 5: true when it answered a level from 0 to `maxLevel` (4: full
 // access; some plug-ins also keep a lower right, answered up to 5). A failed query has shown the
 // host error box and gives false.

@@ -19,10 +19,11 @@
 //    WatchedData, RequestMachineData.
 //  - The begin of an action runs: loaded? busy (RefuseBusyRequest, or the take-over of
 //    BusyRequest::TakeOver)? -> ResolveActionTarget -> SetEditMark(open) -> RefuseEdit (by
-//    default the EditRefusal message) -> MakeEditDialog and its run, or ActWithoutDialog ->
-//    TransmitAfterEdit of what the dialog wrote (WriteEdited records it; DataToTransmit may name
-//    other data) -> FEM of each datum (any number) or an ERR -> end of action -> RST:
-//    EndOpenDialogs, RecheckAfterAction while a change waited, SetEditMark(closed).
+//    default the EditRefusal message, headed by EditRefusalLabel's label) -> MakeEditDialog and
+//    its run, or ActWithoutDialog -> TransmitAfterEdit of what the dialog wrote (WriteEdited
+//    records it; DataToTransmit may name other data) -> FEM of each datum (any number) or an ERR
+//    -> end of action -> RST: EndOpenDialogs, RecheckAfterAction while a change waited,
+//    SetEditMark(closed).
 //  - After every box and dialog the flow goes on only while its own action still runs: an action
 //    carries a generation, and an RST or a newer action stops the older flow.
 #pragma once
@@ -92,9 +93,11 @@ class CSettingSession {
   // ended, and nothing is transmitted.
   bool WriteEdited(const ActionKind& kind, const std::string& name, const std::vector<uint16_t>& edited,
                    const std::vector<uint16_t>& current);
-  // The same for an int datum that the dialog's OK writes whatever it held before: written, and
-  // kept for the transmission after the dialog.
-  bool WriteEditedInt(const ActionKind& kind, const std::string& name, int32_t value);
+  // The same for an int datum (WriteDataInt).
+  bool WriteEdited(const ActionKind& kind, const std::string& name, int32_t edited, int32_t current);
+  // An int datum that the OK writes whatever the document held: written, and kept for the
+  // transmission after the dialog.
+  bool WriteEdited(const ActionKind& kind, const std::string& name, int32_t edited);
 
   // Whether an action of any kind runs.
   bool AnyActionRuns() const;
@@ -230,6 +233,9 @@ class CSettingSession {
   int ShowLabelledMessage(const std::string& datum, int32_t id, plat::ui::Icon icon);
   // A window title: the string, a blank and the machine name.
   std::u16string TitleWithMachine(int32_t titleId) const;
+  // A window title headed by a datum's label: the label of `datum`, or string `fallbackId` when it
+  // cannot be read (after its host error box), then `separator` and the machine name.
+  std::u16string LabelTitle(const std::string& datum, int32_t fallbackId, const std::u16string& separator = u" ");
   const MessageIds& Messages() const;
 
   // While one exists, failed host calls show no box (formatter exports).
@@ -304,8 +310,11 @@ class CSettingSession {
   virtual void SetEditMark(const ActionKind& kind, bool open);
   // DEB: the message id that refuses the edit in the current check state, or 0.
   virtual int32_t EditRefusal(const ActionKind& kind) const;
+  // DEB: the datum whose label line heads the refusal box, after the machine name; none by
+  // default. A label that cannot be read is left out with its line break.
+  virtual std::string EditRefusalLabel(const ActionKind& /*kind*/) const { return {}; }
   // DEB: refuses the edit: shows the refusal's box and answers true. By default the box of
-  // EditRefusal's message; a module may show its own (ShowLabelledMessage, for instance).
+  // EditRefusal's message headed by EditRefusalLabel's label; a module may show its own.
   virtual bool RefuseEdit(const ActionKind& kind);
   // DEB: the action's dialog, built on a copy of what it edits; null when there is nothing to
   // edit (the action then ends as on Cancel).
@@ -354,6 +363,9 @@ class CSettingSession {
   void RunEditDialog(const ActionKind& kind, uint32_t generation);
   // Forgets what the running action wrote and awaits.
   void ClearTransmissions();
+  // After a write of WriteEdited: the kind's written bit and the datum to transmit, or, when the
+  // write failed, the end of the action. Answers `written`.
+  bool RecordEditWrite(const ActionKind& kind, const std::string& name, bool written);
 
   int quietDepth_ = 0;
   // The running action: its generation (one more at each begin), whether its end was sent, the

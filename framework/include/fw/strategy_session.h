@@ -1,0 +1,96 @@
+// The session template of the engine strategy plug-ins (RPM limiter, race switch, DPF
+// regeneration, deceleration cut-off, fuel consumption, fuel flow, turbo packs): the common verb
+// protocol of CSettingSession with the rules these plug-ins share, set up per plug-in by its row
+// of StrategyVariant.
+//
+// What a strategy plug-in adds on top: its descriptor reader (LoadSetting over ReadDescriptor),
+// its check (CheckSetting over RunCheck), its dialog (MakeEditDialog, whose OK calls
+// WriteIfChanged) and, where its Part says so, the refusals and the label of its boxes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fw/plugin_app.h"
+#include "fw/setting_session.h"
+
+namespace fw {
+
+// One strategy plug-in's row: what differs between the seven.
+struct StrategyVariant {
+  std::string registrationName;       // "TQZ" + the module code
+  ReportLayout report;                // report dialog, list and title
+  int32_t notReceived = 17016;        // the refusal of an edit whose data has not been received
+  uint32_t rstClears = 0x78;          // RST's mask; 0x38 keeps the written bit until the next RUN
+  bool labelAsQuery = false;          // labels are read with an int 0
+  bool labelInErrorBox = false;       // the transmission error box names the datum's label
+};
+
+// The plug-in's traits: the common message ids with the variant's, its report, one edit action
+// whose busy requests take it over while it has no dialog open.
+PluginTraits StrategyTraits(const StrategyVariant& variant);
+
+// The findings of one check: "\n" and the message of every failed test, and the state the last
+// one gave.
+class CheckFindings {
+ public:
+  // A failed test: its message (a string resource) and the check state it gives.
+  void Add(int32_t messageId, int32_t state);
+  bool Any() const { return !text_.empty(); }
+  int32_t State() const { return state_; }
+  // The lines to show, without the leading line break; "" when no test failed.
+  std::u16string Lines() const;
+
+ private:
+  std::u16string text_;
+  int32_t state_ = CHECK_OK;
+};
+
+class CStrategySession : public CSettingSession {
+ public:
+  using CSettingSession::CSettingSession;
+
+  // Write-if-changed of the running edit action's dialog, called by its OK: the edited copy (a
+  // word table or an int) is written under `name` when it differs from the session's `current`;
+  // then the edit is no longer open. False when no action runs (nothing done) or the write failed
+  // (the action has ended and the edit stays open until RST). The session's own copy is not
+  // replaced: the change notice of the write brings it back.
+  bool WriteIfChanged(const std::string& name, const std::vector<uint16_t>& edited,
+                      const std::vector<uint16_t>& current);
+  bool WriteIfChanged(const std::string& name, int32_t edited, int32_t current);
+
+ protected:
+  // RUN's descriptor: the int32 table named by the run key, exactly `words` words of which word 0
+  // divided by 4 is `words`. False when it is not (or cannot be read: its box shown).
+  bool ReadDescriptor(const std::string& runKey, std::size_t words, std::vector<int32_t>& descriptor);
+
+  // The check skeleton on the checked datum (a copy: boxes of the check may let the host change
+  // the session's names). When the datum is not usable the report is emptied and the check ends
+  // with false, checkState and the error mark as they were. Otherwise `tests` add their findings;
+  // none: checkState = CHECK_OK and the mark cleared; a state in error: the mark set when the
+  // datum is markable. Then `afterMarks` runs (also for a datum that is not usable), and the
+  // report gets the lines. True when no test failed.
+  bool RunCheck(std::string datum, const std::function<void(CheckFindings&)>& tests,
+                const std::function<void()>& afterMarks = {});
+  // The datum exists and its flag class is one the document keeps (0x40000000, 0x80000000 or
+  // 0x88000000).
+  bool DatumUsable(const std::string& datum);
+};
+
+// The application object of a strategy plug-in: its variant's traits and sessions of SessionT.
+template <class SessionT>
+class CStrategyApp : public CPluginApp {
+ public:
+  explicit CStrategyApp(const StrategyVariant& variant) : CPluginApp(StrategyTraits(variant)) {}
+
+ protected:
+  std::unique_ptr<CSettingSession> NewSession(int32_t index) override {
+    return std::make_unique<SessionT>(index, *this);
+  }
+};
+
+}  // namespace fw

@@ -1,0 +1,72 @@
+#include "fw/strategy_session.h"
+
+#include "fw/messages.h"
+#include "fw/report.h"
+
+namespace fw {
+
+PluginTraits StrategyTraits(const StrategyVariant& variant) {
+  PluginTraits t;
+  t.registrationName = variant.registrationName;
+  t.messages.notReceived = variant.notReceived;
+  t.report = variant.report;
+  t.action.rstClears = variant.rstClears;
+  t.action.labelInErrorBox = variant.labelInErrorBox;
+  t.busyRequest = BusyRequest::TakeOver;
+  t.labelAsQuery = variant.labelAsQuery;
+  return t;
+}
+
+void CheckFindings::Add(int32_t messageId, int32_t state) {
+  text_ += u'\n';
+  text_ += LoadResString(messageId);
+  state_ = state;
+}
+
+std::u16string CheckFindings::Lines() const { return text_.empty() ? text_ : text_.substr(1); }
+
+bool CStrategySession::WriteIfChanged(const std::string& name, const std::vector<uint16_t>& edited,
+                                      const std::vector<uint16_t>& current) {
+  const ActionKind& kind = app->traits.action;
+  if (!WriteEdited(kind, name, edited, current)) return false;
+  SetEditMark(kind, false);
+  return true;
+}
+
+bool CStrategySession::WriteIfChanged(const std::string& name, int32_t edited, int32_t current) {
+  const ActionKind& kind = app->traits.action;
+  if (!WriteEdited(kind, name, edited, current)) return false;
+  SetEditMark(kind, false);
+  return true;
+}
+
+bool CStrategySession::ReadDescriptor(const std::string& runKey, std::size_t words,
+                                      std::vector<int32_t>& descriptor) {
+  if (!ReadIntTable(runKey, descriptor)) return false;
+  return descriptor.size() == words && descriptor[0] / 4 == int32_t(words);
+}
+
+bool CStrategySession::DatumUsable(const std::string& datum) { return GetDataAccess(datum, false) != 0; }
+
+bool CStrategySession::RunCheck(std::string datum, const std::function<void(CheckFindings&)>& tests,
+                                const std::function<void()>& afterMarks) {
+  if (!DatumUsable(datum)) {
+    if (report) report->SetText(u"");
+    if (afterMarks) afterMarks();
+    return false;
+  }
+  CheckFindings findings;
+  tests(findings);
+  if (!findings.Any()) {
+    checkState = CHECK_OK;
+    SetDataError(datum, 0);
+  } else {
+    checkState = findings.State();
+    if (checkState == CHECK_ERRORS || checkState == CHECK_UNKNOWN_FORMAT) SetDataError(datum, 1, true);
+  }
+  if (afterMarks) afterMarks();
+  if (report) report->SetText(findings.Lines());
+  return !findings.Any();
+}
+
+}  // namespace fw

@@ -1,0 +1,98 @@
+#include "strategy_scene.h"
+
+#include "fw/host_api.h"
+#include "plat/text.h"
+#include "plat/ui/wnd.h"
+
+namespace strategytest {
+
+void StrategyTest::SetUp() {
+  HostTest::SetUp();
+  plugin = &LoadPlugin(scene_.library);
+  plugin->Handshake(std::string("TQZ") + scene_.module + "100");
+  host.ClearLog();
+}
+
+void StrategyTest::Verb(const std::string& verb, uint32_t h, const std::string& key) {
+  plugin->Verb(verb + "SET" + scene_.module, h, key);
+}
+
+void StrategyTest::Loaded(uint32_t h) {
+  Run(h);
+  host.ClearLog();
+  plat::ui::test::Journal::Instance().Clear();
+}
+
+bool StrategyTest::Save(uint32_t h) { return plugin->Save(std::string("SAVSET") + scene_.module, h, scene_.runKey); }
+
+void StrategyTest::ExpectFailedRunRefusals(const std::string& majorError, const std::string& actionKey) {
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{scene_.runKey});
+  EXPECT_TRUE(Save());
+  EXPECT_TRUE(ReportShown());
+  EXPECT_EQ(ReportRows(), devhost::Lines(majorError));
+  ExpectBox(Boxed(majorError));
+  Begin(kLive, actionKey);
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{scene_.runKey, actionKey}));
+}
+
+void StrategyTest::ExpectEndAfterOk(const std::string& datum, bool transmitted, const std::string& actionKey) {
+  if (!transmitted) {
+    EXPECT_TRUE(TransmittedNames().empty());
+    EXPECT_EQ(EndKeys(), std::vector<std::string>{actionKey});
+    return;
+  }
+  EXPECT_EQ(TransmittedNames(), std::vector<std::string>{datum});
+  EXPECT_EQ(SentInts(fw::ACT_TRANSMIT, datum), std::vector<int32_t>{-1});
+  EXPECT_TRUE(EndKeys().empty());
+  ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Done()));
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{actionKey});
+}
+
+void StrategyTest::InDialog(std::vector<plat::ui::test::Step> steps) {
+  plat::ui::test::Script::Instance().OnDialog(plat::ui::test::DialogMatch::Template(scene_.dialog), std::move(steps));
+}
+
+void StrategyTest::ExpectBox(const std::string& text, std::function<void()> whileUp) {
+  plat::ui::test::Script::Instance().Box(text, plat::ui::IDOK, std::move(whileUp));
+}
+
+std::size_t StrategyTest::DialogsOpened() {
+  std::size_t n = 0;
+  for (const auto& e : plat::ui::test::Journal::Instance().Of("dialog-open"))
+    if (e.id == scene_.dialog) ++n;
+  return n;
+}
+
+namespace {
+
+plat::ui::Wnd* ReportOf(const char* title) {
+  return plat::ui::test::Desktop::FindByTitle(std::string(title) + " " + kMachine);
+}
+
+}  // namespace
+
+bool StrategyTest::ReportExists() { return ReportOf(scene_.reportTitle) != nullptr; }
+bool StrategyTest::ReportShown() { return devhost::WindowShown(ReportOf(scene_.reportTitle)); }
+std::vector<std::string> StrategyTest::ReportRows() {
+  return devhost::ListRows(ReportOf(scene_.reportTitle), scene_.reportList);
+}
+int32_t StrategyTest::ReportTemplate() {
+  const plat::ui::Wnd* w = ReportOf(scene_.reportTitle);
+  return w ? w->TemplateId() : 0;
+}
+
+std::vector<int32_t> StrategyTest::SentInts(int32_t code, const std::string& name) {
+  std::vector<int32_t> values;
+  for (const auto& c : host.CallsOf(code))
+    if (c.name == name) values.push_back(c.sent.Int());
+  return values;
+}
+
+std::size_t StrategyTest::CallCount(int32_t code, const std::string& name) {
+  std::size_t n = 0;
+  for (const auto& c : host.CallsOf(code))
+    if (name.empty() || c.name == name) ++n;
+  return n;
+}
+
+}  // namespace strategytest
