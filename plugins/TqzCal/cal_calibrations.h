@@ -47,7 +47,12 @@ struct Calibration {
 };
 
 constexpr fw::ActionKind CalibrationKind(CalId id, uint32_t running, uint32_t secondBits) {
-  return fw::ActionKind{running, 0, 0, 0, running | secondBits, int32_t(id), true, false};
+  return fw::ActionKind{.action = running,
+                        .resetNeeded = 0,
+                        .tableWritten = 0,
+                        .recheckPending = 0,
+                        .rstClears = running | secondBits,
+                        .id = int32_t(id)};
 }
 
 inline constexpr std::array<Calibration, kCalibrationCount> kCalibrations{{
