@@ -48,6 +48,9 @@ struct Target {
   std::string runKey;     // the name of the configuration descriptor the builder makes
 };
 
+// The loaded plug-in of `target`, for host code that re-enters it while one of its dialogs is up.
+devhost::Plugin& PluginUnderTest(const Target& target);
+
 // A change notice: the verb export and the name of the changed datum.
 struct Notice {
   std::string verb;
@@ -62,13 +65,9 @@ void Play(const Target& target, Input& in,
           const std::vector<Notice>& notices = {},
           const std::function<void(devhost::Document&, const Notice&, Input&)>& change = {});
 
-// While Play runs: the plug-in under test and the handle of the input's document, for the host's
-// verbs that a target plays inside the plug-in's dialogs (null and 0 outside Play).
-struct Playing {
-  devhost::Plugin* plugin = nullptr;
-  uint32_t handle = 0;
-};
-const Playing& Current();
+// While Play runs, the handle of the input's document (0 outside Play), for the host's verbs that
+// a target plays inside the plug-in's dialogs.
+uint32_t PlayedHandle();
 
 // The folder the built plug-ins are in (beside the fuzz executable, or TQZ_PLUGIN_DIR).
 std::string PluginDir();

@@ -22,7 +22,8 @@ void AddMapAnswers(CodeHandlers& h) {
     c.AnswerWords(d->editData);
     return 0;
   };
-  // The map takes both inputs; the answer is not read, so none is given.
+  // The map takes both inputs and the next form the document gives it, a change of the datum;
+  // the answer is not read, so none is given.
   h[fw::ACT_MAP_RESHAPE] = [](CallContext& c) {
     Datum* d = c.NamedDatum();
     if (!d) return kUnknownTarget;
@@ -30,6 +31,11 @@ void AddMapAnswers(CodeHandlers& h) {
     if (c.sent.kind != 8 || inputs.size() != 2) return kBadRecord;
     d->verticalInput = inputs[0];
     d->horizontalInput = inputs[1];
+    if (!d->reshapes.empty()) {
+      d->value = std::move(d->reshapes.front());
+      d->reshapes.erase(d->reshapes.begin());
+      if (d->countsChanges) ++d->changeCount;
+    }
     return 0;
   };
 }

@@ -189,4 +189,24 @@ TEST_F(AnswersTest, ErrorMarksAndSwitchesAreStored) {
   EXPECT_EQ(host.settings.functions["F"].enabled, 0);
 }
 
+TEST_F(AnswersTest, AReshapeGivesTheMapItsNextFormUntilTheyAreUsedUp) {
+  auto& t = host.Doc(9).At("T");
+  t.reshapes = {Words{4, 1}, Words{2}};
+  const std::vector<uint8_t> inputs{7, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};  // {7, -1}
+  const Words expected[] = {{4, 1}, {2}, {2}};
+  for (std::size_t n = 0; n < std::size(expected); ++n) {
+    EXPECT_EQ(WriteBytes(fw::ACT_MAP_RESHAPE, "T", inputs), 0) << n;
+    EXPECT_EQ(std::get<Words>(t.value), expected[n]) << n;
+  }
+  EXPECT_EQ(t.verticalInput, 7);
+  EXPECT_EQ(t.horizontalInput, -1);
+  EXPECT_EQ(t.changeCount, 3);  // the two reshapes that changed the map
+  // Without forms the map stays, and a record that is not two ints is refused.
+  auto& v = host.Doc(9).At("V");
+  EXPECT_EQ(WriteBytes(fw::ACT_MAP_RESHAPE, "V", inputs), 0);
+  EXPECT_EQ(std::get<int32_t>(v.value), 5);
+  EXPECT_EQ(v.changeCount, 1);
+  EXPECT_EQ(WriteBytes(fw::ACT_MAP_RESHAPE, "T", {1, 0, 0, 0}), devhost::kBadRecord);
+}
+
 }  // namespace

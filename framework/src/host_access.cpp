@@ -419,11 +419,19 @@ bool CSettingSession::RequestLevelData(const std::string& name) {
   return BoxedWrite(ACT_TRANSMIT, name, MakeIntRec(kTransmitRequestLevel));
 }
 
-void CSettingSession::RequestIfUnwatched(const std::string& name) {
+bool CSettingSession::Unwatched(const std::string& name) {
   int32_t a = 1, b = 1;
   ReadDataWatchA(name, a);
   ReadDataWatchB(name, b);
-  if (a == 0 && b == 0) RequestData(name);
+  return a == 0 && b == 0;
+}
+
+void CSettingSession::RequestIfUnwatched(const std::string& name) {
+  if (Unwatched(name)) RequestData(name);
+}
+
+void CSettingSession::RequestLevelsIfUnwatched(const std::string& name) {
+  if (Unwatched(name)) RequestLevelData(name);
 }
 
 void CSettingSession::ReleaseIfWatched(const std::string& name) {

@@ -227,6 +227,27 @@ void CSettingSession::ClearTransmissions() {
   written_.clear();
   transmitting_.clear();
   arrived_ = ItemMask();
+  dialogClosed_ = false;
+}
+
+void CSettingSession::Await(const std::string& datum) {
+  if (transmitting_.empty()) arrived_ = ItemMask();  // nothing left of an earlier wait
+  transmitting_.push_back(datum);
+  arrived_.Resize(transmitting_.size());
+}
+
+int32_t CSettingSession::AwaitedPosition(const std::string& datum) const {
+  for (std::size_t i = 0; i < transmitting_.size(); ++i)
+    if (transmitting_[i] == datum && !arrived_.Test(i)) return int32_t(i);
+  return -1;
+}
+
+void CSettingSession::EndWhenArrived(uint32_t generation) {
+  dialogClosed_ = true;
+  if (!arrived_.All()) return;
+  transmitting_.clear();
+  arrived_ = ItemMask();
+  EndFlow(generation);
 }
 
 bool CSettingSession::TakesOver(const ActionKind& kind, const std::string& key) {
@@ -288,11 +309,27 @@ void CSettingSession::RunEditDialog(const ActionKind& kind, uint32_t generation)
   own.reset();
   // An RST while the dialog was up has ended it with Cancel and cleared the action; the end of
   // action that answers this request is sent either way.
-  if (result != plat::ui::IDOK || !FlowGoesOn(kind, generation)) {
+  if (!FlowGoesOn(kind, generation)) {
     EndFlow(generation);
     return;
   }
+  if (result != plat::ui::IDOK) {
+    EndWhenArrived(generation);
+    return;
+  }
   TransmitAfterEdit(kind);
+}
+
+bool CSettingSession::TransmitDuringAction(const ActionKind& kind, const std::string& name) {
+  if (!ActionRuns(kind) || actionEnded_ || dialogClosed_ || name.empty()) return false;
+  const uint32_t generation = actionGeneration_;
+  // Awaited before the request: the host may answer it at once.
+  Await(name);
+  const std::size_t entry = transmitting_.size() - 1;
+  if (TransmitData(name)) return true;
+  // Nothing comes for a request that failed.
+  if (generation == actionGeneration_ && entry < transmitting_.size()) arrived_.Set(entry);
+  return false;
 }
 
 bool CSettingSession::WriteEdited(const ActionKind& kind, const std::string& name,
@@ -329,9 +366,13 @@ void CSettingSession::TransmitAfterEdit(const ActionKind& kind) {
   const uint32_t generation = actionGeneration_;
   const bool written = kind.tableWritten ? (flags & kind.tableWritten) != 0 : !written_.empty();
   int32_t link = -1;
-  if (!written || index < kFirstLiveHandle || !ReadMachineLink(link) || link == -1 ||
-      !FlowGoesOn(kind, generation)) {
+  const bool live = written && index >= kFirstLiveHandle && ReadMachineLink(link) && link != -1;
+  if (!FlowGoesOn(kind, generation)) {
     EndFlow(generation);
+    return;
+  }
+  if (!live) {
+    EndWhenArrived(generation);
     return;
   }
   if (flags & kind.resetNeeded) {
@@ -350,12 +391,12 @@ void CSettingSession::TransmitAfterEdit(const ActionKind& kind) {
   }
   const std::vector<std::string> data = Distinct(DataToTransmit(kind));
   if (data.empty()) {
-    EndFlow(generation);
+    EndWhenArrived(generation);
     return;
   }
   // Known before the first request: the host may answer it at once.
-  transmitting_ = data;
-  arrived_ = ItemMask(data.size());
+  dialogClosed_ = true;
+  for (const auto& datum : data) Await(datum);
   for (const auto& datum : data) {
     if (!TransmitData(datum)) {
       if (generation == actionGeneration_) transmitting_.clear();
@@ -368,10 +409,11 @@ void CSettingSession::TransmitAfterEdit(const ActionKind& kind) {
 }
 
 void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::string& datum) {
-  const int32_t position = FindNameIndex(transmitting_, datum);
+  const int32_t position = AwaitedPosition(datum);
   if (!ActionRuns(kind) || actionEnded_ || position < 0) return;
   arrived_.Set(std::size_t(position));
-  if (!arrived_.All()) return;
+  // A transmission asked for by the open dialog never ends the action on its own.
+  if (!dialogClosed_ || !arrived_.All()) return;
   transmitting_.clear();
   const uint32_t generation = actionGeneration_;
   if ((flags & kind.resetNeeded) && !ResetMachine()) ShowMessage(Messages().resetFailed, Icon::Error);
@@ -379,7 +421,7 @@ void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::stri
 }
 
 void CSettingSession::TransmissionErrorOf(const ActionKind& kind, const std::string& datum) {
-  if (!ActionRuns(kind) || actionEnded_ || FindNameIndex(transmitting_, datum) < 0) return;
+  if (!ActionRuns(kind) || actionEnded_ || AwaitedPosition(datum) < 0) return;
   const uint32_t generation = actionGeneration_;
   int32_t code = 0;
   if (!ReadErrorCode(datum, code)) {

@@ -1,6 +1,7 @@
 // Name lists, item masks, item states, the sensor kind bit and the map table test.
 #include <gtest/gtest.h>
 
+#include "fw/cycle_angle.h"
 #include "fw/item_mask.h"
 #include "fw/item_status.h"
 #include "fw/map_table.h"
@@ -87,6 +88,41 @@ TEST(AllItemsValidTest, OnlyAnUnknownStructureOrWrongValuesRefuse) {
       {{1, 1, -2, -1}, false},      // found after an item that was not received
   };
   for (const Case& c : cases) EXPECT_EQ(fw::AllItemsValid(c.states), c.valid) << ::testing::PrintToString(c.states);
+}
+
+TEST(ItemMaskTest, AResizedMaskKeepsTheBitsOfTheItemsItKeeps) {
+  fw::ItemMask m(2);
+  m.Set(1);
+  m.Resize(4);
+  EXPECT_EQ(m.Size(), 4u);
+  EXPECT_TRUE(m.Test(1));
+  EXPECT_FALSE(m.Test(2));
+  EXPECT_FALSE(m.Test(3));
+  m.Resize(1);
+  EXPECT_FALSE(m.Test(1));
+  m.Resize(2);
+  EXPECT_FALSE(m.Test(1));  // a bit dropped with its item does not come back
+}
+
+TEST(CycleAngleTest, WordsToHundredthsOfADegreeRoundedToTens) {
+  struct Case {
+    int32_t raw;
+    int32_t hundredths;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{4, 0}, Case{7, 10}, Case{910, 1000}, Case{1365, 1500},
+                        Case{1366, 1500}, Case{16384, 18000}, Case{65535, 72000}, Case{65536, 72000},
+                        Case{-7, -10}, Case{0x7FFFFFFF, 0x7FFFFFFF}})
+    EXPECT_EQ(fw::RawToCycleAngle(c.raw), c.hundredths) << c.raw;
+}
+
+TEST(CycleAngleTest, HundredthsOfADegreeToWordsTruncated) {
+  struct Case {
+    int32_t hundredths;
+    int32_t raw;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{1000, 910}, Case{1450, 1319}, Case{1500, 1365},
+                        Case{72000, 65536}, Case{-1500, -1365}})
+    EXPECT_EQ(fw::CycleAngleToRaw(c.hundredths), c.raw) << c.hundredths;
 }
 
 TEST(CountSetBits16Test, CountsOnlyTheLowSixteenBits) {

@@ -327,6 +327,30 @@ TEST_F(AccessTest, TransmissionModes) {
   EXPECT_EQ(host.Doc(kHandle).machineResets, 1);
 }
 
+TEST_F(AccessTest, LevelValuesAreRequestedOnlyOfADatumNobodyWatches) {
+  struct Case {
+    int32_t watchA, watchB;
+    bool unreadableA;
+    bool requested;
+  };
+  for (const Case& c : {Case{0, 0, false, true}, Case{1, 0, false, false}, Case{0, 3, false, false},
+                        Case{0, 0, true, false}}) {
+    host.Doc(kHandle).At("D_INT").watchA = c.watchA;
+    host.Doc(kHandle).At("D_INT").watchB = c.watchB;
+    host.ClearFaults();
+    if (c.unreadableA) {
+      host.Inject(devhost::Failing(fw::ACT_DATA_WATCH_A, "D_INT"));
+      plat::ui::test::Script::Instance().Box("ECU-1\nAction canceled\nDll data error");
+    }
+    const std::size_t before = host.Transmissions().size();
+    EXPECT_EQ(Call("RequestLevelsIfUnwatched D_INT"), "ok");
+    ASSERT_EQ(host.Transmissions().size(), before + (c.requested ? 1 : 0)) << c.watchA << " " << c.watchB;
+    if (c.requested) {
+      EXPECT_EQ(host.Transmissions().back().mode, 4);
+    }
+  }
+}
+
 TEST_F(AccessTest, ReadsOfTheHandleAndTheDocument) {
   host.Doc(kHandle).clockMs = 1234;
   host.Doc(kHandle).headerText = "Header";

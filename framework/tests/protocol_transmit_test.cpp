@@ -2,6 +2,8 @@
 // the machine reset it may need, and its end by FEM or ERR.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fw/check_state.h"
 #include "protocol_fixture.h"
 
@@ -13,6 +15,8 @@ using devhost::Fault;
 using devhost::TransmitOutcome;
 
 constexpr uint32_t kLive = 8;
+// How many times the fixture's edit sends its table while its box is up.
+constexpr const char* kEarlySends = "FIX_EARLY_SENDS";
 
 class TransmitTest : public ProtocolTest {
  protected:
@@ -271,6 +275,110 @@ TEST_F(TransmitTest, AnErrWhileAnotherBoxIsUpIsServedInsideIt) {
   Verb("DEB", kLive, "ACT_OTHER");
   EXPECT_EQ(EndKeys(), (std::vector<std::string>{kAction, "ACT_OTHER"}));
   EXPECT_EQ(Flags(kLive), int32_t(fw::SES_LOADED));
+}
+
+// ---- Transmissions the dialog asks for while it is open ----
+
+struct EarlyCase {
+  const char* name;
+  int32_t earlySends;
+  int answer;             // in the edit box
+  bool changes;           // the edit changes the value (OK writes the table)
+  bool lastAnsweredFirst;
+};
+
+class EarlyTransmitTest : public TransmitTest, public ::testing::WithParamInterface<EarlyCase> {};
+
+TEST_P(EarlyTransmitTest, TheActionEndsOnlyOnceTheDialogClosedAndEveryTransmissionEnded) {
+  const EarlyCase& c = GetParam();
+  LoadedLive();
+  host.settings.userValues[kEarlySends] = c.earlySends;
+  if (!c.changes) host.settings.userValues["FIX_EDIT_VALUE"] = 3;
+  ExpectEdit(c.answer);
+  Verb("DEB", kLive, kAction);
+  const std::size_t afterOk = c.answer == plat::ui::IDYES && c.changes ? 1 : 0;
+  ASSERT_EQ(Transmitted(-1).size(), std::size_t(c.earlySends) + afterOk);
+  for (const auto& t : host.Transmissions()) EXPECT_EQ(t.name, kTable);
+  std::vector<std::size_t> order;
+  for (std::size_t k = 0; k < host.Transmissions().size(); ++k) order.push_back(k);
+  if (c.lastAnsweredFirst) std::reverse(order.begin(), order.end());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    EXPECT_TRUE(host.EndActions().empty()) << "before answer " << k;
+    host.AnswerTransmission(order[k], TransmitOutcome::Done());
+  }
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{kAction}));
+  EXPECT_EQ(Flags(kLive), int32_t(fw::SES_LOADED));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EarlyTransmitTest,
+    ::testing::Values(EarlyCase{"one_then_ok_writing", 1, plat::ui::IDYES, true, false},
+                      EarlyCase{"one_then_ok_writing_answered_backwards", 1, plat::ui::IDYES, true, true},
+                      EarlyCase{"one_then_ok_without_change", 1, plat::ui::IDYES, false, false},
+                      EarlyCase{"two_then_cancel", 2, plat::ui::IDNO, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class FemWhileOpenTest : public TransmitTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FemWhileOpenTest, AFemThatComesWhileTheDialogIsOpenNeverEndsTheAction) {
+  const bool changes = GetParam();
+  LoadedLive();
+  host.settings.userValues[kEarlySends] = 1;
+  if (!changes) host.settings.userValues["FIX_EDIT_VALUE"] = 3;
+  std::size_t endsWhileOpen = 99;
+  ExpectEdit(plat::ui::IDYES, [&] {
+    host.AnswerLastTransmission(TransmitOutcome::Done());
+    endsWhileOpen = host.EndActions().size();
+  });
+  Verb("DEB", kLive, kAction);
+  EXPECT_EQ(endsWhileOpen, 0u);
+  if (changes) {
+    ASSERT_EQ(host.Transmissions().size(), 2u);
+    EXPECT_TRUE(host.EndActions().empty());
+    host.AnswerLastTransmission(TransmitOutcome::Done());
+  } else {
+    EXPECT_EQ(host.Transmissions().size(), 1u);
+  }
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{kAction}));
+  EXPECT_EQ(Flags(kLive), int32_t(fw::SES_LOADED));
+}
+
+INSTANTIATE_TEST_SUITE_P(OkWrites, FemWhileOpenTest, ::testing::Bool());
+
+TEST_F(TransmitTest, WithoutTransmissionsWhileOpenOkWithoutChangeEndsAtOnce) {
+  LoadedLive();
+  host.settings.userValues["FIX_EDIT_VALUE"] = 3;
+  EditOk();
+  EXPECT_TRUE(Transmitted(-1).empty());
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{kAction}));
+}
+
+TEST_F(TransmitTest, AnErrOfATransmissionAskedWhileTheDialogIsOpenEndsTheActionAndTheDialog) {
+  LoadedLive();
+  host.settings.userValues[kEarlySends] = 1;
+  ExpectEdit(plat::ui::IDYES, [&] {
+    ExpectBox(Boxed("Final transmission error\nTimeout\nAction aborted"));
+    host.AnswerLastTransmission(TransmitOutcome::Error(5, "Timeout"));
+  });
+  Verb("DEB", kLive, kAction);
+  // The RST that answers the end closed the dialog with Cancel: nothing was written.
+  EXPECT_EQ(DocumentTable(kLive)[3], 3);
+  EXPECT_EQ(Transmitted(-1).size(), 1u);
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{kAction}));
+  EXPECT_EQ(Flags(kLive), int32_t(fw::SES_LOADED));
+}
+
+TEST_F(TransmitTest, ATransmissionThatCouldNotBeAskedWhileOpenIsNotAwaited) {
+  LoadedLive();
+  host.settings.userValues[kEarlySends] = 1;
+  host.Inject(devhost::Failing(fw::ACT_TRANSMIT, kTable, true));
+  ExpectBox(Boxed("Action canceled\nDll data error"));
+  EditOk();
+  EXPECT_EQ(host.CallsOf(fw::ACT_TRANSMIT).size(), 2u);  // the refused request, then the one after OK
+  ASSERT_EQ(Transmitted(-1).size(), 1u);
+  EXPECT_TRUE(host.EndActions().empty());
+  host.AnswerLastTransmission(TransmitOutcome::Done());
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{kAction}));
 }
 
 }  // namespace

@@ -65,6 +65,21 @@ void ReadValue(Fields& f, Datum& d) {
   if (forms > 1) f.Fail(f.Place(), "a datum has one value: int, table, words, intTable, ints, text or names");
 }
 
+// The values a map takes at each reshape, in turn: objects holding one value in a datum's forms.
+std::vector<Value> ReadReshapes(Fields& f) {
+  std::vector<Value> out;
+  const Json* forms = f.Array("reshapes");
+  if (!forms) return out;
+  for (std::size_t i = 0; i < forms->size(); ++i) {
+    Fields form((*forms)[i], f.PlaceOf("reshapes") + "/" + std::to_string(i), f.File());
+    Datum shape;
+    ReadValue(form, shape);
+    form.Done();
+    out.push_back(std::move(shape.value));
+  }
+  return out;
+}
+
 std::map<int32_t, std::string> ReadTextMap(Fields& f, const char* key) {
   std::map<int32_t, std::string> out;
   const Json* m = f.Object(key);
@@ -110,6 +125,7 @@ Datum ReadDatum(const Json& json, const std::string& place, const std::string& f
   if (auto w = f.IntArray("editData")) d.editData = ToWords(*w, f, "editData");
   f.Read("editVerticalInput", d.editVerticalInput);
   f.Read("editHorizontalInput", d.editHorizontalInput);
+  d.reshapes = ReadReshapes(f);
   f.Read("cellPosition", d.cellPosition);
   f.Read("attr27", d.attr27);
   f.Read("attr28", d.attr28);

@@ -66,12 +66,16 @@ struct ReportSnapshot {
   bool operator==(const ReportSnapshot&) const = default;
 };
 
+// The rows of a window's lists, then the texts of its statics (a window that shows lines of text
+// without a list).
 std::vector<std::string> ListRows(const plat::ui::Wnd& w) {
   std::vector<std::string> rows;
   for (const plat::ui::Wnd* child : w.Children()) {
     if (child->Kind() != plat::res::ControlKind::ListView) continue;
     for (const auto& row : child->State().rows) rows.push_back(row.cells.empty() ? "" : ToUtf8(row.cells[0]));
   }
+  for (const plat::ui::Wnd* child : w.Children())
+    if (child->Kind() == plat::res::ControlKind::Static && child->IsVisible()) rows.push_back(ToUtf8(child->GetText()));
   for (const plat::ui::Wnd* child : w.Children()) {
     auto nested = ListRows(*child);
     rows.insert(rows.end(), nested.begin(), nested.end());
@@ -120,6 +124,7 @@ void PrintEffects(std::ostream& out, const std::vector<CallLogEntry>& calls, std
       out << "  " << kind << " " << c.name << (c.sent.Int() ? " enabled" : " disabled") << "\n";
     }
     if (c.code == fw::ACT_END_ACTION) out << "  end of action \"" << c.name << "\"\n";
+    if (c.code == fw::ACT_MAP_RESHAPE) out << "  " << c.name << " handed back to be reshaped\n";
   }
 }
 

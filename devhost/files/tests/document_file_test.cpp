@@ -30,7 +30,8 @@ TEST(DocumentFile, ReadsTheHandleSettingsAndEveryDatumForm) {
       {"name": "RAW", "id": 3, "words": [9, 1]},
       {"name": "V", "id": 4, "int": -5, "range": [-10, 10]},
       {"name": "SCRIPT", "id": 5, "text": "CN0=1", "valueTexts": {"0x10002": "2 rpm"}},
-      {"name": "LIST", "id": 6, "names": ["A", "", "B"]}
+      {"name": "LIST", "id": 6, "names": ["A", "", "B"]},
+      {"name": "MAP", "id": 7, "kind": "map", "table": [1, 1], "reshapes": [{"table": [2]}, {"words": [9]}]}
     ]})");
   auto f = ParseDocument(j, "doc.json");
   EXPECT_EQ(f.handle, 9);
@@ -43,7 +44,7 @@ TEST(DocumentFile, ReadsTheHandleSettingsAndEveryDatumForm) {
   EXPECT_EQ(f.settings.userValues.at("VALUSER_LSTSEL"), 0x10);
   EXPECT_EQ(f.settings.actions.at("ACT_B").target, "TAB_T");
   EXPECT_EQ(f.settings.changeNotices, devhost::Delivery::Queued);
-  ASSERT_EQ(f.document.data.size(), 6u);
+  ASSERT_EQ(f.document.data.size(), 7u);
   // Sized forms get word 0 = the byte size; raw forms stay as written.
   EXPECT_EQ(std::get<devhost::Ints>(f.document.Find("DESC")->value), (devhost::Ints{8, 65538}));
   EXPECT_EQ(std::get<devhost::Words>(f.document.Find("TAB_T")->value), (devhost::Words{6, 4, 7}));
@@ -54,6 +55,9 @@ TEST(DocumentFile, ReadsTheHandleSettingsAndEveryDatumForm) {
   EXPECT_EQ(std::get<std::string>(f.document.Find("SCRIPT")->value), "CN0=1");
   EXPECT_EQ(f.document.Find("SCRIPT")->valueTexts.at(0x10002), "2 rpm");
   EXPECT_EQ(std::get<devhost::Names>(f.document.Find("LIST")->value), (devhost::Names{"A", "", "B"}));
+  // The forms of a reshaped map are read as a datum's values are.
+  EXPECT_EQ(f.document.Find("MAP")->reshapes,
+            (std::vector<devhost::Value>{devhost::Words{4, 2}, devhost::Words{9}}));
   EXPECT_TRUE(f.document.endActionRoutes.empty());
 }
 
@@ -95,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{R"({"data": [{"name": "A", "id": 1}, {"name": "A", "id": 2}]})", "/data/1", "a second datum"},
         BadDocument{R"({"data": [{"name": "A", "id": "12abc"}]})", "/data/0/id", "expected an integer"},
         BadDocument{R"({"data": [{"name": "A", "id": 5000000000}]})", "/data/0/id", "32 bits"},
+        BadDocument{R"({"data": [{"name": "A", "id": 1, "reshapes": [[4]]}]})", "/data/0/reshapes/0", "expected an object"},
+        BadDocument{R"({"data": [{"name": "A", "id": 1, "reshapes": [{"table": [70000]}]}]})", "/data/0/reshapes/0/table/0", "16 bits"},
         BadDocument{R"({"host": {"changeNotices": "later"}})", "/host/changeNotices", "\"queued\""},
         BadDocument{R"({"host": {"functions": {"F": {"idd": 1}}}})", "/host/functions/F/idd", "unknown field"},
         BadDocument{R"({"endActionRoutes": {"USIPAKCNI": 3}})", "/endActionRoutes/USIPAKCNI", "name of an export"},

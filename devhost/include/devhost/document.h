@@ -53,6 +53,9 @@ struct Datum {
   Words editData{};  // the map under edit
   int32_t editVerticalInput = -1;
   int32_t editHorizontalInput = -1;
+  // What ACT_MAP_RESHAPE makes of the map: the next of these values at each reshape, in turn;
+  // once they are used up (or without any) the map stays as it is.
+  std::vector<Value> reshapes{};
   int32_t cellPosition = 0;  // selected cell: row << 16 | column (0xFFFF = none)
   int32_t attr27 = 0;
   int32_t attr28 = 0;

@@ -26,6 +26,8 @@ class ItemMask {
   // Every item's bit is set (true for an empty list).
   bool All() const { return CountSet() == bits_.size(); }
   void Clear() { bits_.assign(bits_.size(), false); }
+  // Grows or shrinks the list; the bits of the items kept stay, new items' are clear.
+  void Resize(std::size_t count) { bits_.resize(count, false); }
   // Sets every bit that `other` has; the size stays.
   ItemMask& operator|=(const ItemMask& other);
   bool operator==(const ItemMask& other) const = default;

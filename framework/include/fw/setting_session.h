@@ -20,9 +20,10 @@
 //  - The begin of an action runs: loaded? busy (RefuseBusyRequest, or the take-over of
 //    BusyRequest::TakeOver)? -> ResolveActionTarget -> SetEditMark(open) -> RefuseEdit (by
 //    default the EditRefusal message, headed by EditRefusalLabel's label) -> MakeEditDialog and
-//    its run, or ActWithoutDialog -> TransmitAfterEdit of what the dialog wrote (WriteEdited
-//    records it; DataToTransmit may name other data) -> FEM of each datum (any number) or an ERR
-//    -> end of action -> RST: EndOpenDialogs, RecheckAfterAction while a change waited,
+//    its run (TransmitDuringAction for what it sends while open), or ActWithoutDialog ->
+//    TransmitAfterEdit of what the dialog wrote (WriteEdited records it; DataToTransmit may name
+//    other data) -> FEM of each datum (any number, those asked while the dialog was open too) or
+//    an ERR -> end of action -> RST: EndOpenDialogs, RecheckAfterAction while a change waited,
 //    SetEditMark(closed).
 //  - After every box and dialog the flow goes on only while its own action still runs: an action
 //    carries a generation, and an RST or a newer action stops the older flow.
@@ -86,6 +87,13 @@ class CSettingSession {
   // The step after a dialog's OK: transmission of what was written, with the machine reset
   // question where one is needed; ends the action when nothing is transmitted.
   void TransmitAfterEdit(const ActionKind& kind);
+
+  // A transmission asked for while the action's dialog is still open (a part of the edit sent to
+  // the machine at once). Its FEM or ERR is awaited as those of the step after OK are, but never
+  // ends the action by itself: the action ends once its dialog has closed and every transmission
+  // it asked for has ended. False when no action of that kind runs with its dialog open, or the
+  // request failed (nothing is awaited of it then).
+  bool TransmitDuringAction(const ActionKind& kind, const std::string& name);
 
   // The OK of an action's dialog: writes `edited` under `name` when it differs from `current`,
   // sets the kind's written bit and keeps the datum for the transmission after the dialog. False
@@ -208,6 +216,8 @@ class CSettingSession {
   // that cannot be read counts as set.
   void RequestIfUnwatched(const std::string& name);
   void ReleaseIfWatched(const std::string& name);
+  // RequestLevelData (the live values of a measurement) by the same rule as RequestIfUnwatched.
+  void RequestLevelsIfUnwatched(const std::string& name);
   bool ReadErrorCode(const std::string& name, int32_t& code);
   bool ReadErrorText(const std::string& name, std::u16string& text);
 
@@ -361,8 +371,16 @@ class CSettingSession {
   // The flow ends its action, unless a newer action replaced it or its end was sent.
   void EndFlow(uint32_t generation);
   void RunEditDialog(const ActionKind& kind, uint32_t generation);
+  // Neither watch flag of the datum is set; a flag that cannot be read counts as set.
+  bool Unwatched(const std::string& name);
   // Forgets what the running action wrote and awaits.
   void ClearTransmissions();
+  // One more FEM awaited for `datum`.
+  void Await(const std::string& datum);
+  // The first transmission of `datum` whose FEM has not come; -1 when none is awaited.
+  int32_t AwaitedPosition(const std::string& datum) const;
+  // The dialog of the flow has closed: its end comes now, or with the last FEM awaited.
+  void EndWhenArrived(uint32_t generation);
   // After a write of WriteEdited: the kind's written bit and the datum to transmit, or, when the
   // write failed, the end of the action. Answers `written`.
   bool RecordEditWrite(const ActionKind& kind, const std::string& name, bool written);
@@ -373,8 +391,12 @@ class CSettingSession {
   uint32_t actionGeneration_ = 0;
   bool actionEnded_ = false;
   std::vector<std::string> written_;
+  // One entry per transmission awaited, in the order asked (a datum sent while the dialog was
+  // open and again after OK has two), with the ones whose FEM has come.
   std::vector<std::string> transmitting_;
   ItemMask arrived_;
+  // The action's dialog has closed: the last FEM awaited ends the action.
+  bool dialogClosed_ = false;
   // CLS came while an action ran: ReleaseSetting waits for the end of the action.
   bool releaseDeferred_ = false;
 

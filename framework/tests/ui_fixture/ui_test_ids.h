@@ -1,4 +1,4 @@
-// Ids of the report and colour static tests' resources.
+// Ids of the report, colour static and scrolling tests' resources.
 #pragma once
 
 #define IDD_REPORT 1010
@@ -23,6 +23,10 @@
 #define IDC_PICTURE_CORRUPT 1323
 #define IDC_PICTURE_MISSING 1324
 #define IDC_PICTURE_LINK 1325
+
+#define IDD_TALL 1400
+#define IDC_TALL_TOP 1401
+#define IDC_TALL_BOTTOM 1402
 
 #define IDS_COMMANDS_REPORT 17300
 #define IDS_INPUTS_REPORT 18101

@@ -13,6 +13,7 @@ namespace {
 using namespace caltest;
 namespace step = plat::ui::test;
 
+const fuzz::Target kTarget{"TqzCal", "TQZCAL100", "SETCAL", kRunKey};
 constexpr const char* kRacKey = "ACT_SETRAC";
 constexpr int32_t kRacDialog = 1009;
 constexpr int32_t kEdits[] = {1067, 1068, 1074};
@@ -65,7 +66,7 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   host.settings.functions["F1"] = {};
   host.settings.actions["A1"] = {};
   host.settings.userValues["MAX_INPRCO"] = 0x4000;
-  draft.WriteTo(host, int32_t(fuzz::Current().handle));
+  draft.WriteTo(host, int32_t(fuzz::PlayedHandle()));
   doc.link = link;
   // Now and then a descriptor whose words lie about the items, or name nothing.
   if ((in.Byte() & 3) == 0) {
@@ -86,8 +87,7 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
 step::Step Host(const std::string& verb, std::string key, std::function<void()> before = {}) {
   return step::Host([verb, key = std::move(key), before = std::move(before)] {
     if (before) before();
-    const fuzz::Playing& now = fuzz::Current();
-    if (now.plugin) now.plugin->Verb(verb, now.handle, key);
+    fuzz::PluginUnderTest(kTarget).Verb(verb, fuzz::PlayedHandle(), key);
   });
 }
 
@@ -155,6 +155,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       {"FEMSETRAC", kCutoffOffset},  {"FEMSETRAC", kPedalOffset},     {"RSTSETRAC", kRacKey},
       {"SENSETCAL", kSensorTable},   {"CMDSETCAL", kCommandTable},    {"DEBSETRAC", kRacKey},
       {"RSTSETRAC", kRacKey}};
-  fuzz::Play({"TqzCal", "TQZCAL100", "SETCAL", kRunKey}, in, Build, notices, Change);
+  fuzz::Play(kTarget, in, Build, notices, Change);
   return 0;
 }
