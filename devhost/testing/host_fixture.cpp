@@ -90,10 +90,21 @@ std::vector<std::string> HostTest::BoxTexts() const {
 }
 
 std::vector<int32_t> HostTest::MarksSent(const std::string& name) const {
-  std::vector<int32_t> marks;
-  for (const auto& c : host.CallsOf(fw::ACT_SET_DATA_ERROR))
-    if (c.name == name) marks.push_back(c.sent.Int());
-  return marks;
+  return SentInts(fw::ACT_SET_DATA_ERROR, name);
+}
+
+std::vector<int32_t> HostTest::SentInts(int32_t code, const std::string& name) const {
+  std::vector<int32_t> values;
+  for (const auto& c : host.CallsOf(code))
+    if (c.name == name) values.push_back(c.sent.Int());
+  return values;
+}
+
+std::size_t HostTest::CallCount(int32_t code, const std::string& name) const {
+  std::size_t n = 0;
+  for (const auto& c : host.CallsOf(code))
+    if (name.empty() || c.name == name) ++n;
+  return n;
 }
 
 }  // namespace devhost

@@ -60,6 +60,10 @@ class HostTest : public ::testing::Test {
   std::vector<std::string> BoxTexts() const;
   // The values sent with ACT_SET_DATA_ERROR for a datum, in order.
   std::vector<int32_t> MarksSent(const std::string& name) const;
+  // The int values sent with a code for a datum, in order.
+  std::vector<int32_t> SentInts(int32_t code, const std::string& name) const;
+  // The calls of a code, for a datum when a name is given.
+  std::size_t CallCount(int32_t code, const std::string& name = "") const;
 
   Host host;
 };

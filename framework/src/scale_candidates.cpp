@@ -96,9 +96,4 @@ int32_t ScaleRowVariableId(CSettingSession& session, const std::vector<std::stri
   return GetVariableId(session, row == kNoDataRow ? noDataText : candidates[std::size_t(row) - 1]);
 }
 
-VariableIdWords StoreVariableId(int32_t id) {
-  const uint32_t stored = id == -1 ? kNoVariableId : uint32_t(id);
-  return {uint16_t(stored & 0xFFFF), uint16_t(stored >> 16)};
-}
-
 }  // namespace fw

@@ -2,6 +2,7 @@
 
 #include "fw/sensor_kind.h"
 #include "fw/setting_session.h"
+#include "fw/variable_id.h"
 
 namespace fw {
 namespace {
@@ -40,6 +41,29 @@ std::set<int32_t> AvailableSensorIds(const std::vector<uint16_t>& table) {
       ids.insert(SensorRecordId(table, r));
   }
   return ids;
+}
+
+std::optional<std::vector<SensorRecord>> SensorRecords(const std::vector<uint16_t>& table) {
+  if (!SensorTableShaped(table)) return std::nullopt;
+  std::vector<SensorRecord> records;
+  for (std::size_t r = 0; r < RecordCount(table); ++r) {
+    const uint16_t* w = table.data() + 1 + r * kSensorRecordWords;
+    SensorRecord rec;
+    rec.inputId = SensorRecordId(table, r);
+    rec.typeCode = w[kSensorTypeCode];
+    rec.kind = rec.typeCode >= kFirstSensorTypeCode ? SensorKindBit(rec.typeCode) : 0;
+    rec.flags = w[kSensorFlags];
+    rec.variableId = IdOfWords(w[kSensorVariableLow], w[kSensorVariableHigh]);
+    rec.word12 = w[kSensorWord12];
+    records.push_back(rec);
+  }
+  return records;
+}
+
+std::optional<std::vector<SensorRecord>> UsableSensorRecords(CSettingSession& session, const std::string& name,
+                                                             const std::vector<uint16_t>& table) {
+  if (!SensorTableUsable(session, name, table)) return std::nullopt;
+  return SensorRecords(table);
 }
 
 bool ReadAvailableSensors(CSettingSession& session, const std::string& name, std::vector<uint16_t>& table,

@@ -119,7 +119,12 @@ std::u16string CSettingSession::TitleWithMachine(int32_t titleId) const {
 std::u16string CSettingSession::LabelTitle(const std::string& datum, int32_t fallbackId,
                                           const std::u16string& separator) {
   std::string label;
-  const std::u16string head = ReadLabelText(datum, label) ? plat::text::Widen1252(label) : LoadResString(fallbackId);
+  std::u16string head;
+  if (ReadLabelText(datum, label)) {
+    head = plat::text::Widen1252(label);
+  } else if (fallbackId != 0) {
+    head = LoadResString(fallbackId);
+  }
   return head + separator + machineName;
 }
 

@@ -1,6 +1,7 @@
-// Name lists, item masks, item states, the sensor kind bit and the map table test.
+// Name lists, item masks, item states, the command list, the sensor kind bit and the map table test.
 #include <gtest/gtest.h>
 
+#include "fw/command_list.h"
 #include "fw/cycle_angle.h"
 #include "fw/item_mask.h"
 #include "fw/item_status.h"
@@ -88,6 +89,26 @@ TEST(AllItemsValidTest, OnlyAnUnknownStructureOrWrongValuesRefuse) {
       {{1, 1, -2, -1}, false},      // found after an item that was not received
   };
   for (const Case& c : cases) EXPECT_EQ(fw::AllItemsValid(c.states), c.valid) << ::testing::PrintToString(c.states);
+}
+
+TEST(CommandListTest, WholeRecordsAfterTheSizeWordGiveTheirFirstWords) {
+  struct Case {
+    Words table;
+    std::set<int32_t> numbers;
+  };
+  const Case cases[] = {
+      {{8, 0x2001, 7, 7}, {0x2001}},
+      {{14, 0x2001, 0, 0, 0xFFFF, 1, 2}, {0x2001, 0xFFFF}},
+      {{14, 5, 0, 0, 5, 0, 0}, {5}},
+      {{2}, {}},                     // no record
+      {{}, {}},
+      {{10, 0x2001, 0, 0, 0x2002}, {}},  // a record cut short
+      {{6, 0x2001, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fw::CommandListShaped(c.table), !c.numbers.empty()) << ::testing::PrintToString(c.table);
+    EXPECT_EQ(fw::CommandNumbers(c.table), c.numbers) << ::testing::PrintToString(c.table);
+  }
 }
 
 TEST(ItemMaskTest, AResizedMaskKeepsTheBitsOfTheItemsItKeeps) {

@@ -1,7 +1,7 @@
 // The calibration descriptor and the tables it names, the scans of the sensor configuration and
 // command list tables, and the condition script that the scans switch.
+#include "fw/command_list.h"
 #include "fw/condition_switch.h"
-#include "fw/sensor_kind.h"
 #include "fw/sensor_table.h"
 #include "cal_session.h"
 
@@ -14,28 +14,15 @@ constexpr std::size_t kSensorTableWord = 2;
 constexpr std::size_t kCommandTableWord = 3;
 constexpr std::size_t kFirstItemWord = 4;
 
-// Sensor configuration records, beyond the words every reader takes: the input's flags and the
-// id of its conversion datum (low word first).
-constexpr std::size_t kSensorFlags = 7;
-constexpr std::size_t kConversionIdLow = 8;
-constexpr std::size_t kConversionIdHigh = 9;
+// What a sensor record tells of an item's input: a calculated input shows its values as those
+// of its conversion datum; a flagged input of kind 0x200 carries the flag into the item's kind.
 constexpr uint32_t kCalculatedKind = 0x2000;
 constexpr uint32_t kFlaggedKind = 0x200;
 constexpr uint16_t kKindFlag = 0x80;
 constexpr int32_t kNoSensorRecord = 0x8000;
 
-constexpr std::size_t kCommandRecordWords = 3;
-
 // The condition keys: commands CN0, CN4, CN1; sensors CN2, CN3 and the command CN5.
 enum ConditionKey : std::size_t { CN0, CN1, CN2, CN3, CN4, CN5 };
-
-int32_t IdOf(uint16_t low, uint16_t high) { return int32_t(uint32_t(high) << 16 | low); }
-
-// Records of `size` words after word 0, at least one: how many, or 0 when the table has another shape.
-std::size_t RecordCount(const std::vector<uint16_t>& table, std::size_t size) {
-  if (table.size() <= 1 || (table.size() - 1) % size != 0) return 0;
-  return (table.size() - 1) / size;
-}
 
 }  // namespace
 
@@ -82,27 +69,22 @@ bool CCalSession::ReadItems(const std::vector<int32_t>& descriptor) {
 
 void CCalSession::ScanSensorTable() {
   presentSensors.clear();
-  if (!fw::SensorTableUsable(*this, sensorTableName, sensorTable)) return;
-  // A copy: the loop calls the host, which may re-enter and read the table again.
-  const std::vector<uint16_t> table = sensorTable;
-  for (std::size_t r = 0; r < RecordCount(table, fw::kSensorRecordWords); ++r) {
-    const uint16_t* record = &table[1 + fw::kSensorRecordWords * r];
-    const int32_t id = fw::SensorRecordId(table, r);
-    const uint16_t type = record[fw::kSensorTypeCode];
-    const uint32_t bit = type >= fw::kFirstSensorTypeCode ? fw::SensorKindBit(type) : 0;
-    if (bit & fw::kAvailableSensorKinds) presentSensors.insert(id);
+  const auto records = fw::UsableSensorRecords(*this, sensorTableName, sensorTable);
+  if (!records) return;
+  for (const fw::SensorRecord& record : *records) {
+    if (record.kind & fw::kAvailableSensorKinds) presentSensors.insert(record.inputId);
     for (std::size_t j = 0; j < itemInputIds.size(); ++j) {
-      if (itemInputIds[j] != id || j >= itemInputKinds.size() || j >= itemConversionNames.size()) continue;
-      itemInputKinds[j] = int32_t(bit);
-      if (bit & kCalculatedKind) {
+      if (itemInputIds[j] != record.inputId || j >= itemInputKinds.size() || j >= itemConversionNames.size())
+        continue;
+      itemInputKinds[j] = int32_t(record.kind);
+      if (record.kind & kCalculatedKind) {
         // The entry keeps what it held when the conversion datum has no name.
         std::string conversion;
-        if (GetDataNameById(IdOf(record[kConversionIdLow], record[kConversionIdHigh]), conversion))
-          itemConversionNames[j] = conversion;
+        if (GetDataNameById(record.variableId, conversion)) itemConversionNames[j] = conversion;
       } else {
         itemConversionNames[j].clear();
       }
-      if ((bit & kFlaggedKind) && (record[kSensorFlags] & kKindFlag)) itemInputKinds[j] += kKindFlag;
+      if ((record.kind & kFlaggedKind) && (record.flags & kKindFlag)) itemInputKinds[j] += kKindFlag;
     }
   }
   ApplyConditions();
@@ -110,9 +92,8 @@ void CCalSession::ScanSensorTable() {
 
 void CCalSession::ScanCommandTable() {
   presentCommands.clear();
-  const std::size_t records = RecordCount(commandTable, kCommandRecordWords);
-  if (GetDataAccess(commandTableName, true) != 1 || records == 0) return;
-  for (std::size_t r = 0; r < records; ++r) presentCommands.insert(commandTable[1 + kCommandRecordWords * r]);
+  if (!fw::CommandListUsable(*this, commandTableName, commandTable)) return;
+  presentCommands = fw::CommandNumbers(commandTable);
   ApplyConditions();
 }
 

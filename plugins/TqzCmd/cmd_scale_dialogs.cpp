@@ -1,14 +1,11 @@
 #include "cmd_scale_dialogs.h"
 
-#include <algorithm>
-
 #include "cmd_ids.h"
 #include "cmd_session.h"
 #include "fw/messages.h"
 #include "fw/scale_candidates.h"
 #include "plat/text.h"
 #include "plat/ui/controls.h"
-#include "plat/ui/notify.h"
 
 namespace tqzcmd {
 namespace {
@@ -29,75 +26,36 @@ CZelCalScaleDialog::CZelCalScaleDialog(const void* parent, CCmdSession& session,
   if (std::size_t(output_) < session.configs.size()) work_ = session.configs[std::size_t(output_)];
 }
 
-std::string CZelCalScaleDialog::NoDataText() const { return fw::LoadResStringA(IDS_SCALE_NO_DATA); }
-
 void CZelCalScaleDialog::AddScale(int32_t comboId, std::size_t lowWord) {
-  Scale s;
-  s.comboId = comboId;
-  s.lowWord = lowWord;
-  if (lowWord + 1 < work_.size()) s.id = int32_t((uint32_t(work_[lowWord + 1]) << 16) | work_[lowWord]);
-  if (!session_.GetDataNameById(s.id, s.name)) {
-    s.name = NoDataText();
-    s.id = -1;
-  }
-  scales_.push_back(s);
+  fw::ScaleComboRules rules;
+  rules.restricted = Masks().restricted;
+  rules.mayChangeRestricted = session_.fullAccess != 0;
+  const std::string noData = fw::LoadResStringA(IDS_SCALE_NO_DATA);
+  rules.texts = {noData, noData};
+  rules.selectLastEqual = true;
+  Scale& s = scales_.emplace_back(Scale{fw::ScaleCombo(*this, session_, candidates_, comboId, rules), lowWord});
+  int32_t stored = -1;
+  if (lowWord + 1 < work_.size()) stored = int32_t((uint32_t(work_[lowWord + 1]) << 16) | work_[lowWord]);
+  s.combo.SetStored(stored);
 }
 
 bool CZelCalScaleDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   SetWindowText(title_);
   fw::CollectScaleCandidates(session_, Masks(), session_.fullAccess != 0, candidates_);
-  for (std::size_t k = 0; k < scales_.size(); ++k) {
-    scales_[k].row = FillScaleCombo(scales_[k]);
-    On(scales_[k].comboId, plat::ui::CBN_SELENDOK, [this, k](plat::ui::Notify&) {
-      OnSelected(scales_[k]);
-      return 0;
-    });
-    On(scales_[k].comboId, plat::ui::CBN_CLOSEUP, [this, k](plat::ui::Notify&) {
-      plat::ui::Combo(Item(scales_[k].comboId)).SetCurSel(scales_[k].row);
-      return 0;
-    });
+  for (Scale& s : scales_) {
+    s.combo.Fill();
+    s.combo.Listen();
   }
   InitFixedScales();
   return true;
-}
-
-int32_t CZelCalScaleDialog::FillScaleCombo(Scale& scale) {
-  plat::ui::Combo combo(Item(scale.comboId));
-  combo.Reset();
-  std::string name;
-  if (!session_.GetDataNameById(scale.id, name)) name.clear();
-  int32_t available = 0, category = 0;
-  if (!name.empty() && session_.ReadDataAvailable(name, available) && available != 0 && session_.fullAccess == 0 &&
-      (!session_.ReadDataCategory(name, category) || (uint32_t(category) & Masks().restricted) != 0)) {
-    scale.locked = true;
-    std::string label;
-    combo.Add(plat::text::Widen1252(session_.ReadLabelText(name, label) ? label : NoDataText()));
-    combo.SetCurSel(0);
-    return 0;
-  }
-  scale.locked = false;
-  for (const std::string& row : fw::ScaleRowLabels(session_, candidates_, NoDataText()))
-    combo.Add(plat::text::Widen1252(row));
-  const auto current = std::find(candidates_.begin(), candidates_.end(), name);
-  const int32_t chosen = current == candidates_.end() ? fw::kNoDataRow : int32_t(current - candidates_.begin()) + 1;
-  combo.SetCurSel(chosen);
-  return chosen;
-}
-
-void CZelCalScaleDialog::OnSelected(Scale& scale) {
-  scale.row = plat::ui::Combo(Item(scale.comboId)).GetCurSel();
-  if (scale.locked) return;  // the single row keeps the current variable
-  scale.name = scale.row >= 1 && std::size_t(scale.row) <= candidates_.size() ? candidates_[std::size_t(scale.row - 1)]
-                                                                             : NoDataText();
-  scale.id = fw::GetVariableId(session_, scale.name);
 }
 
 void CZelCalScaleDialog::OnOK() {
   Dialog::OnOK();
   for (const Scale& s : scales_) {
     if (s.lowWord + 1 >= work_.size()) continue;
-    const fw::VariableIdWords w = fw::StoreVariableId(s.id);
+    const fw::VariableIdWords w = fw::StoreVariableId(s.combo.id);
     work_[s.lowWord] = w.low;
     work_[s.lowWord + 1] = w.high;
   }

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "cmd_config.h"
 #include "fw/scale_candidates.h"
+#include "fw/scale_combo.h"
 #include "plat/ui/dialog.h"
 
 namespace tqzcmd {
@@ -29,12 +31,8 @@ class CZelCalScaleDialog : public plat::ui::Dialog {
 
  protected:
   struct Scale {
-    int32_t comboId = 0;
+    fw::ScaleCombo combo;
     std::size_t lowWord = 0;  // the high word follows
-    std::string name;
-    int32_t id = -1;
-    int32_t row = -1;
-    bool locked = false;
   };
 
   CZelCalScaleDialog(const void* parent, CCmdSession& session, std::u16string title, int32_t target,
@@ -52,12 +50,8 @@ class CZelCalScaleDialog : public plat::ui::Dialog {
   std::size_t outputCount_;
   CommandConfig work_;
   std::vector<std::string> candidates_;
-  std::vector<Scale> scales_;
-
- private:
-  int32_t FillScaleCombo(Scale& scale);
-  void OnSelected(Scale& scale);
-  std::string NoDataText() const;
+  // Each combo's handlers hold its address: a deque keeps it while scales are added.
+  std::deque<Scale> scales_;
 };
 
 class CZelCalMapDialog : public CZelCalScaleDialog {

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "fw/variable_id.h"
+
 namespace tqzsen {
 
 // ---- Inputs descriptor (int32): seven header words, then eleven words per input. ----
@@ -135,7 +137,7 @@ std::optional<std::span<const uint16_t>> ConfigRecordAt(const std::vector<uint16
                                                          std::size_t i);
 
 // A host id kept in two words, low word first.
-inline int32_t IdOfWords(uint16_t low, uint16_t high) { return int32_t((uint32_t(high) << 16) | low); }
+using fw::IdOfWords;
 
 // ---- Conversion maps: map tables whose axis flag word (word 3) marks hysteresis maps. ----
 inline constexpr uint16_t kHysteresisMap = 0x40;

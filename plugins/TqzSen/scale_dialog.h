@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fw/action_dialog.h"
+#include "fw/scale_combo.h"
 #include "plat/ui/dialog.h"
 
 namespace tqzsen {
@@ -20,7 +21,6 @@ inline constexpr int32_t IDC_SCALE_HORIZONTAL = 1087;
 
 class CZelCalScaleDialog : public plat::ui::Dialog, public fw::ActionDialog {
  public:
-
   int DoModal() override { return plat::ui::Dialog::DoModal(); }
   void EndDialog(int result) override { plat::ui::Dialog::EndDialog(result); }
 
@@ -40,18 +40,12 @@ class CZelCalScaleDialog : public plat::ui::Dialog, public fw::ActionDialog {
   bool cancelDisabled_ = false;
 
  private:
-  void FillVerticalList();
-  void OnSelected();
-
   std::u16string title_;
   std::vector<uint16_t> table_;
   std::size_t idWord_;
-  std::string currentName_;
-  int32_t currentId_ = -1;
   std::u16string horizontalText_;
-  int32_t selection_ = -1;
-  bool singleEntry_ = false;
   std::vector<std::string> candidates_;
+  fw::ScaleCombo vertical_;  // the chosen variable
 };
 
 // The conversion map's lines scale variable, in the input's inputs configuration record.

@@ -21,23 +21,10 @@ void CSenSession::BeginInputsAction(const std::string& key) { BeginActionOf(kInp
 void CSenSession::BeginConversionScaleAction(const std::string& key) { BeginActionOf(kScaleAction, key); }
 void CSenSession::BeginAverageScaleAction(const std::string& key) { BeginActionOf(kAverageAction, key); }
 
-bool CSenSession::FindActionItem(const std::string& key, std::string& item) {
-  // Probed silently: a host that knows no target for the key leaves the name in the key itself.
-  fw::HostAnswer a;
-  if (Host().Read(fw::ACT_ACTION_TARGET, key, fw::AnswerForm::Text, a) == fw::HOST_OK && DataExists(a.text)) {
-    item = a.text;
-    return true;
-  }
-  const auto cut = key.find('_');
-  if (cut == std::string::npos) return false;
-  item = key.substr(cut + 1);
-  return DataExists(item);
-}
-
 bool CSenSession::ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) {
   if (kind.action == SEN_INPUTS_ACTION) return true;
   std::string item;
-  if (!FindActionItem(key, item)) return false;
+  if (!FindActionDatum(key, item)) return false;
   if (kind.action == SEN_SCALE_ACTION) {
     scaleInput = InputOfConversionMap(item);
     return scaleInput >= 0 && (InputFlags(scaleInput) & kLinesScaleFlag);

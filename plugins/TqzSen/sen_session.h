@@ -185,10 +185,6 @@ class CSenSession : public fw::CSettingSession {
   bool WritePrefix(const std::string& name, const std::string& prefix);
   void WritePressureSum();
 
-  // The datum an INV or MOD action edits: the host's target of the key, else the key behind its
-  // first "_"; false when neither exists.
-  bool FindActionItem(const std::string& key, std::string& item);
-
   // Host helpers.
   bool Resolve(int32_t id, std::string& name);  // silent
   bool Available(const std::string& name);      // boxed read; false when it fails or answers 0

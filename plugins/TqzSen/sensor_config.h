@@ -8,11 +8,12 @@
 #include <span>
 #include <vector>
 
+#include "fw/sensor_table.h"
 #include "inputs_layout.h"
 
 namespace tqzsen {
 
-inline constexpr std::size_t kSensorRecordWords = 16;
+using fw::kSensorRecordWords;
 
 // Which pairs of a full record carry data; the others are none.
 struct SensorRecordDraft {

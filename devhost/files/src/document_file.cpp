@@ -26,9 +26,11 @@ Words ToWords(const std::vector<int32_t>& values, Fields& f, const char* key) {
   return out;
 }
 
+}  // namespace
+
 // The value in one of its forms. "table" and "intTable" give the words after word 0, which is
 // then the byte size; "words" and "ints" give every word as it stands (to make malformed tables).
-void ReadValue(Fields& f, Datum& d) {
+bool ReadDatumValue(Fields& f, Datum& d) {
   int forms = 0;
   if (auto v = f.Int("int")) {
     d.value = *v;
@@ -63,7 +65,10 @@ void ReadValue(Fields& f, Datum& d) {
     ++forms;
   }
   if (forms > 1) f.Fail(f.Place(), "a datum has one value: int, table, words, intTable, ints, text or names");
+  return forms == 1;
 }
+
+namespace {
 
 // The values a map takes at each reshape, in turn: objects holding one value in a datum's forms.
 std::vector<Value> ReadReshapes(Fields& f) {
@@ -73,7 +78,7 @@ std::vector<Value> ReadReshapes(Fields& f) {
   for (std::size_t i = 0; i < forms->size(); ++i) {
     Fields form((*forms)[i], f.PlaceOf("reshapes") + "/" + std::to_string(i), f.File());
     Datum shape;
-    ReadValue(form, shape);
+    ReadDatumValue(form, shape);
     form.Done();
     out.push_back(std::move(shape.value));
   }
@@ -98,7 +103,7 @@ Datum ReadDatum(const Json& json, const std::string& place, const std::string& f
   d.name = f.RequiredText("name");
   d.id = f.RequiredInt("id");
   d.kind = DatumKind(f);
-  ReadValue(f, d);
+  ReadDatumValue(f, d);
   f.Read("flags", d.flags);
   f.Read("errorMark", d.errorMark);
   f.Read("enabled", d.enabled);

@@ -181,6 +181,21 @@ ScenarioStep ReadStep(const Json& json, const std::string& place, const std::str
       p.host.Doc(p.handle).clockMs += advance;
       p.PluginFor(exportName).Verb(exportName, uint32_t(p.handle), "");
     };
+  } else if (f.Has("set")) {
+    // A change the host makes in the document on its own: the plug-in learns of it only from the
+    // notice a later step sends.
+    std::string name = f.RequiredText("set");
+    auto handle = f.Int("handle");
+    Datum value;
+    if (!ReadDatumValue(f, value)) f.Fail(place, "a set step gives one value: int, table, words, intTable, ints, text or names");
+    s.title = "the document's " + name + " gets a new value";
+    s.run = [name, handle, value](Player& p) {
+      Datum* d = p.host.Doc(handle.value_or(p.handle)).Find(name);
+      p.Expect(d != nullptr, "a datum " + name + " in the document");
+      if (!d) return;
+      d->value = value.value;
+      if (d->countsChanges) ++d->changeCount;
+    };
   } else if (f.Has("format")) {
     std::string exportName = f.RequiredText("format");
     int32_t datum = f.Int("datum", 0), raw = f.Int("raw", 0), relative = f.Int("relative", 0);

@@ -156,6 +156,49 @@ TEST(ScenarioFile, FileStepsAnswerTheNextFileDialogsAndTheOverwriteQuestion) {
   script.Reset();
 }
 
+// A set step changes the document as the host itself would, and tells the plug-in nothing: the
+// scenario plays the notice as a step of its own.
+TEST(ScenarioFile, SetStepsGiveADatumANewValueWithoutANotice) {
+  auto scenario = devhost::files::ReadScenarioFile(std::string(TQZ_TEST_DATA) + "/set-steps-scenario.json");
+  ASSERT_EQ(scenario.steps.size(), 3u);
+  devhost::Host host;
+  std::ostringstream out;
+  devhost::files::PlayOptions options;
+  devhost::files::Player player(host, out, options);
+  player.handle = 8;
+  for (int32_t h : {8, 9}) {
+    devhost::Datum table;
+    table.name = "FIX_TABLE";
+    table.value = devhost::Words{4, 0};
+    host.Doc(h).Add(table);
+    devhost::Datum desc;
+    desc.name = "FIX_DESC";
+    desc.value = devhost::Ints{8, 1};
+    desc.countsChanges = false;
+    host.Doc(h).Add(desc);
+  }
+  for (const auto& step : scenario.steps) step.run(player);
+  EXPECT_EQ(std::get<devhost::Words>(host.Doc(8).At("FIX_TABLE").value), (devhost::Words{6, 1, 2}));
+  EXPECT_EQ(host.Doc(8).At("FIX_TABLE").changeCount, 2);
+  EXPECT_EQ(std::get<devhost::Ints>(host.Doc(9).At("FIX_DESC").value), (devhost::Ints{8, 7}));
+  EXPECT_EQ(host.Doc(9).At("FIX_DESC").changeCount, 1);  // a datum that counts no changes
+  EXPECT_EQ(std::get<devhost::Ints>(host.Doc(8).At("FIX_DESC").value), (devhost::Ints{8, 1}));
+  EXPECT_TRUE(host.Exports().empty());
+  // A datum the document does not hold is a failed expectation.
+  ASSERT_EQ(player.failures.size(), 1u);
+  EXPECT_NE(player.failures[0].find("FIX_MISSING"), std::string::npos);
+}
+
+TEST(ScenarioFile, ASetStepGivesAValue) {
+  try {
+    devhost::files::ReadScenarioFile(std::string(TQZ_TEST_DATA) + "/bad-set-step-scenario.json");
+    FAIL() << "accepted";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.place, "/steps/1");
+    EXPECT_NE(e.fault.find("one value"), std::string::npos) << e.what();
+  }
+}
+
 TEST(ScenarioFile, AnOverwriteAnswerIsYesOrNo) {
   try {
     devhost::files::ReadScenarioFile(std::string(TQZ_TEST_DATA) + "/bad-file-step-scenario.json");

@@ -1,8 +1,9 @@
 // Angles of the engine cycle: an angle word counts 65536 units per cycle of 720 degrees. Dialogs
-// show them in hundredths of a degree.
+// show them in hundredths of a degree, and read them back from typed degrees.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace fw {
 
@@ -15,5 +16,12 @@ int32_t RawToCycleAngle(int32_t raw);
 
 // The angle word of a number of hundredths of a degree, truncated: 1500 -> 1365.
 int32_t CycleAngleToRaw(int32_t hundredths);
+
+// The angle word of the degrees in `text`: the first word, counting up from that value, that
+// RawToCycleAngle shows as at least that value ("180" -> 16384). Degrees are decimal, or
+// hexadecimal after 0x, optionally followed by a point and hundredths ("12.5" is 12.50 degrees;
+// digits past the second are dropped). Blanks around the text are ignored; an empty text, or one
+// that does not start with a digit, gives 0.
+int32_t CycleAngleTextToRaw(const std::string& text);
 
 }  // namespace fw

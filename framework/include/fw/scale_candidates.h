@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "fw/variable_id.h"
+
 namespace fw {
 
 class CSettingSession;
 
-// A variable reference stored in two table words (low word first) when no variable is set.
-inline constexpr uint32_t kNoVariableId = 0xFFFF0000u;
 // The first row of every scale list: no variable.
 inline constexpr int32_t kNoDataRow = 0;
 
@@ -54,7 +54,7 @@ inline constexpr ListMaskName kFuelConsumptionListMaskNames[] = {
     {"VALUSER_LSTSYC", &ScaleListMasks::syc}, {"VALUSER_LSTSZC", &ScaleListMasks::szc},
     {"VALUSER_LSTPIL", &ScaleListMasks::pil}, {"VALUSER_LSTPID", &ScaleListMasks::pid},
     {"VALUSER_LSTAAN", &ScaleListMasks::aan}, {"VALUSER_LSTARS", &ScaleListMasks::ars}};
-// The fuel flow settings: the six alone.
+// The fuel flow and gearbox settings: the six alone.
 inline constexpr ListMaskName kFuelFlowListMaskNames[] = {
     {"VALUSER_LSTSEL", &ScaleListMasks::sel}, {"VALUSER_LSTSXC", &ScaleListMasks::sxc},
     {"VALUSER_LSTSYC", &ScaleListMasks::syc}, {"VALUSER_LSTSZC", &ScaleListMasks::szc},
@@ -107,12 +107,5 @@ std::vector<std::string> ScaleRowLabels(CSettingSession& session, const std::vec
 // datum bears, so -1; row r under candidate r - 1; a row outside the list -1 as well.
 int32_t ScaleRowVariableId(CSettingSession& session, const std::vector<std::string>& candidates, int32_t row,
                            const std::string& noDataText);
-
-// The two table words of a variable id, low word first: -1 is stored as kNoVariableId.
-struct VariableIdWords {
-  uint16_t low = 0;
-  uint16_t high = 0;
-};
-VariableIdWords StoreVariableId(int32_t id);
 
 }  // namespace fw

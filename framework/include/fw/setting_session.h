@@ -244,7 +244,8 @@ class CSettingSession {
   // A window title: the string, a blank and the machine name.
   std::u16string TitleWithMachine(int32_t titleId) const;
   // A window title headed by a datum's label: the label of `datum`, or string `fallbackId` when it
-  // cannot be read (after its host error box), then `separator` and the machine name.
+  // cannot be read (after its host error box; nothing for a fallbackId of 0), then `separator` and
+  // the machine name.
   std::u16string LabelTitle(const std::string& datum, int32_t fallbackId, const std::u16string& separator = u" ");
   const MessageIds& Messages() const;
 
@@ -315,6 +316,11 @@ class CSettingSession {
   virtual void RefuseBusyRequest(const std::string& key);
   // DEB: resolves what the action edits; false ends the action (a box may have been shown).
   virtual bool ResolveActionTarget(const ActionKind& /*kind*/, const std::string& /*key*/) { return true; }
+  // The datum an action on one item edits: the host's target of the key when the host names one
+  // that exists, else the part of the key after its first "_" when that datum exists. Both are
+  // probed without a box: a host that knows no target leaves the name in the key. False when
+  // neither exists.
+  bool FindActionDatum(const std::string& key, std::string& datum);
   // DEB, once the target is known (open) and RST (closed): the mark that defers the checks of
   // change notices while the edit is open. By default editOpen.
   virtual void SetEditMark(const ActionKind& kind, bool open);

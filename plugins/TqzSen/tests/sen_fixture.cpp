@@ -60,18 +60,4 @@ std::vector<std::string> SenTest::ReportRows(const std::string& title) {
   return devhost::ListRows(Report(title), kReportList);
 }
 
-std::vector<int32_t> SenTest::SentInts(int32_t code, const std::string& name) {
-  std::vector<int32_t> values;
-  for (const auto& c : host.CallsOf(code))
-    if (c.name == name) values.push_back(c.sent.Int());
-  return values;
-}
-
-std::size_t SenTest::CallCount(int32_t code, const std::string& name) {
-  std::size_t n = 0;
-  for (const auto& c : host.CallsOf(code))
-    if (name.empty() || c.name == name) ++n;
-  return n;
-}
-
 }  // namespace sentest

@@ -83,10 +83,6 @@ class SenTest : public devhost::HostTest {
   bool ReportShown(const std::string& title);
   std::vector<std::string> ReportRows(const std::string& title);
 
-  // Calls of a code with a name, and the int values they sent.
-  std::vector<int32_t> SentInts(int32_t code, const std::string& name);
-  std::size_t CallCount(int32_t code, const std::string& name = "");
-
   devhost::Plugin* plugin = nullptr;
 };
 

@@ -1,0 +1,25 @@
+// A host variable id kept in two 16-bit table words, low word first, and the pair that stands for
+// no variable.
+#pragma once
+
+#include <cstdint>
+
+namespace fw {
+
+// A variable reference stored in two table words (low word first) when no variable is set.
+inline constexpr uint32_t kNoVariableId = 0xFFFF0000u;
+
+// The id held by the two words.
+constexpr int32_t IdOfWords(uint16_t low, uint16_t high) { return int32_t((uint32_t(high) << 16) | low); }
+
+// The two table words of a variable id, low word first: -1 is stored as kNoVariableId.
+struct VariableIdWords {
+  uint16_t low = 0;
+  uint16_t high = 0;
+};
+constexpr VariableIdWords StoreVariableId(int32_t id) {
+  const uint32_t stored = id == -1 ? kNoVariableId : uint32_t(id);
+  return {uint16_t(stored & 0xFFFF), uint16_t(stored >> 16)};
+}
+
+}  // namespace fw

@@ -1,0 +1,113 @@
+// The engine configuration plug-in on whatever descriptor, capability tables and engine tables the
+// input makes, with or without a machine: RUN, the change notice of each table (delivered never,
+// after the call or inside the write, as the input says), the edit action with its ends (FEM, ERR,
+// RST), SAV and CLS must never crash, read past a table, loop, leak or break an ownership rule.
+#include <array>
+#include <string>
+
+#include "../tests/emg_document.h"
+#include "fw/host_api.h"
+#include "harness.h"
+
+namespace {
+
+using namespace emgtest;
+
+// Flywheel words of every kind the rules tell apart, so that most inputs reach the deeper rules.
+constexpr uint16_t kWheels[] = {kWheel60Minus2, kWheel36Same, kWheel35Extra, 0x3C78, 0x188C, 0x12CE,
+                                0x10CC,         0x2464,       0x3C3C,        0x3228, 0x0A0A, 0x3A3E};
+constexpr uint16_t kCylinderCounts[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12};
+constexpr const char* kEditKey = "ACT_SETEMG";
+
+// Now and then a table made of the input's words (a size word that may lie) instead of the good one.
+Words MaybeWords(fuzz::Input& in, Words good) {
+  if ((in.Byte() & 7) != 0) return good;
+  return fuzz::SizedTable(in, in.Words(in.Count(good.size() + 2)));
+}
+
+// An 18-word table of the older layout.
+Words OldFlywheelTable(fuzz::Input& in) {
+  Words old{36};
+  for (std::size_t i = 1; i < 18; ++i) old.push_back(in.Bool() ? uint16_t(in.Count(64)) : in.Word());
+  return old;
+}
+
+void ChangePhase(fuzz::Input& in, Words& vlm) {
+  vlm[11] = in.Bool() ? uint16_t(in.Count(7)) : in.Word();
+  vlm[12] = in.Bool() ? uint16_t(vlm[1] & 0x3F) : in.Word();
+  vlm[13] = in.Bool() ? uint16_t(in.Count(20)) : in.Word();
+  if (in.Bool()) vlm[14 + in.Count(2)] = in.Word();
+}
+
+void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
+  EmgDocument d = StaleWheel60Minus2();
+  if (in.Bool()) d.flywheel[1] = in.Bool() ? kWheels[in.Count(std::size(kWheels) - 1)] : in.Word();
+  if (in.Bool()) {
+    d.cylinders[1] = in.Bool() ? kCylinderCounts[in.Count(std::size(kCylinderCounts) - 1)] : in.Word();
+    d.cylinders[2] = in.Bool() ? 0 : in.Word();
+  }
+  if (in.Bool()) ChangePhase(in, d.flywheel);
+  if (in.Bool()) WithCurrentDescription(d);
+  if ((in.Byte() & 7) == 0) d.cylinderCaps = in.Int();
+  if ((in.Byte() & 7) == 0) d.phaseCaps = in.Int();
+  if ((in.Byte() & 3) == 0)
+    d.script = in.Bool() ? "CN0=8|32 FNC=F_SEQ CN1=2 DAT=" + std::string(kFlywheel) : in.Text(24);
+  if ((in.Byte() & 15) == 0) {
+    d.descriptorOverride = d.DescriptorWords();
+    d.descriptorOverride.resize(in.Count(12) + 1, in.Int());
+    d.descriptorOverride[0] = int32_t(d.descriptorOverride.size() * 4);
+    if (d.descriptorOverride.size() > 1)
+      d.descriptorOverride[1 + in.Count(d.descriptorOverride.size() - 2)] = in.Int();
+  }
+  if ((in.Byte() & 7) == 0) d.flywheel = OldFlywheelTable(in);
+  d.cylinders = MaybeWords(in, d.cylinders);
+  d.flywheel = MaybeWords(in, d.flywheel);
+  for (auto& t : d.description) t = MaybeWords(in, t);
+  host.settings.functions["F_SEQ"].enabled = 0;
+  host.settings.changeNotices = static_cast<devhost::Delivery>(in.Count(2));
+  d.Install(doc);
+  for (const auto& name : kTables)
+    if ((in.Byte() & 15) == 0) doc.At(name).flags = in.Bool() ? devhost::kFlagsPlain : devhost::kFlagsPresent;
+  // Host calls that fail once: a write of the check, a read of RUN.
+  if (in.Bool()) {
+    devhost::Fault f;
+    f.code = in.Bool() ? fw::ACT_WRITE_DATA : in.Bool() ? fw::ACT_READ_DATA : fw::ACT_DATA_FLAGS;
+    f.name = kTables[in.Count(kTables.size() - 1)];
+    f.result = int32_t(in.Count(5)) + 1;
+    f.once = true;
+    host.Inject(f);
+  }
+}
+
+void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in) {
+  devhost::Datum* d = doc.Find(notice.datum);
+  if (!d || notice.verb != "VALSETEMG") return;
+  d->changeCount = in.Count(3) ? 1 : 0;
+  auto* words = std::get_if<Words>(&d->value);
+  if (!words) return;
+  if (notice.datum == kFlywheel && words->size() == 17 && in.Bool()) ChangePhase(in, *words);
+  if (notice.datum == kCylinders && words->size() == 3 && in.Bool()) (*words)[1 + in.Count(1)] = in.Word();
+  *words = MaybeWords(in, *words);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Input in(data, size);
+  std::vector<fuzz::Notice> notices;
+  for (const auto& name : kTables) notices.push_back({"VALSETEMG", name});
+  for (const fuzz::Notice& n : std::vector<fuzz::Notice>{{"VALSETEMG", "TAB_OTHER"},
+                                                         {"DEBSETEMG", kEditKey},
+                                                         {"FEMSETEMG", kFlywheel},
+                                                         {"ERRSETEMG", kCylinders},
+                                                         {"RSTSETEMG", kEditKey},
+                                                         {"CONSETEMG", ""},
+                                                         {"VALSETEMG", kFlywheel},
+                                                         {"DEBSETEMG", kEditKey},
+                                                         {"DECSETEMG", ""},
+                                                         {"TIMSETEMG", ""},
+                                                         {"RSTSETEMG", kEditKey}})
+    notices.push_back(n);
+  fuzz::Play({"TqzEmg", "TQZEMG100", "SETEMG", kRunKey}, in, Build, notices, Change);
+  return 0;
+}

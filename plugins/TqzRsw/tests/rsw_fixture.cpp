@@ -1,0 +1,1 @@
+#include "rsw_fixture.h"
