@@ -40,6 +40,23 @@ std::function<void(Player&)> VerbCall(Fields& f, std::string& title) {
   };
 }
 
+// A change the host makes in the document on its own, as a step and inside a dialog: the plug-in
+// learns of it only from the notice a later step sends.
+std::function<void(Player&)> SetCall(Fields& f, const std::string& place, std::string& title) {
+  std::string name = f.RequiredText("set");
+  auto handle = f.Int("handle");
+  Datum value;
+  if (!ReadDatumValue(f, value)) f.Fail(place, "a set step gives one value: int, table, words, intTable, ints, text or names");
+  title = "the document's " + name + " gets a new value";
+  return [name, handle, value](Player& p) {
+    Datum* d = p.host.Doc(handle.value_or(p.handle)).Find(name);
+    p.Expect(d != nullptr, "a datum " + name + " in the document");
+    if (!d) return;
+    d->value = value.value;
+    if (d->countsChanges) ++d->changeCount;
+  };
+}
+
 ut::Step DialogStep(const Json& json, const std::string& place, const std::string& file) {
   if (json.is_string()) {
     const std::string& s = json.get_ref<const std::string&>();
@@ -81,9 +98,9 @@ ut::Step DialogStep(const Json& json, const std::string& place, const std::strin
     step = ut::ClickCell(id, row, f.Int("column", 0));
   } else if (f.Has("help")) {
     step = ut::Help(f.RequiredInt("help"));
-  } else if (f.Has("verb")) {
+  } else if (f.Has("verb") || f.Has("set")) {
     std::string title;
-    auto call = VerbCall(f, title);
+    auto call = f.Has("verb") ? VerbCall(f, title) : SetCall(f, place, title);
     // The player is only known when the dialog runs; the step finds it then.
     step = ut::Host([call] { call(*Player::Current()); });
   } else {
@@ -182,20 +199,7 @@ ScenarioStep ReadStep(const Json& json, const std::string& place, const std::str
       p.PluginFor(exportName).Verb(exportName, uint32_t(p.handle), "");
     };
   } else if (f.Has("set")) {
-    // A change the host makes in the document on its own: the plug-in learns of it only from the
-    // notice a later step sends.
-    std::string name = f.RequiredText("set");
-    auto handle = f.Int("handle");
-    Datum value;
-    if (!ReadDatumValue(f, value)) f.Fail(place, "a set step gives one value: int, table, words, intTable, ints, text or names");
-    s.title = "the document's " + name + " gets a new value";
-    s.run = [name, handle, value](Player& p) {
-      Datum* d = p.host.Doc(handle.value_or(p.handle)).Find(name);
-      p.Expect(d != nullptr, "a datum " + name + " in the document");
-      if (!d) return;
-      d->value = value.value;
-      if (d->countsChanges) ++d->changeCount;
-    };
+    s.run = SetCall(f, place, s.title);
   } else if (f.Has("format")) {
     std::string exportName = f.RequiredText("format");
     int32_t datum = f.Int("datum", 0), raw = f.Int("raw", 0), relative = f.Int("relative", 0);
