@@ -1,11 +1,15 @@
 # Wraps CMake and CTest. `make run` builds and plays the main job; `make test` builds and runs
-# every test; `make sanitize` does the same with AddressSanitizer and UndefinedBehaviorSanitizer.
+# every test; `make sanitize` runs the whole suite again with AddressSanitizer and
+# UndefinedBehaviorSanitizer; `make fuzz` runs the fuzz targets within one time budget.
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Objects compiled once are not compiled again, in any build folder, when ccache is there.
+LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+SAN_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps configure build run test sanitize clean
+.PHONY: all deps configure build run test sanitize sanitize-configure fuzz clean
 
 all: build
 
@@ -13,7 +17,7 @@ deps:
 	@tools/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(LAUNCHER)
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -24,21 +28,25 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
-sanitize: deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTQZ_SANITIZE=ON
+# The sanitized suite and the fuzz targets share one clang build in which everything is
+# instrumented (the sanitizers and libFuzzer's coverage), so the fuzz targets only add their own
+# few objects to what the suite built.
+sanitize-configure: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTQZ_FUZZ=ON $(LAUNCHER)
+
+sanitize: sanitize-configure
 	cmake --build $(SAN_BUILD) -j$(JOBS)
-	cd $(SAN_BUILD) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
-	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j$(JOBS)
+	cd $(SAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j$(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)
 
-# Fuzzing: every target under the sanitizers for FUZZ_SECONDS each.
-FUZZ_BUILD ?= build-fuzz
-FUZZ_SECONDS ?= 30
-.PHONY: fuzz
-fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTQZ_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_targets
-	@tools/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+# Fuzzing: the targets share FUZZ_TOTAL_SECONDS (10 minutes by default) evenly; FUZZ_TARGET names
+# one target to fuzz alone for the whole budget, e.g.
+#   make fuzz FUZZ_TARGET=tqzsen_fuzz FUZZ_TOTAL_SECONDS=3600
+FUZZ_TOTAL_SECONDS ?= 600
+FUZZ_TARGET ?=
+fuzz: sanitize-configure
+	cmake --build $(SAN_BUILD) -j$(JOBS) --target fuzz_targets
+	@tools/run-fuzz.sh $(SAN_BUILD) $(FUZZ_TOTAL_SECONDS) $(FUZZ_TARGET)

@@ -57,6 +57,31 @@ std::vector<std::string> RecordCopy::Names() const {
   return names;
 }
 
+std::string RecordCopy::Escaped(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (char ch : text) {
+    const auto b = static_cast<unsigned char>(ch);
+    switch (b) {
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case 0: out += "\\0"; break;
+      default:
+        if (b < 0x20 || b == 0x7F) {
+          out += "\\x";
+          out += hex[b >> 4];
+          out += hex[b & 15];
+        } else {
+          out += ch;
+        }
+    }
+  }
+  return out;
+}
+
 std::string RecordCopy::Describe() const {
   std::ostringstream os;
   os << "{" << kind;
@@ -68,34 +93,27 @@ std::string RecordCopy::Describe() const {
     os << ", int " << Int() << "}";
     return os.str();
   }
-  bool printable = !bytes.empty() && bytes.back() == 0;
-  for (std::size_t i = 0; printable && i + 1 < bytes.size(); ++i)
-    if (bytes[i] != 0 && (bytes[i] < 0x20 || bytes[i] > 0x7E) && bytes[i] != '\n') printable = false;
-  if (printable) {
-    os << ", \"";
-    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
-      if (bytes[i] == 0) os << "\\0";
-      else if (bytes[i] == '\n') os << "\\n";
-      else os << char(bytes[i]);
-    }
-    os << "\"}";
-    return os.str();
-  }
   // A table whose word 0 is its size reads best as its words.
   std::vector<uint16_t> words = Words();
   if (kind >= 2 && kind % 2 == 0 && !words.empty() && words[0] == kind) {
     os << ", words";
-    for (std::size_t i = 0; i < words.size() && i < 48; ++i) os << " " << words[i];
-    if (words.size() > 48) os << " ...";
+    for (uint16_t w : words) os << " " << w;
     os << "}";
     return os.str();
   }
+  // A NUL-terminated block of characters is a text, or names end to end.
+  bool text = !bytes.empty() && bytes.back() == 0;
+  for (std::size_t i = 0; text && i + 1 < bytes.size(); ++i)
+    if (bytes[i] != 0 && bytes[i] < 0x20 && bytes[i] != '\t' && bytes[i] != '\n' && bytes[i] != '\r') text = false;
+  if (text) {
+    os << ", \"" << Escaped(std::string(bytes.begin(), bytes.end() - 1)) << "\"}";
+    return os.str();
+  }
   os << ", bytes";
-  for (std::size_t i = 0; i < bytes.size() && i < 64; ++i) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
     static const char* hex = "0123456789ABCDEF";
     os << (i % 2 == 0 ? " " : "") << hex[bytes[i] >> 4] << hex[bytes[i] & 15];
   }
-  if (bytes.size() > 64) os << " ...";
   os << "}";
   return os.str();
 }

@@ -1,5 +1,7 @@
 #include "devhost/files/document_file.h"
 
+#include <algorithm>
+
 namespace devhost::files {
 namespace {
 
@@ -26,50 +28,6 @@ Words ToWords(const std::vector<int32_t>& values, Fields& f, const char* key) {
   return out;
 }
 
-}  // namespace
-
-// The value in one of its forms. "table" and "intTable" give the words after word 0, which is
-// then the byte size; "words" and "ints" give every word as it stands (to make malformed tables).
-bool ReadDatumValue(Fields& f, Datum& d) {
-  int forms = 0;
-  if (auto v = f.Int("int")) {
-    d.value = *v;
-    ++forms;
-  }
-  if (auto v = f.IntArray("table")) {
-    Words w = ToWords(*v, f, "table");
-    w.insert(w.begin(), uint16_t((w.size() + 1) * 2));
-    d.value = w;
-    ++forms;
-  }
-  if (auto v = f.IntArray("words")) {
-    d.value = ToWords(*v, f, "words");
-    ++forms;
-  }
-  if (auto v = f.IntArray("intTable")) {
-    Ints w = *v;
-    w.insert(w.begin(), int32_t((w.size() + 1) * 4));
-    d.value = w;
-    ++forms;
-  }
-  if (auto v = f.IntArray("ints")) {
-    d.value = *v;
-    ++forms;
-  }
-  if (auto v = f.Text("text")) {
-    d.value = *v;
-    ++forms;
-  }
-  if (auto v = f.TextArray("names")) {
-    d.value = *v;
-    ++forms;
-  }
-  if (forms > 1) f.Fail(f.Place(), "a datum has one value: int, table, words, intTable, ints, text or names");
-  return forms == 1;
-}
-
-namespace {
-
 // The values a map takes at each reshape, in turn: objects holding one value in a datum's forms.
 std::vector<Value> ReadReshapes(Fields& f) {
   std::vector<Value> out;
@@ -77,10 +35,9 @@ std::vector<Value> ReadReshapes(Fields& f) {
   if (!forms) return out;
   for (std::size_t i = 0; i < forms->size(); ++i) {
     Fields form((*forms)[i], f.PlaceOf("reshapes") + "/" + std::to_string(i), f.File());
-    Datum shape;
-    ReadDatumValue(form, shape);
+    std::optional<Value> shape = ReadValue(form);
     form.Done();
-    out.push_back(std::move(shape.value));
+    out.push_back(shape ? std::move(*shape) : Value{});
   }
   return out;
 }
@@ -103,7 +60,7 @@ Datum ReadDatum(const Json& json, const std::string& place, const std::string& f
   d.name = f.RequiredText("name");
   d.id = f.RequiredInt("id");
   d.kind = DatumKind(f);
-  ReadDatumValue(f, d);
+  if (auto v = ReadValue(f)) d.value = std::move(*v);
   f.Read("flags", d.flags);
   f.Read("errorMark", d.errorMark);
   f.Read("enabled", d.enabled);
@@ -140,8 +97,29 @@ Datum ReadDatum(const Json& json, const std::string& place, const std::string& f
   d.cellTexts = ReadTextMap(f, "cellTexts");
   f.Read("errorCode", d.errorCode);
   f.Read("errorText", d.errorText);
+  // The host's configuration names the notice exports of a datum; a datum it names none for gets
+  // no notice.
+  d.notices = Names{};
+  if (const Json* n = f.Any("notice")) {
+    if (n->is_string()) d.notices->push_back(n->get<std::string>());
+    else if (n->is_array() && std::all_of(n->begin(), n->end(), [](const Json& e) { return e.is_string(); }))
+      d.notices = n->get<Names>();
+    else f.Fail(f.PlaceOf("notice"), "expected an export name or an array of them");
+  }
   f.Done();
   return d;
+}
+
+// An object of named entries ({"NAME": {...}, ...}), each read by `read` into its entry.
+template <class Entry, class Read>
+void ReadEntries(Fields& f, const char* key, std::map<std::string, Entry>& into, Read read) {
+  const Json* entries = f.Object(key);
+  if (!entries) return;
+  for (auto it = entries->begin(); it != entries->end(); ++it) {
+    Fields e(*it, f.PlaceOf(key) + "/" + it.key(), f.File());
+    read(e, into[it.key()]);
+    e.Done();
+  }
 }
 
 void ReadHost(Fields& top, HostSettings& s) {
@@ -152,30 +130,26 @@ void ReadHost(Fields& top, HostSettings& s) {
   f.Read("language", s.language);
   f.Read("accessLevel", s.accessLevel);
   s.changeNotices = ReadDelivery(f, "changeNotices", s.changeNotices);
+  s.endActions = ReadDelivery(f, "endActions", s.endActions);
+  ReadEntries(f, "routes", s.routes, [](Fields& r, Route& route) {
+    r.Read("RST", route.rst);
+    r.Read("FEM", route.fem);
+    r.Read("ERR", route.err);
+  });
   if (const Json* users = f.Object("userValues")) {
     for (auto it = users->begin(); it != users->end(); ++it)
       s.userValues[it.key()] = IntValue(*it, f.PlaceOf("userValues") + "/" + it.key(), f.File());
   }
-  if (const Json* functions = f.Object("functions")) {
-    for (auto it = functions->begin(); it != functions->end(); ++it) {
-      Fields fn(*it, f.PlaceOf("functions") + "/" + it.key(), f.File());
-      HostFunction& hf = s.functions[it.key()];
-      fn.Read("id", hf.id);
-      fn.Read("enabled", hf.enabled);
-      fn.Done();
-    }
-  }
-  if (const Json* actions = f.Object("actions")) {
-    for (auto it = actions->begin(); it != actions->end(); ++it) {
-      Fields a(*it, f.PlaceOf("actions") + "/" + it.key(), f.File());
-      HostAction& ha = s.actions[it.key()];
-      a.Read("id", ha.id);
-      a.Read("enabled", ha.enabled);
-      a.Read("target", ha.target);
-      a.Read("editRight", ha.editRight);
-      a.Done();
-    }
-  }
+  ReadEntries(f, "functions", s.functions, [](Fields& fn, HostFunction& hf) {
+    fn.Read("id", hf.id);
+    fn.Read("enabled", hf.enabled);
+  });
+  ReadEntries(f, "actions", s.actions, [](Fields& a, HostAction& ha) {
+    a.Read("id", ha.id);
+    a.Read("enabled", ha.enabled);
+    a.Read("target", ha.target);
+    a.Read("editRight", ha.editRight);
+  });
   f.Done();
 }
 
@@ -187,7 +161,36 @@ Delivery ReadDelivery(Fields& f, const char* key, Delivery fallback) {
   if (*v == "never") return Delivery::Never;
   if (*v == "queued") return Delivery::Queued;
   if (*v == "atOnce") return Delivery::AtOnce;
-  f.Fail(f.PlaceOf(key), "expected \"never\", \"queued\" or \"atOnce\", found \"" + *v + "\"");
+  if (*v == "held") return Delivery::Held;
+  f.Fail(f.PlaceOf(key), "expected \"never\", \"queued\", \"atOnce\" or \"held\", found \"" + *v + "\"");
+}
+
+// The value in one of its forms. "table" and "intTable" give the words after word 0, which is
+// then the byte size; "words" and "ints" give every word as it stands (to make malformed tables).
+std::optional<Value> ReadValue(Fields& f) {
+  std::optional<Value> value;
+  int forms = 0;
+  auto give = [&](Value v) {
+    value = std::move(v);
+    ++forms;
+  };
+  if (auto v = f.Int("int")) give(*v);
+  if (auto v = f.IntArray("table")) {
+    Words w = ToWords(*v, f, "table");
+    w.insert(w.begin(), uint16_t((w.size() + 1) * 2));
+    give(w);
+  }
+  if (auto v = f.IntArray("words")) give(ToWords(*v, f, "words"));
+  if (auto v = f.IntArray("intTable")) {
+    Ints w = *v;
+    w.insert(w.begin(), int32_t((w.size() + 1) * 4));
+    give(w);
+  }
+  if (auto v = f.IntArray("ints")) give(*v);
+  if (auto v = f.Text("text")) give(*v);
+  if (auto v = f.TextArray("names")) give(*v);
+  if (forms > 1) f.Fail(f.Place(), "one value only, in one of its forms: int, table, words, intTable, ints, text or names");
+  return value;
 }
 
 DocumentFile ParseDocument(const Json& json, const std::string& file) {
@@ -202,12 +205,6 @@ DocumentFile ParseDocument(const Json& json, const std::string& file) {
   f.Read("dataFolder", doc.dataFolder);
   f.Read("headerText", doc.headerText);
   f.Read("clock", doc.clockMs);
-  if (const Json* routes = f.Object("endActionRoutes")) {
-    for (auto it = routes->begin(); it != routes->end(); ++it) {
-      if (!it->is_string()) f.Fail(f.PlaceOf("endActionRoutes") + "/" + it.key(), "expected the name of an export");
-      doc.endActionRoutes[it.key()] = it->get<std::string>();
-    }
-  }
   ReadHost(f, out.settings);
   if (const Json* data = f.Array("data")) {
     for (std::size_t i = 0; i < data->size(); ++i) {

@@ -1,9 +1,12 @@
 // Playing a scenario and printing, after each step, what a person would have seen: boxes,
-// dialogs, report windows and their rows, error marks, save refusals, what was written and sent.
+// dialogs, menus, report windows and their rows, error marks, save refusals; and what the plug-in
+// did to the document and the machine (values, texts and lists written whole, scale inputs,
+// requests and releases), the host's own answers and the answers that found no export.
+#include <cstdio>
 #include <map>
 #include <ostream>
 
-#include "devhost/files/code_names.h"
+#include "devhost/code_names.h"
 #include "devhost/files/scenario.h"
 #include "plat/text.h"
 #include "plat/ui/test.h"
@@ -53,6 +56,10 @@ void PrintEvent(std::ostream& out, const ut::Event& e) {
   } else if (e.kind == "help-popup") {
     out << "  help popup:\n";
     PrintLines(out, e.text, "    ");
+  } else if (e.kind == "menu") {
+    out << "  menu [";
+    for (std::size_t i = 0; i < e.items.size(); ++i) out << (i ? ", " : "") << "\"" << ToUtf8(e.items[i]) << "\"";
+    out << "]: " << (e.text.empty() ? "dismissed" : "picked \"" + ToUtf8(e.text) + "\"") << "\n";
   } else if (e.kind == "missing-string") {
     out << "  (missing string " << e.id << ")\n";
   } else {
@@ -104,27 +111,86 @@ void PrintCall(std::ostream& out, const CallLogEntry& c) {
       << c.result << " " << c.answered.Describe() << "\n";
 }
 
-// What the step did to the document and the machine, from the call log.
-void PrintEffects(std::ostream& out, const std::vector<CallLogEntry>& calls, std::size_t from) {
-  for (std::size_t i = from; i < calls.size(); ++i) {
-    const CallLogEntry& c = calls[i];
-    if (c.result != 0) continue;
-    if (c.code == fw::ACT_WRITE_DATA) out << "  written " << c.name << " = " << c.sent.Describe() << "\n";
-    if (c.code == fw::ACT_TRANSMIT) {
-      int32_t mode = c.sent.Int();
-      const char* what = mode == -1 ? (c.name == "VSYS_RSTMAC" ? "machine reset" : "transmitted")
-                         : mode == 1 ? "released"
-                         : mode == 3 ? "requested"
-                         : mode == 4 ? "level data requested"
-                                     : "sent with an unknown mode";
-      out << "  " << c.name << " " << what << "\n";
-    }
-    if (c.code == fw::ACT_ENABLE_FUNCTION || c.code == fw::ACT_ENABLE_ACTION || c.code == fw::ACT_ENABLE_DATA) {
-      const char* kind = c.code == fw::ACT_ENABLE_FUNCTION ? "function" : c.code == fw::ACT_ENABLE_ACTION ? "action" : "datum";
-      out << "  " << kind << " " << c.name << (c.sent.Int() ? " enabled" : " disabled") << "\n";
-    }
-    if (c.code == fw::ACT_END_ACTION) out << "  end of action \"" << c.name << "\"\n";
-    if (c.code == fw::ACT_MAP_RESHAPE) out << "  " << c.name << " handed back to be reshaped\n";
+const char* ModeName(int32_t mode, const std::string& name) {
+  switch (mode) {
+    case -1: return name == "VSYS_RSTMAC" ? "machine reset" : "transmitted";
+    case 1: return "released";
+    case 3: return "requested";
+    case 4: return "level data requested";
+    default: return "sent with an unknown mode";
+  }
+}
+
+std::string NamesOf(const RecordCopy& r) {
+  std::string out = "[";
+  std::vector<std::string> names = r.Names();
+  for (std::size_t i = 0; i < names.size(); ++i) out += (i ? ", \"" : "\"") + RecordCopy::Escaped(names[i]) + "\"";
+  return out + "]";
+}
+
+std::string InputOf(const RecordCopy& r) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%X", uint32_t(r.Int()));
+  return r.Int() == -1 ? "none" : buf;
+}
+
+// One line for a successful call that changed the document or the machine.
+using EffectLine = std::string (*)(const CallLogEntry& c);
+
+const std::map<int32_t, EffectLine>& Effects() {
+  static const std::map<int32_t, EffectLine> effects{
+      {fw::ACT_WRITE_DATA, [](const CallLogEntry& c) { return "written " + c.name + " = " + c.sent.Describe(); }},
+      {fw::ACT_TRANSMIT, [](const CallLogEntry& c) { return c.name + " " + ModeName(c.sent.Int(), c.name); }},
+      {fw::ACT_ENABLE_FUNCTION,
+       [](const CallLogEntry& c) { return "function " + c.name + (c.sent.Int() ? " enabled" : " disabled"); }},
+      {fw::ACT_ENABLE_ACTION,
+       [](const CallLogEntry& c) { return "action " + c.name + (c.sent.Int() ? " enabled" : " disabled"); }},
+      {fw::ACT_ENABLE_DATA,
+       [](const CallLogEntry& c) { return "datum " + c.name + (c.sent.Int() ? " enabled" : " disabled"); }},
+      {fw::ACT_END_ACTION, [](const CallLogEntry& c) { return "end of action \"" + c.name + "\""; }},
+      {fw::ACT_SET_COMMENT_TEXT,
+       [](const CallLogEntry& c) { return "comment of " + c.name + " = \"" + RecordCopy::Escaped(c.sent.Text()) + "\""; }},
+      {fw::ACT_SET_TITLE_PREFIX, [](const CallLogEntry& c) { return "title prefixes of " + c.name + " = " + NamesOf(c.sent); }},
+      {fw::ACT_SET_TITLE_TEXTS, [](const CallLogEntry& c) { return "titles of " + c.name + " = " + NamesOf(c.sent); }},
+      {fw::ACT_SET_HELP_TEXTS, [](const CallLogEntry& c) { return "help texts of " + c.name + " = " + NamesOf(c.sent); }},
+      {fw::ACT_SET_TEXT_LIST, [](const CallLogEntry& c) { return "text list of " + c.name + " = " + NamesOf(c.sent); }},
+      {fw::ACT_CLEAR_TEXT_LIST, [](const CallLogEntry& c) { return "text list of " + c.name + " cleared"; }},
+      {fw::ACT_SET_MAP_VINPUT,
+       [](const CallLogEntry& c) { return "vertical scale input of " + c.name + " = " + InputOf(c.sent); }},
+      {fw::ACT_SET_MAP_HINPUT,
+       [](const CallLogEntry& c) { return "horizontal scale input of " + c.name + " = " + InputOf(c.sent); }},
+      {fw::ACT_MAP_RESHAPE,
+       [](const CallLogEntry& c) {
+         Ints in = c.sent.Ints();
+         char buf[64];
+         std::snprintf(buf, sizeof buf, " reshaped onto 0x%X, 0x%X", uint32_t(in.size() > 0 ? in[0] : 0),
+                       uint32_t(in.size() > 1 ? in[1] : 0));
+         return "map " + c.name + buf;
+       }},
+      {fw::ACT_SET_DATA_STATUS,
+       [](const CallLogEntry& c) { return "status of " + c.name + " = " + std::to_string(c.sent.Int()); }},
+  };
+  return effects;
+}
+
+// What the step did to the document and the machine, from the call log, in time order with the
+// host's own answers and those that found no export.
+void PrintEffects(std::ostream& out, const Host& host, const LogMarks& from) {
+  const auto& calls = host.Calls();
+  const auto& exports = host.Exports();
+  const auto& unrouted = host.Unrouted();
+  std::size_t e = from.exports, u = from.unrouted;
+  for (std::size_t i = from.calls; i <= calls.size(); ++i) {
+    for (; e < exports.size() && exports[e].callsBefore <= i; ++e)
+      if (exports[e].byHost)
+        out << "  the host calls " << exports[e].name << "(\"" << exports[e].key << "\") on handle " << exports[e].handle
+            << "\n";
+    for (; u < unrouted.size() && unrouted[u].callsBefore <= i; ++u)
+      out << "  nothing answers " << unrouted[u].verb << "(\"" << unrouted[u].key << "\") on handle "
+          << unrouted[u].handle << ": " << unrouted[u].why << "\n";
+    if (i == calls.size() || calls[i].result != 0) continue;
+    auto it = Effects().find(calls[i].code);
+    if (it != Effects().end()) out << "  " << it->second(calls[i]) << "\n";
   }
 }
 
@@ -145,6 +211,11 @@ void Player::Expect(bool ok, const std::string& what) {
   if (ok) return;
   failures.push_back(what);
   out << "  EXPECTATION FAILED: " << what << "\n";
+}
+
+LogMarks Player::Now() const {
+  return {host.Calls().size(),         host.EndActions().size(), host.Transmissions().size(),
+          ut::Journal::Instance().Events().size(), host.Exports().size(), host.Unrouted().size()};
 }
 
 std::vector<std::string> Player::ShownReportRows() const {
@@ -194,13 +265,14 @@ int PlayScenarioFile(const std::string& path, const PlayOptions& options, std::o
   for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
     const ScenarioStep& step = scenario.steps[i];
     out << "step " << i + 1 << ": " << step.title << "\n";
-    std::size_t eventsBefore = journal.Events().size();
-    std::size_t callsBefore = host.Calls().size();
+    const LogMarks before = player.Now();
+    const std::size_t eventsBefore = before.events, callsBefore = before.calls;  // for the trace
     try {
       step.run(player);
-      // Between two steps the host's message loop is idle: invalid windows are painted and the
-      // scripts of shown modeless windows run.
+      // Between two steps the host's message loop is idle: invalid windows are painted, the
+      // scripts of shown modeless windows run, and what the host posted meanwhile is delivered.
       ut::Idle();
+      host.DeliverPosted();
     } catch (const PlayError& e) {
       out << "  cannot play: " << e.what() << "\n";
       player.failures.push_back(e.what());
@@ -211,7 +283,7 @@ int PlayScenarioFile(const std::string& path, const PlayOptions& options, std::o
       for (std::size_t c = callsBefore; c < host.Calls().size(); ++c) PrintCall(out, host.Calls()[c]);
     }
     for (std::size_t e = eventsBefore; e < events.size(); ++e) PrintEvent(out, events[e]);
-    PrintEffects(out, host.Calls(), callsBefore);
+    PrintEffects(out, host, before);
     auto nowMarks = ErrorMarks(host.Doc(doc.handle));
     for (const auto& [name, set] : nowMarks) {
       auto it = marks.find(name);

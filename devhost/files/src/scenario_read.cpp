@@ -1,248 +1,259 @@
 // Reading a scenario: every step is checked and turned into what it does before the first runs.
+#include <cstring>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <regex>
 
-#include "devhost/files/scenario.h"
+#include "devhost/code_names.h"
 #include "plat/text.h"
-#include "plat/ui/test.h"
+#include "scenario_kinds.h"
 
 namespace devhost::files {
 namespace {
 
 namespace ut = plat::ui::test;
 
-int AnswerOf(Fields& f, const char* key) {
-  std::string a = f.Text(key, "ok");
-  if (a == "ok") return plat::ui::IDOK;
-  if (a == "yes") return plat::ui::IDYES;
-  if (a == "no") return plat::ui::IDNO;
-  if (a == "cancel") return plat::ui::IDCANCEL;
-  f.Fail(f.PlaceOf(key), "expected \"ok\", \"yes\", \"no\" or \"cancel\", found \"" + a + "\"");
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+ScenarioStep HandshakeStep(Fields& f) {
+  std::string name = f.RequiredText("handshake");
+  std::string exportName =
+      f.Text("export", plat::text::Narrow1252(plat::text::ToUpper(plat::text::Widen1252(name))) + "100");
+  auto handle = f.Int("handle");
+  std::string record = f.Text("record", "handle");
+  if (record != "handle" && record != "none") f.Fail(f.PlaceOf("record"), "expected \"handle\" or \"none\"");
+  const bool withHandle = record == "handle";
+  return {"handshake " + exportName + (withHandle ? "" : " with a kind-0 record"),
+          [exportName, handle, withHandle](Player& p) {
+            std::optional<int32_t> h;
+            if (withHandle) h = handle.value_or(p.handle);
+            HandshakeAnswer a = p.PluginFor(exportName).Handshake(exportName, h);
+            p.out << "  answered version " << ((a.version >> 16) & 0xFFFF) << "." << (a.version & 0xFFFF)
+                  << ", language " << a.language << "\n";
+          }};
 }
 
-TransmitOutcome OutcomeOf(Fields& f) {
-  std::string end = f.RequiredText("end");
-  if (end == "done") return TransmitOutcome::Done();
-  if (end != "error") f.Fail(f.PlaceOf("end"), "expected \"done\" or \"error\", found \"" + end + "\"");
-  return TransmitOutcome::Error(f.Int("code", 1), f.Text("text", ""));
-}
-
-// A verb call, as a step and inside a dialog or box (re-entry).
-std::function<void(Player&)> VerbCall(Fields& f, std::string& title) {
-  std::string exportName = f.RequiredText("verb");
+ScenarioStep SaveStep(Fields& f) {
+  std::string exportName = f.RequiredText("save");
   std::string key = f.Text("key", "");
   auto handle = f.Int("handle");
-  title = exportName + "(\"" + key + "\")";
-  return [exportName, key, handle](Player& p) {
-    p.PluginFor(exportName).Verb(exportName, uint32_t(handle.value_or(p.handle)), key);
-  };
+  return {"save " + exportName + "(" + Quoted(key) + ")", [exportName, key, handle](Player& p) {
+            p.lastSaveVetoed = p.PluginFor(exportName).Save(exportName, uint32_t(handle.value_or(p.handle)), key);
+            p.out << (p.lastSaveVetoed ? "  the save is refused\n" : "  the document is saved\n");
+          }};
 }
 
-// A change the host makes in the document on its own, as a step and inside a dialog: the plug-in
-// learns of it only from the notice a later step sends.
-std::function<void(Player&)> SetCall(Fields& f, const std::string& place, std::string& title) {
-  std::string name = f.RequiredText("set");
+// The next box: its text contains `box`; while it is up the host may first take its own steps.
+ScenarioStep BoxStep(Fields& f) {
+  std::string text = f.RequiredText("box");
+  int answer = BoxAnswer(f, "answer");
+  std::function<void(Player&)> whileUp;
+  if (const Json* d = f.Array("do")) whileUp = ReadHostSteps(*d, f.PlaceOf("do"), f.File());
+  return {"the next box (" + Quoted(text) + ") is answered" + (whileUp ? " after host steps" : ""),
+          [text, answer, whileUp](Player&) {
+            std::function<void()> before;
+            if (whileUp) before = [whileUp] { whileUp(*Player::Current()); };
+            ut::Script::Instance().Box(text, answer, before);
+          }};
+}
+
+ScenarioStep DialogStep(Fields& f) {
+  const Json* d = f.Any("dialog");
+  ut::DialogMatch match;
+  if (d->is_string()) {
+    match = ut::DialogMatch::Title(d->get<std::string>());
+    try {
+      std::regex check(match.titleRegex);
+    } catch (const std::regex_error&) {
+      f.Fail(f.PlaceOf("dialog"), "not a valid regular expression");
+    }
+  } else {
+    match = ut::DialogMatch::Template(IntValue(*d, f.PlaceOf("dialog"), f.File()));
+  }
+  std::vector<ut::Step> steps;
+  if (const Json* list = f.Array("do")) {
+    for (std::size_t i = 0; i < list->size(); ++i)
+      steps.push_back(ReadDialogStep((*list)[i], f.PlaceOf("do") + "/" + std::to_string(i), f.File()));
+  }
+  std::string which = match.templateId ? "template " + std::to_string(match.templateId) : Quoted(match.titleRegex);
+  return {"in the dialog " + which + " the person does " + std::to_string(steps.size()) + " thing(s)",
+          [match, steps](Player&) { ut::Script::Instance().OnDialog(match, steps); }};
+}
+
+// The file the person chooses in the next file dialog: a path relative to the scenario's folder,
+// made absolute so that the dialog's own initial folder does not change it.
+ScenarioStep FileStep(Fields& f) {
+  std::string path = f.RequiredText("file");
+  std::string chosen =
+      std::filesystem::absolute(std::filesystem::path(f.File()).parent_path() / path).lexically_normal().string();
+  return {"the next file dialog chooses " + path, [chosen](Player&) { ut::Script::Instance().File(chosen); }};
+}
+
+ScenarioStep FileCancelStep(Fields& f) {
+  if (!f.Bool("fileCancel", false)) f.Fail(f.PlaceOf("fileCancel"), "expected true");
+  return {"the next file dialog is cancelled", [](Player&) { ut::Script::Instance().FileCancel(); }};
+}
+
+// The answer to the next question whether a chosen file may be replaced.
+ScenarioStep OverwriteStep(Fields& f) {
+  std::string a = f.RequiredText("overwrite");
+  if (a != "yes" && a != "no") f.Fail(f.PlaceOf("overwrite"), "expected \"yes\" or \"no\", found \"" + a + "\"");
+  return {"the question whether a file may be replaced is answered " + a,
+          [yes = a == "yes"](Player&) { ut::Script::Instance().ConfirmOverwrite(yes); }};
+}
+
+ScenarioStep TransmissionStep(Fields& f) {
+  Fields tf(*f.Object("transmission"), f.PlaceOf("transmission"), f.File());
+  TransmitOutcome outcome = ReadOutcome(tf);
+  Delivery when = ReadDelivery(tf, "when", Delivery::Queued);
+  tf.Done();
+  return {std::string("the next transmission ends ") + (outcome.failed ? "in error" : "well"),
+          [outcome, when](Player& p) { p.host.ScriptTransmission(outcome, when); }};
+}
+
+// A malformed answer, by its name in the scenario format.
+std::optional<RawAnswer> ReadMalformed(Fields& f) {
+  auto form = f.Text("answer");
+  if (!form) return std::nullopt;
+  if (*form == "int") return RawAnswer::Int(f.Int("value", 0));
+  if (*form == "text") {
+    std::string t = f.Text("text", "");
+    return RawAnswer::Bytes(int32_t(t.size() + 1), std::vector<uint8_t>(t.c_str(), t.c_str() + t.size() + 1));
+  }
+  if (*form == "intOfKind4") return RawAnswer::IntOfKind4(f.Int("value", 0));
+  if (*form == "intWithNullData") return RawAnswer::IntWithNullData();
+  if (*form == "textWithoutNul") return RawAnswer::TextWithoutNul(f.Text("text", "text"));
+  if (*form == "tableOfOddSize") return RawAnswer::WordTableOddKind();
+  if (*form == "word0NotTheSize") return RawAnswer::WordTableWord0Mismatch();
+  if (*form == "intTableNotMultipleOf4") return RawAnswer::IntTableNotMultipleOf4();
+  if (*form == "namesWithoutNul") return RawAnswer::NameListWithoutNul(f.Text("text", "name"));
+  if (*form == "pairOfSize") return RawAnswer::PairOfSize(f.Int("kind", 4));
+  f.Fail(f.PlaceOf("answer"),
+         "expected \"int\", \"text\", \"intOfKind4\", \"intWithNullData\", \"textWithoutNul\", \"tableOfOddSize\", "
+         "\"word0NotTheSize\", \"intTableNotMultipleOf4\", \"namesWithoutNul\" or \"pairOfSize\", found \"" + *form + "\"");
+}
+
+// A host code that fails, or answers malformed, for a datum and handle, once or every time.
+ScenarioStep FaultStep(Fields& f) {
+  Fault fault;
+  fault.code = ReadCode(f, "fault");
+  if (auto n = f.Text("name")) fault.name = *n;
+  if (auto h = f.Int("handle")) fault.handle = *h;
+  fault.answer = ReadMalformed(f);
+  fault.result = f.Int("result", 0);
+  if (fault.result == 0 && !fault.answer) f.Fail(f.Place(), "a fault fails with a non-zero result or gives an answer");
+  std::string times = f.Text("times", "once");
+  if (times != "once" && times != "always") f.Fail(f.PlaceOf("times"), "expected \"once\" or \"always\"");
+  fault.once = times == "once";
+  std::string title = CodeName(fault.code) + (fault.name ? " of " + *fault.name : "") +
+                      (fault.answer ? " answers malformed" : " fails with " + std::to_string(fault.result)) +
+                      (fault.once ? " once" : " every time");
+  return {title, [fault](Player& p) { p.host.Inject(fault); }};
+}
+
+// How the ends of action are answered from now on.
+ScenarioStep EndsStep(Fields& f) {
+  Delivery when = ReadDelivery(f, "ends", Delivery::Queued);
+  if (when == Delivery::Never) f.Fail(f.PlaceOf("ends"), "an end of action is answered: queued, atOnce or held");
+  std::string how = when == Delivery::AtOnce ? "at once" : when == Delivery::Held ? "when released" : "after the export";
+  return {"ends of action are answered " + how, [when](Player& p) { p.host.settings.endActions = when; }};
+}
+
+// Whether, and when, a plug-in's write is followed by the datum's change notices from now on.
+ScenarioStep NoticesStep(Fields& f) {
+  Delivery when = ReadDelivery(f, "notices", Delivery::Never);
+  std::string how = when == Delivery::Never   ? "not sent"
+                    : when == Delivery::AtOnce ? "sent at once"
+                    : when == Delivery::Held   ? "held"
+                                               : "sent after the export";
+  return {"change notices after a write are " + how, [when](Player& p) { p.host.settings.changeNotices = when; }};
+}
+
+// A datum formatter (handle, datum, raw, relative) or a state formatter (raw, relative).
+ScenarioStep FormatStep(Fields& f) {
+  std::string exportName = f.RequiredText("format");
+  std::string shape = f.Text("shape", "datum");
+  if (shape != "datum" && shape != "state") f.Fail(f.PlaceOf("shape"), "expected \"datum\" or \"state\"");
+  int32_t raw = f.Int("raw", 0), relative = f.Int("relative", 0);
+  if (shape == "state") {
+    return {exportName + "(raw " + std::to_string(raw) + ")", [exportName, raw, relative](Player& p) {
+              p.lastText = p.PluginFor(exportName).FormatState(exportName, raw, relative);
+              p.out << "  shows \"" << p.lastText << "\"\n";
+            }};
+  }
+  int32_t datum = f.Int("datum", 0);
   auto handle = f.Int("handle");
-  Datum value;
-  if (!ReadDatumValue(f, value)) f.Fail(place, "a set step gives one value: int, table, words, intTable, ints, text or names");
-  title = "the document's " + name + " gets a new value";
-  return [name, handle, value](Player& p) {
-    Datum* d = p.host.Doc(handle.value_or(p.handle)).Find(name);
-    p.Expect(d != nullptr, "a datum " + name + " in the document");
-    if (!d) return;
-    d->value = value.value;
-    if (d->countsChanges) ++d->changeCount;
-  };
+  return {exportName + "(datum " + std::to_string(datum) + ", raw " + std::to_string(raw) + ")",
+          [exportName, handle, datum, raw, relative](Player& p) {
+            p.lastText = p.PluginFor(exportName).Format(exportName, uint32_t(handle.value_or(p.handle)), datum, raw, relative);
+            p.out << "  shows \"" << p.lastText << "\"\n";
+          }};
 }
 
-ut::Step DialogStep(const Json& json, const std::string& place, const std::string& file) {
-  if (json.is_string()) {
-    const std::string& s = json.get_ref<const std::string&>();
-    if (s == "ok") return ut::PressOK();
-    if (s == "cancel") return ut::PressCancel();
-    if (s == "enter") return ut::Enter();
-    if (s == "escape") return ut::Escape();
-    if (s == "close") return ut::CloseBox();
-    throw FileError(file, place, "unknown dialog step \"" + s + "\"");
-  }
-  Fields f(json, place, file);
-  ut::Step step;
-  if (f.Has("setText")) {
-    int32_t id = f.RequiredInt("setText");
-    step = ut::SetText(id, f.RequiredText("text"));
-  } else if (f.Has("pick")) {
-    int32_t id = f.RequiredInt("pick");
-    if (f.Has("text")) step = ut::Pick(id, f.RequiredText("text"));
-    else step = ut::Pick(id, f.RequiredInt("index"));
-  } else if (f.Has("check")) {
-    int32_t id = f.RequiredInt("check");
-    step = ut::Check(id, f.Bool("checked", true));
-  } else if (f.Has("click")) {
-    step = ut::Click(f.RequiredInt("click"));
-  } else if (f.Has("spin")) {
-    int32_t id = f.RequiredInt("spin");
-    std::string dir = f.Text("direction", "up");
-    if (dir != "up" && dir != "down") f.Fail(f.PlaceOf("direction"), "expected \"up\" or \"down\"");
-    step = ut::Spin(id, dir == "up" ? ut::SpinDirection::Up : ut::SpinDirection::Down);
-  } else if (f.Has("track")) {
-    int32_t id = f.RequiredInt("track");
-    step = ut::MoveTrack(id, f.RequiredInt("pos"));
-  } else if (f.Has("tab")) {
-    int32_t id = f.RequiredInt("tab");
-    step = ut::SelectTab(id, f.RequiredInt("index"));
-  } else if (f.Has("cell")) {
-    int32_t id = f.RequiredInt("cell");
-    int32_t row = f.RequiredInt("row");
-    step = ut::ClickCell(id, row, f.Int("column", 0));
-  } else if (f.Has("help")) {
-    step = ut::Help(f.RequiredInt("help"));
-  } else if (f.Has("verb") || f.Has("set")) {
-    std::string title;
-    auto call = f.Has("verb") ? VerbCall(f, title) : SetCall(f, place, title);
-    // The player is only known when the dialog runs; the step finds it then.
-    step = ut::Host([call] { call(*Player::Current()); });
-  } else {
-    f.Fail(place, "unknown dialog step");
-  }
-  f.Done();
-  return step;
+ScenarioStep ExpectStep(Fields& f) {
+  Fields ef(*f.Object("expect"), f.PlaceOf("expect"), f.File());
+  std::vector<Check> checks;
+  for (const auto& kind : Checks())
+    if (ef.Has(kind.key)) checks.push_back(kind.read(ef));
+  ef.Done();
+  return {"expect", [checks](Player& p) {
+            for (const auto& c : checks) c(p);
+            p.sinceExpect = p.Now();
+          }};
 }
 
-ScenarioStep ReadStep(const Json& json, const std::string& place, const std::string& file) {
-  Fields f(json, place, file);
-  ScenarioStep s;
-  if (f.Has("handshake")) {
-    std::string name = f.RequiredText("handshake");
-    std::string exportName = f.Text("export", plat::text::Narrow1252(plat::text::ToUpper(plat::text::Widen1252(name))) + "100");
-    auto handle = f.Int("handle");
-    s.title = "handshake " + exportName;
-    s.run = [exportName, handle](Player& p) {
-      HandshakeAnswer a = p.PluginFor(exportName).Handshake(exportName, handle.value_or(p.handle));
-      p.out << "  answered version " << ((a.version >> 16) & 0xFFFF) << "." << (a.version & 0xFFFF) << ", language "
-            << a.language << "\n";
+const KindTable<ScenarioStep>& TopSteps() {
+  static const KindTable<ScenarioStep> table = [] {
+    KindTable<ScenarioStep> t{
+        {"handshake", HandshakeStep}, {"save", SaveStep},   {"box", BoxStep},     {"dialog", DialogStep},
+        {"transmission", TransmissionStep}, {"fault", FaultStep}, {"ends", EndsStep}, {"notices", NoticesStep},
+        {"format", FormatStep},
+        {"file", FileStep}, {"fileCancel", FileCancelStep}, {"overwrite", OverwriteStep},
+        {"expect", ExpectStep},
     };
-  } else if (f.Has("save")) {
-    std::string exportName = f.RequiredText("save");
-    std::string key = f.Text("key", "");
-    s.title = "save " + exportName + "(\"" + key + "\")";
-    s.run = [exportName, key](Player& p) {
-      p.lastSaveVetoed = p.PluginFor(exportName).Save(exportName, uint32_t(p.handle), key);
-      p.out << (p.lastSaveVetoed ? "  the save is refused\n" : "  the document is saved\n");
-    };
-  } else if (f.Has("verb")) {
-    s.run = VerbCall(f, s.title);
-  } else if (f.Has("box")) {
-    std::string text = f.RequiredText("box");
-    int answer = AnswerOf(f, "answer");
-    s.title = "the next box (\"" + text + "\") is answered";
-    s.run = [text, answer](Player&) { ut::Script::Instance().Box(text, answer); };
-  } else if (f.Has("dialog")) {
-    const Json* d = f.Any("dialog");
-    ut::DialogMatch match;
-    if (d->is_string()) {
-      match = ut::DialogMatch::Title(d->get<std::string>());
-      try {
-        std::regex check(match.titleRegex);
-      } catch (const std::regex_error&) {
-        f.Fail(f.PlaceOf("dialog"), "not a valid regular expression");
-      }
-    } else {
-      match = ut::DialogMatch::Template(IntValue(*d, f.PlaceOf("dialog"), file));
-    }
-    std::vector<ut::Step> steps;
-    if (const Json* list = f.Array("do")) {
-      for (std::size_t i = 0; i < list->size(); ++i)
-        steps.push_back(DialogStep((*list)[i], f.PlaceOf("do") + "/" + std::to_string(i), file));
-    }
-    std::string which = match.templateId ? "template " + std::to_string(match.templateId) : "\"" + match.titleRegex + "\"";
-    s.title = "in the dialog " + which + " the person does " + std::to_string(steps.size()) + " thing(s)";
-    s.run = [match, steps](Player&) { ut::Script::Instance().OnDialog(match, steps); };
-  } else if (f.Has("file")) {
-    // A path relative to the scenario's folder, made absolute so that the dialog's own initial
-    // folder does not change it.
-    std::string path = f.RequiredText("file");
-    std::string chosen = std::filesystem::absolute(std::filesystem::path(file).parent_path() / path).lexically_normal().string();
-    s.title = "the next file dialog chooses " + path;
-    s.run = [chosen](Player&) { ut::Script::Instance().File(chosen); };
-  } else if (f.Has("fileCancel")) {
-    if (!f.Bool("fileCancel", false)) f.Fail(f.PlaceOf("fileCancel"), "expected true");
-    s.title = "the next file dialog is cancelled";
-    s.run = [](Player&) { ut::Script::Instance().FileCancel(); };
-  } else if (f.Has("overwrite")) {
-    std::string a = f.RequiredText("overwrite");
-    if (a != "yes" && a != "no") f.Fail(f.PlaceOf("overwrite"), "expected \"yes\" or \"no\", found \"" + a + "\"");
-    s.title = "the question whether a file may be replaced is answered " + a;
-    s.run = [yes = a == "yes"](Player&) { ut::Script::Instance().ConfirmOverwrite(yes); };
-  } else if (f.Has("transmission")) {
-    const Json* t = f.Object("transmission");
-    Fields tf(*t, f.PlaceOf("transmission"), file);
-    TransmitOutcome outcome = OutcomeOf(tf);
-    Delivery when = ReadDelivery(tf, "when", Delivery::Queued);
-    tf.Done();
-    s.title = std::string("the next transmission ends ") + (outcome.failed ? "in error" : "well");
-    s.run = [outcome, when](Player& p) { p.host.ScriptTransmission(outcome, when); };
-  } else if (f.Has("answer")) {
-    const Json* t = f.Object("answer");
-    Fields tf(*t, f.PlaceOf("answer"), file);
-    TransmitOutcome outcome = OutcomeOf(tf);
-    tf.Done();
-    s.title = std::string("the machine answers the last transmission ") + (outcome.failed ? "with an error" : "done");
-    s.run = [outcome](Player& p) { p.Expect(p.host.AnswerLastTransmission(outcome), "a transmission to answer"); };
-  } else if (f.Has("tick")) {
-    std::string exportName = f.RequiredText("tick");
-    int32_t advance = f.Int("advance", 0);
-    s.title = "tick " + exportName + " (+" + std::to_string(advance) + " ms)";
-    s.run = [exportName, advance](Player& p) {
-      p.host.Doc(p.handle).clockMs += advance;
-      p.PluginFor(exportName).Verb(exportName, uint32_t(p.handle), "");
-    };
-  } else if (f.Has("set")) {
-    s.run = SetCall(f, place, s.title);
-  } else if (f.Has("format")) {
-    std::string exportName = f.RequiredText("format");
-    int32_t datum = f.Int("datum", 0), raw = f.Int("raw", 0), relative = f.Int("relative", 0);
-    s.title = exportName + "(datum " + std::to_string(datum) + ", raw " + std::to_string(raw) + ")";
-    s.run = [exportName, datum, raw, relative](Player& p) {
-      p.lastText = p.PluginFor(exportName).Format(exportName, uint32_t(p.handle), datum, raw, relative);
-      p.out << "  shows \"" << p.lastText << "\"\n";
-    };
-  } else if (f.Has("expect")) {
-    const Json* e = f.Object("expect");
-    Fields ef(*e, f.PlaceOf("expect"), file);
-    auto veto = ef.Bool("saveRefused");
-    auto text = ef.Text("shows");
-    auto endActions = ef.Int("endActions");
-    std::map<std::string, bool> marks;
-    if (const Json* m = ef.Object("errorMarks")) {
-      for (auto it = m->begin(); it != m->end(); ++it) {
-        if (!it->is_boolean()) ef.Fail(ef.PlaceOf("errorMarks") + "/" + it.key(), "expected true or false");
-        marks[it.key()] = it->get<bool>();
-      }
-    }
-    std::optional<std::vector<std::string>> rows = ef.TextArray("reportRows");
-    ef.Done();
-    s.title = "expect";
-    s.run = [veto, text, endActions, marks, rows](Player& p) {
-      if (veto) p.Expect(p.lastSaveVetoed == *veto, std::string("the save ") + (*veto ? "refused" : "allowed"));
-      if (text) p.Expect(p.lastText == *text, "the value shown as \"" + *text + "\", not \"" + p.lastText + "\"");
-      if (endActions)
-        p.Expect(int32_t(p.host.EndActions().size()) == *endActions, std::to_string(*endActions) + " end(s) of action");
-      for (const auto& [name, set] : marks) {
-        Datum* d = p.host.Doc(p.handle).Find(name);
-        p.Expect(d && d->errorMark == set, name + (set ? " marked in error" : " not marked in error"));
-      }
-      if (rows) p.Expect(p.ShownReportRows() == *rows, "the report rows");
-    };
-  } else {
-    f.Fail(place, "unknown step");
-  }
-  f.Done();
-  return s;
+    t.insert(t.end(), HostSteps().begin(), HostSteps().end());
+    return t;
+  }();
+  return table;
 }
 
 }  // namespace
+
+int32_t ReadCode(Fields& f, const char* key) {
+  const Json* v = f.Any(key);
+  if (!v) f.Fail(f.Place(), std::string("the field \"") + key + "\" is missing");
+  if (v->is_string()) {
+    if (auto code = CodeByName(v->get<std::string>())) return *code;
+    if (v->get_ref<const std::string&>().rfind("0x", 0) != 0)
+      f.Fail(f.PlaceOf(key), "no host code is named \"" + v->get<std::string>() + "\"");
+  }
+  return IntValue(*v, f.PlaceOf(key), f.File());
+}
+
+RecordCopy RecordOfValue(const Value& v) {
+  RecordCopy r;
+  r.hasData = true;
+  auto bytes = [&r](const void* p, std::size_t n) {
+    r.kind = int32_t(n);
+    r.bytes.assign(static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
+  };
+  if (const auto* i = std::get_if<int32_t>(&v)) {
+    bytes(i, 4);
+    r.kind = -1;
+  } else if (const auto* w = std::get_if<Words>(&v)) {
+    bytes(w->data(), w->size() * 2);
+  } else if (const auto* n = std::get_if<Ints>(&v)) {
+    bytes(n->data(), n->size() * 4);
+  } else if (const auto* t = std::get_if<std::string>(&v)) {
+    bytes(t->c_str(), t->size() + 1);
+  } else if (const auto* l = std::get_if<Names>(&v)) {
+    std::string joined;
+    for (const auto& name : *l) joined.append(name).push_back('\0');
+    bytes(joined.data(), joined.size());
+  } else {
+    r = RecordCopy{};
+  }
+  return r;
+}
 
 Scenario ReadScenarioFile(const std::string& path) {
   Json json = ReadJsonFile(path);
@@ -255,7 +266,7 @@ Scenario ReadScenarioFile(const std::string& path) {
   if (sc.plugins.empty()) f.Fail("/plugins", "a scenario loads at least one plug-in");
   if (const Json* steps = f.Array("steps")) {
     for (std::size_t i = 0; i < steps->size(); ++i)
-      sc.steps.push_back(ReadStep((*steps)[i], "/steps/" + std::to_string(i), path));
+      sc.steps.push_back(ReadKind(TopSteps(), (*steps)[i], "/steps/" + std::to_string(i), path, "unknown step"));
   }
   f.Done();
   return sc;

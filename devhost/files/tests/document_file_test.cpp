@@ -1,6 +1,9 @@
 // Documents and scenarios read from JSON: what they give, and one clear message for each fault.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "devhost/files/document_file.h"
 #include "devhost/files/scenario.h"
 
@@ -58,12 +61,18 @@ TEST(DocumentFile, ReadsTheHandleSettingsAndEveryDatumForm) {
   // The forms of a reshaped map are read as a datum's values are.
   EXPECT_EQ(f.document.Find("MAP")->reshapes,
             (std::vector<devhost::Value>{devhost::Words{4, 2}, devhost::Words{9}}));
-  EXPECT_TRUE(f.document.endActionRoutes.empty());
+  EXPECT_TRUE(f.settings.routes.empty());
 }
 
+// A route that names only the export answering the end of the action keeps the host's own rule
+// for the end and the failure of its transmissions.
 TEST(DocumentFile, ReadsWhichExportAnswersTheEndOfAnAction) {
-  auto f = ParseDocument(Json::parse(R"({"endActionRoutes": {"USIPAKCNI": "RSTUSICNI"}})"), "doc.json");
-  EXPECT_EQ(f.document.endActionRoutes, (std::map<std::string, std::string>{{"USIPAKCNI", "RSTUSICNI"}}));
+  auto f = ParseDocument(Json::parse(R"({"host": {"routes": {"USIPAKCNI": {"RST": "RSTUSICNI"}}}})"), "doc.json");
+  ASSERT_EQ(f.settings.routes.size(), 1u);
+  const devhost::Route& route = f.settings.routes.at("USIPAKCNI");
+  EXPECT_EQ(route.rst, "RSTUSICNI");
+  EXPECT_EQ(route.fem, "");
+  EXPECT_EQ(route.err, "");
 }
 
 struct BadDocument {
@@ -103,9 +112,85 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{R"({"data": [{"name": "A", "id": 1, "reshapes": [{"table": [70000]}]}]})", "/data/0/reshapes/0/table/0", "16 bits"},
         BadDocument{R"({"host": {"changeNotices": "later"}})", "/host/changeNotices", "\"queued\""},
         BadDocument{R"({"host": {"functions": {"F": {"idd": 1}}}})", "/host/functions/F/idd", "unknown field"},
-        BadDocument{R"({"endActionRoutes": {"USIPAKCNI": 3}})", "/endActionRoutes/USIPAKCNI", "name of an export"},
+        BadDocument{R"({"host": {"routes": {"USIPAKCNI": {"RST": 3}}}})", "/host/routes/USIPAKCNI/RST", "expected a text"},
+        BadDocument{R"({"data": [{"name": "A", "id": 1, "notice": 5}]})", "/data/0/notice", "export name"},
+        BadDocument{R"({"data": [{"name": "A", "id": 1, "notice": ["X", 2]}]})", "/data/0/notice", "export name"},
+        BadDocument{R"({"host": {"routes": {"USIPAKCNI": {"END": "RSTUSICNI"}}}})", "/host/routes/USIPAKCNI/END",
+                    "unknown field"},
+        BadDocument{R"({"host": {"endActions": "later"}})", "/host/endActions", "\"held\""},
         BadDocument{R"([1, 2])", "/", "expected an object"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(DocumentFile, ReadsNoticesRoutesAndHowEndsAreAnswered) {
+  auto f = ParseDocument(Json::parse(R"({
+    "host": {"endActions": "held", "routes": {"USIPAKCNI": {"RST": "RSTUSICNI", "FEM": "FEMUSICNI"}}},
+    "data": [{"name": "ONE", "id": 1, "notice": "VERSETSEN"}, {"name": "TWO", "id": 2, "notice": ["TABSETSEN", "SENSETCMD"]},
+             {"name": "NONE", "id": 3}]})"),
+                         "doc.json");
+  EXPECT_EQ(f.settings.endActions, devhost::Delivery::Held);
+  EXPECT_EQ(f.settings.routes.at("USIPAKCNI").rst, "RSTUSICNI");
+  EXPECT_EQ(f.settings.routes.at("USIPAKCNI").fem, "FEMUSICNI");
+  EXPECT_EQ(f.settings.routes.at("USIPAKCNI").err, "");
+  EXPECT_EQ(f.document.Find("ONE")->notices, (devhost::Names{"VERSETSEN"}));
+  EXPECT_EQ(f.document.Find("TWO")->notices, (devhost::Names{"TABSETSEN", "SENSETCMD"}));
+  // A datum of a file names its notices or has none: never the fallback of data made in code.
+  EXPECT_EQ(f.document.Find("NONE")->notices, devhost::Names{});
+}
+
+struct BadStep {
+  const char* what;
+  const char* step;
+  const char* place;
+  const char* fault;
+};
+
+class ScenarioStepFaults : public ::testing::TestWithParam<BadStep> {};
+
+TEST_P(ScenarioStepFaults, NameThePlaceAndTheFault) {
+  const auto& c = GetParam();
+  std::filesystem::path file = std::filesystem::temp_directory_path() / (std::string("devhost-step-") + c.what + ".json");
+  std::ofstream(file) << R"({"document": "none.json", "plugins": ["TqzFix"], "steps": [)" << c.step << "]}";
+  try {
+    devhost::files::ReadScenarioFile(file.string());
+    FAIL() << "accepted " << c.step;
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.place, c.place) << e.what();
+    EXPECT_NE(e.fault.find(c.fault), std::string::npos) << e.what();
+  }
+  std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ScenarioStepFaults,
+    ::testing::Values(
+        BadStep{"unknown_step", R"({"dance": 1})", "/steps/0", "unknown step"},
+        BadStep{"unknown_code", R"({"fault": "ACT_NOPE", "result": 1})", "/steps/0/fault", "no host code"},
+        BadStep{"fault_that_does_nothing", R"({"fault": "ACT_READ_DATA"})", "/steps/0", "non-zero result"},
+        BadStep{"unknown_malformed_form", R"({"fault": "ACT_READ_DATA", "answer": "wobbly"})", "/steps/0/answer",
+                "\"intOfKind4\""},
+        BadStep{"fault_times", R"({"fault": "ACT_READ_DATA", "result": 1, "times": "twice"})", "/steps/0/times", "\"always\""},
+        BadStep{"change_without_value", R"({"change": "X"})", "/steps/0", "new value"},
+        BadStep{"change_with_two_values", R"({"change": "X", "int": 1, "text": "a"})", "/steps/0", "one value"},
+        BadStep{"ends_never", R"({"ends": "never"})", "/steps/0/ends", "answered"},
+        BadStep{"notices_soon", R"({"notices": "soon"})", "/steps/0/notices", "\"atOnce\""},
+        BadStep{"no_tick", R"({"tick": "TIMSETFIX", "times": 0})", "/steps/0/times", "at least one"},
+        BadStep{"format_shape", R"({"format": "VALFIX", "shape": "cube"})", "/steps/0/shape", "\"state\""},
+        BadStep{"handshake_record", R"({"handshake": "TqzFix", "record": "maybe"})", "/steps/0/record", "\"none\""},
+        BadStep{"release_false", R"({"release": false})", "/steps/0/release", "only true"},
+        BadStep{"answer_field", R"({"answer": {"end": "done", "nam": "X"}})", "/steps/0/answer/nam", "unknown field"},
+        BadStep{"box_icon", R"({"expect": {"boxes": [{"text": "a", "icon": "skull"}]}})", "/steps/0/expect/boxes/0/icon",
+                "\"information\""},
+        BadStep{"called_code", R"({"expect": {"called": [{"code": "ACT_NOPE"}]}})", "/steps/0/expect/called/0/code",
+                "no host code"},
+        BadStep{"end_without_key", R"({"expect": {"ends": [{"handle": 3}]}})", "/steps/0/expect/ends/0", "\"key\""},
+        BadStep{"written_field", R"({"expect": {"written": [{"name": "X", "valu": 1}]}})",
+                "/steps/0/expect/written/0/valu", "unknown field"},
+        BadStep{"unknown_check", R"({"expect": {"endsOfAction": []}})", "/steps/0/expect/endsOfAction", "unknown field"},
+        BadStep{"tab_menu_without_index", R"({"dialog": 1011, "do": [{"rightClickTab": 1, "menu": "x"}]})",
+                "/steps/0/do/0", "\"index\""},
+        BadStep{"unknown_dialog_step", R"({"dialog": 1011, "do": [{"wave": 1}]})", "/steps/0/do/0", "unknown dialog step"},
+        BadStep{"person_step_in_a_box", R"({"box": "x", "do": [{"click": 5}]})", "/steps/0/do/0", "unknown host step"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ScenarioFile, AFaultyStepIsNamedBeforeAnythingRuns) {
   try {

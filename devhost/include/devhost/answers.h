@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <string>
 
 #include "devhost/document.h"
@@ -43,7 +44,7 @@ struct CallContext {
 };
 
 using CodeHandler = std::function<int32_t(CallContext&)>;
-using CodeHandlers = std::map<int32_t, CodeHandler>;
+using CodeHandlers = std::unordered_map<int32_t, CodeHandler>;
 
 // Handlers grouped by what they serve; each group adds its own.
 void AddSessionAnswers(CodeHandlers& handlers);  // the host, the handle's document and machine

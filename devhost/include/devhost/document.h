@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -68,13 +69,20 @@ struct Datum {
   // The last transmission error of the datum, 0 = none.
   int32_t errorCode = 0;
   std::string errorText{};
+  // The exports the host calls after a write of the datum (its change notices), as the host's
+  // configuration names them; empty: none. Not set: the VAL export of the object whose verb
+  // made the write (what a datum added in code without a configuration gets).
+  std::optional<Names> notices{};
 };
 
 // The machine name of a document that names none.
 inline constexpr const char* kDefaultMachineName = "ECU-1";
 
-// One open document: what the host answers for its handle.
-struct Document {
+// One open document: what the host answers for its handle. Look-ups by name and by id take
+// constant time: an index follows `data`, also when data are added or removed through the vector
+// itself or an id is changed in place; a name is never changed in place.
+class Document {
+ public:
   int32_t hostLevel = 3;
   std::string machineName = kDefaultMachineName;
   int32_t link = -1;  // answered for handles 8 and more; handles 0..7 never have a machine
@@ -85,9 +93,6 @@ struct Document {
   int32_t machineResets = 0;              // "VSYS_RSTMAC" transmissions
   std::vector<int32_t> vetoes{};          // the values of every ACT_VETO_SAVE, in order
   std::vector<Datum> data{};              // in the order the host lists them
-  // The RST export that answers an end of action sent during an export (by the export's name),
-  // where it is not the RST of that export's object.
-  std::map<std::string, std::string> endActionRoutes{};
 
   // Adds the datum, or replaces the one of the same name in its place.
   Datum& Add(Datum d);
@@ -95,6 +100,14 @@ struct Document {
   Datum* FindById(int32_t id);
   Datum& At(const std::string& name);  // the datum, which must exist
   Names DataNames() const;
+
+ private:
+  void Reindex();
+  bool IndexStale() const { return indexedCount_ != data.size(); }
+
+  std::unordered_map<std::string, std::size_t> byName_;
+  std::unordered_map<int32_t, std::size_t> byId_;  // the first datum of each id
+  std::size_t indexedCount_ = 0;
 };
 
 struct HostAction {
@@ -109,12 +122,22 @@ struct HostFunction {
   int32_t enabled = 1;
 };
 
-// When the host sends a notice that answers a plug-in's request (a change notice after a write,
-// the end of a transmission).
+// When the host sends a verb that answers a plug-in's request (the RST after an end of action, a
+// change notice after a write, the end of a transmission).
 enum class Delivery {
   Never,   // only when the test says so
-  Queued,  // after the export during which the request came has returned
+  Queued,  // after the export during which the request came has returned (a request made while
+           // no export runs: at the host's next idle point)
   AtOnce,  // inside the ACTIONDLL call that made the request
+  Held,    // kept until the test releases it (Host::ReleaseHeld)
+};
+
+// Where the answers to an action go when the plug-in's configuration names other exports than
+// the host's own rule finds; an empty field keeps that rule.
+struct Route {
+  std::string rst{};  // the end of the action
+  std::string fem{};  // the end of its transmissions
+  std::string err{};  // their failure
 };
 
 // What the host answers whatever the handle.
@@ -125,8 +148,12 @@ struct HostSettings {
   std::map<std::string, int32_t> userValues{};
   std::map<std::string, HostAction> actions{};
   std::map<std::string, HostFunction> functions{};
-  // ACT_WRITE_DATA of a datum is followed by the module's VAL of that datum.
+  // ACT_WRITE_DATA of a datum is followed by the datum's change notices.
   Delivery changeNotices = Delivery::Never;
+  // ACT_END_ACTION is answered by the RST of the action.
+  Delivery endActions = Delivery::Queued;
+  // By the export whose verb began the action ("USIPAKCNI").
+  std::map<std::string, Route> routes{};
 };
 
 }  // namespace devhost

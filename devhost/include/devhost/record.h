@@ -24,7 +24,11 @@ struct RecordCopy {
   std::vector<int32_t> Ints() const;
   // Texts end to end, each with its NUL (a record of kind 0 is the empty list).
   std::vector<std::string> Names() const;
+  // The whole record in one line: an int, a table's words, a text (names joined by \0), or its
+  // bytes; nothing is cut, and tabs, line breaks and other control bytes are escaped.
   std::string Describe() const;
+  // A text with \t, \n, \r, \\, \" and other control bytes escaped.
+  static std::string Escaped(const std::string& text);
 };
 
 // An answer the host hands out as it stands, well-formed or not (fault injection).

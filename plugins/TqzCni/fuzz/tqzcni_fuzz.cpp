@@ -130,7 +130,7 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   if (in.Bool()) host.settings.changeNotices = in.Bool() ? devhost::Delivery::Queued : devhost::Delivery::AtOnce;
   doc.dataFolder = Folder().string();
   doc.headerText = in.Text(12);
-  doc.endActionRoutes["USIPAKCNI"] = "RSTUSICNI";
+  host.settings.routes["USIPAKCNI"].rst = "RSTUSICNI";
   devhost::Ints d{24, kPackTableId, (in.Byte() & 7) ? int32_t(8 + in.Count(40)) : in.Int(), kPackNameId,
                   kTimeMapId, kWaitMapId};
   if ((in.Byte() & 15) == 0) d[1 + in.Count(4)] = in.Int();

@@ -104,7 +104,7 @@ devhost::Document& CniTest::Install(const Words& pack, uint32_t h, int32_t maxWa
   doc.dataFolder = folder.string();
   doc.headerText = "BENCH PACK";
   // The pack save ends within USIPAKCNI; its end of action is answered by RSTUSICNI.
-  doc.endActionRoutes["USIPAKCNI"] = "RSTUSICNI";
+  host.settings.routes["USIPAKCNI"].rst = "RSTUSICNI";
   doc.Add({.name = kRunKey,
            .id = kDescriptorId,
            .kind = 1,

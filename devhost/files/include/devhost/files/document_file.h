@@ -15,12 +15,12 @@ struct DocumentFile {
   HostSettings settings;
 };
 
-// A delivery written as "never", "queued" or "atOnce"; `fallback` when the field is absent.
+// A delivery written as "never", "queued", "atOnce" or "held"; `fallback` when the field is absent.
 Delivery ReadDelivery(Fields& f, const char* key, Delivery fallback);
 
-// A datum's value from its value fields (int, table, words, intTable, ints, text, names); false
-// when none is given. More than one is a fault.
-bool ReadDatumValue(Fields& f, Datum& d);
+// The value fields of a datum (int, table, words, intTable, ints, text, names), also those of a
+// scenario's change and of what it expects written: the one given, none, or a fault for two.
+std::optional<Value> ReadValue(Fields& f);
 
 // Reads a document file; every fault is a FileError naming the file and the place.
 DocumentFile ReadDocumentFile(const std::string& path);

@@ -1,9 +1,10 @@
 // Scenarios as JSON files: which plug-ins the development host loads, which document it serves,
-// and what happens step by step (handshakes, verbs, saves, transmissions answered, ticks, what the
-// person does in each dialog and box), with expectations. Playing one prints what a person would
-// have seen.
+// and what happens step by step (handshakes, verbs, saves, changes, faults, transmissions
+// answered, ticks, what the person does in each dialog and box), with expectations. Playing one
+// prints what a person would have seen, and what the plug-in did to the document and the machine.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -39,6 +40,16 @@ struct Scenario {
 // Reads and checks the whole scenario (and its document) before anything runs.
 Scenario ReadScenarioFile(const std::string& path);
 
+// How far the logs had come at the last `expect`: its checks look at what came since.
+struct LogMarks {
+  std::size_t calls = 0;
+  std::size_t ends = 0;
+  std::size_t transmissions = 0;
+  std::size_t events = 0;
+  std::size_t exports = 0;
+  std::size_t unrouted = 0;
+};
+
 // What playing needs and keeps.
 class Player {
  public:
@@ -52,13 +63,15 @@ class Player {
   std::string lastText;  // the last formatter answer
   bool lastSaveVetoed = false;
   std::vector<std::string> failures;  // expectations not met
+  LogMarks sinceExpect;
 
   Plugin& PluginFor(const std::string& exportName);
   void Expect(bool ok, const std::string& what);
   // The rows of the report windows on screen, in order.
   std::vector<std::string> ShownReportRows() const;
+  LogMarks Now() const;
 
-  // The player of the scenario being played (for steps run inside dialogs).
+  // The player of the scenario being played (for steps run inside dialogs and boxes).
   static Player* Current();
 };
 

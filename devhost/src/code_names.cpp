@@ -1,13 +1,15 @@
-#include "devhost/files/code_names.h"
+#include "devhost/code_names.h"
 
 #include <cstdio>
 #include <map>
 
 #include "fw/host_api.h"
 
-namespace devhost::files {
+namespace devhost {
+namespace {
 
-std::string CodeName(int32_t code) {
+
+const std::map<int32_t, const char*>& Names() {
   static const std::map<int32_t, const char*> names = {
       {fw::ACT_DATA_FOLDER, "ACT_DATA_FOLDER"},         {fw::ACT_HOST_VERSION, "ACT_HOST_VERSION"},
       {fw::ACT_HOST_LANGUAGE, "ACT_HOST_LANGUAGE"},     {fw::ACT_HOST_LEVEL, "ACT_HOST_LEVEL"},
@@ -44,12 +46,28 @@ std::string CodeName(int32_t code) {
       {fw::ACT_SET_HELP_TEXTS, "ACT_SET_HELP_TEXTS"},   {fw::ACT_SET_TITLE_PREFIX, "ACT_SET_TITLE_PREFIX"},
       {fw::ACT_SET_TEXT_LIST, "ACT_SET_TEXT_LIST"},     {fw::ACT_CLEAR_TEXT_LIST, "ACT_CLEAR_TEXT_LIST"},
   };
-  auto it = names.find(code);
-  return it == names.end() ? "code 0x" + [code] {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%X", uint32_t(code));
-    return std::string(buf);
-  }() : std::string(it->second);
+  return names;
 }
 
-}  // namespace devhost::files
+}  // namespace
+
+std::string CodeName(int32_t code) {
+  auto it = Names().find(code);
+  if (it != Names().end()) return it->second;
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "code 0x%X", uint32_t(code));
+  return buf;
+}
+
+std::optional<int32_t> CodeByName(const std::string& name) {
+  static const std::map<std::string, int32_t> codes = [] {
+    std::map<std::string, int32_t> out;
+    for (const auto& [code, n] : Names()) out[n] = code;
+    return out;
+  }();
+  auto it = codes.find(name);
+  if (it == codes.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace devhost
