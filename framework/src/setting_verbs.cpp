@@ -343,7 +343,7 @@ bool CSettingSession::WriteEdited(const ActionKind& kind, const std::string& nam
                                   int32_t current) {
   if (!ActionRuns(kind)) return false;
   if (edited == current) return true;
-  return RecordEditWrite(kind, name, WriteDataInt(name, edited));
+  return WriteEdited(kind, name, edited);
 }
 
 bool CSettingSession::WriteEdited(const ActionKind& kind, const std::string& name, int32_t edited) {
