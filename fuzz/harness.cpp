@@ -86,9 +86,13 @@ devhost::Plugin& TheTarget(const Target& target) {
   return *plugin;
 }
 
+uint32_t g_handle = 0;
+
 }  // namespace
 
 devhost::Plugin& PluginUnderTest(const Target& target) { return TheTarget(target); }
+
+uint32_t PlayedHandle() { return g_handle; }
 
 void Play(const Target& target, Input& in,
           const std::function<void(devhost::Host&, devhost::Document&, Input&)>& build,
@@ -107,6 +111,7 @@ void Play(const Target& target, Input& in,
   devhost::Document& doc = host.Doc(int32_t(handle));
   doc = devhost::Document{};
   doc.link = in.Bool() ? 1 : -1;
+  g_handle = handle;
   build(host, doc, in);
   plugin.Verb("RUN" + target.object, handle, target.runKey);
   for (const auto& notice : notices) {
@@ -118,6 +123,7 @@ void Play(const Target& target, Input& in,
   plugin.Save("SAV" + target.object, handle, target.runKey);
   plugin.Verb("RUN" + target.object, handle, target.runKey);
   plugin.Verb("CLS" + target.object, handle, target.runKey);
+  g_handle = 0;
   host.CheckAccounting("end of input");
   if (!host.Problems().empty()) Abort(host.Problems());
   if (!script.Failures().empty()) Abort(script.Failures());

@@ -65,6 +65,10 @@ void Play(const Target& target, Input& in,
           const std::vector<Notice>& notices = {},
           const std::function<void(devhost::Document&, const Notice&, Input&)>& change = {});
 
+// While Play runs, the handle of the input's document (0 outside Play), for the host's verbs that
+// a target plays inside the plug-in's dialogs.
+uint32_t PlayedHandle();
+
 // The folder the built plug-ins are in (beside the fuzz executable, or TQZ_PLUGIN_DIR).
 std::string PluginDir();
 

@@ -52,6 +52,7 @@ std::optional<std::vector<SensorRecord>> SensorRecords(const std::vector<uint16_
     rec.inputId = SensorRecordId(table, r);
     rec.typeCode = w[kSensorTypeCode];
     rec.kind = rec.typeCode >= kFirstSensorTypeCode ? SensorKindBit(rec.typeCode) : 0;
+    rec.flags = w[kSensorFlags];
     rec.variableId = IdOfWords(w[kSensorVariableLow], w[kSensorVariableHigh]);
     rec.word12 = w[kSensorWord12];
     records.push_back(rec);

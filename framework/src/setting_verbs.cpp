@@ -251,14 +251,14 @@ void CSettingSession::EndWhenArrived(uint32_t generation) {
 }
 
 bool CSettingSession::TakesOver(const ActionKind& kind, const std::string& key) {
-  if (app->traits.busyRequest == BusyRequest::Refuse || DialogOpen()) {
+  if (app->traits.busyRequest == BusyRequest::Refuse || DialogOpen(kind)) {
     RefuseBusyRequest(key);
     return false;
   }
   ShowMessage(Messages().anotherAction, Icon::Error);
   // Read again after the box: the host may have ended the action or opened its dialog meanwhile.
   // Two dialogs on one action would leave the first one with nobody to end it.
-  if ((flags & SES_LOADED) && ActionRuns(kind) && !DialogOpen()) return true;
+  if ((flags & SES_LOADED) && ActionRuns(kind) && !DialogOpen(kind)) return true;
   if (key != actionKey) EndAction(key);
   return false;
 }
@@ -343,6 +343,11 @@ bool CSettingSession::WriteEdited(const ActionKind& kind, const std::string& nam
                                   int32_t current) {
   if (!ActionRuns(kind)) return false;
   if (edited == current) return true;
+  return WriteEdited(kind, name, edited);
+}
+
+bool CSettingSession::WriteEdited(const ActionKind& kind, const std::string& name, int32_t edited) {
+  if (!ActionRuns(kind)) return false;
   return RecordEditWrite(kind, name, WriteDataInt(name, edited));
 }
 

@@ -76,6 +76,7 @@ TEST(SensorRecordFieldsTest, IdsLowWordFirstAndTheKindFromItsFirstCode) {
     EXPECT_EQ(r.inputId, 0x00230045) << c.type;
     EXPECT_EQ(r.typeCode, c.type);
     EXPECT_EQ(r.kind, c.kind) << c.type;
+    EXPECT_EQ(r.flags, 0x7707);
     EXPECT_EQ(r.variableId, int32_t(0xFFFF0001u));
     EXPECT_EQ(r.word12, 0x1234);
   }

@@ -1,8 +1,10 @@
-// Name lists, item masks, the sensor kind bit and the map table test.
+// Name lists, item masks, item states, the command list, the sensor kind bit and the map table test.
 #include <gtest/gtest.h>
 
+#include "fw/command_list.h"
 #include "fw/cycle_angle.h"
 #include "fw/item_mask.h"
+#include "fw/item_status.h"
 #include "fw/map_table.h"
 #include "fw/name_list.h"
 #include "fw/sensor_kind.h"
@@ -70,6 +72,43 @@ TEST(ItemMaskTest, IgnoresPositionsBeyondItsItems) {
   m.Clear();
   EXPECT_TRUE(m.None());
   EXPECT_TRUE(fw::ItemMask().All());
+}
+
+TEST(AllItemsValidTest, OnlyAnUnknownStructureOrWrongValuesRefuse) {
+  struct Case {
+    std::vector<int32_t> states;
+    bool valid;
+  };
+  const Case cases[] = {
+      {{}, true},
+      {{1, 1, 1}, true},
+      {{-2, -2}, true},             // never received: nothing to refuse
+      {{1, 2, 7, -3}, true},        // states the check never gives refuse nothing either
+      {{1, 0, 1}, false},
+      {{-1}, false},
+      {{1, 1, -2, -1}, false},      // found after an item that was not received
+  };
+  for (const Case& c : cases) EXPECT_EQ(fw::AllItemsValid(c.states), c.valid) << ::testing::PrintToString(c.states);
+}
+
+TEST(CommandListTest, WholeRecordsAfterTheSizeWordGiveTheirFirstWords) {
+  struct Case {
+    Words table;
+    std::set<int32_t> numbers;
+  };
+  const Case cases[] = {
+      {{8, 0x2001, 7, 7}, {0x2001}},
+      {{14, 0x2001, 0, 0, 0xFFFF, 1, 2}, {0x2001, 0xFFFF}},
+      {{14, 5, 0, 0, 5, 0, 0}, {5}},
+      {{2}, {}},                     // no record
+      {{}, {}},
+      {{10, 0x2001, 0, 0, 0x2002}, {}},  // a record cut short
+      {{6, 0x2001, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fw::CommandListShaped(c.table), !c.numbers.empty()) << ::testing::PrintToString(c.table);
+    EXPECT_EQ(fw::CommandNumbers(c.table), c.numbers) << ::testing::PrintToString(c.table);
+  }
 }
 
 TEST(ItemMaskTest, AResizedMaskKeepsTheBitsOfTheItemsItKeeps) {

@@ -284,6 +284,16 @@ TEST(ScenarioFile, ASetStepGivesAValue) {
   }
 }
 
+TEST(ScenarioFile, ASetStepInADialogGivesAValueToo) {
+  try {
+    devhost::files::ReadScenarioFile(std::string(TQZ_TEST_DATA) + "/bad-dialog-set-step-scenario.json");
+    FAIL() << "accepted";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.place, "/steps/0/do/1");
+    EXPECT_NE(e.fault.find("one value"), std::string::npos) << e.what();
+  }
+}
+
 TEST(ScenarioFile, AnOverwriteAnswerIsYesOrNo) {
   try {
     devhost::files::ReadScenarioFile(std::string(TQZ_TEST_DATA) + "/bad-file-step-scenario.json");

@@ -22,17 +22,29 @@ class ActionDialog {
 
 // An action dialog that holds a dialog of the platform's model (anything with DoModal and
 // EndDialog), built in place from the dialog's own arguments.
-template <class DialogT>
+template <class DialogT, class NamedT = DialogT>
 class ModalActionDialog final : public ActionDialog {
  public:
   template <class... Args>
   explicit ModalActionDialog(Args&&... args) : dialog_(std::forward<Args>(args)...) {}
 
-  int DoModal() override { return dialog_.DoModal(); }
+  // While the modal run lasts, `slot` names the dialog (as a NamedT, a base of DialogT): a
+  // session's member for the open dialog of one kind of action, through which the verbs that
+  // arrive meanwhile reach it. Once the run returns, the slot names what it named before.
+  void NameWhileRunning(NamedT*& slot) { slot_ = &slot; }
+
+  int DoModal() override {
+    if (!slot_) return dialog_.DoModal();
+    NamedT* outer = std::exchange(*slot_, &dialog_);
+    const int result = dialog_.DoModal();
+    *slot_ = outer;
+    return result;
+  }
   void EndDialog(int result) override { dialog_.EndDialog(result); }
 
  private:
   DialogT dialog_;
+  NamedT** slot_ = nullptr;
 };
 
 // An action dialog owned by the host's main window (none when there is none), built from the

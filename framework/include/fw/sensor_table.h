@@ -19,6 +19,8 @@ inline constexpr std::size_t kSensorRecordWords = 16;
 inline constexpr std::size_t kSensorIdLow = 0;
 inline constexpr std::size_t kSensorIdHigh = 1;
 inline constexpr std::size_t kSensorTypeCode = 6;
+// The input's flags.
+inline constexpr std::size_t kSensorFlags = 7;
 // The variable of a calculated input (low word first), and the word the speed readers test.
 inline constexpr std::size_t kSensorVariableLow = 8;
 inline constexpr std::size_t kSensorVariableHigh = 9;
@@ -46,6 +48,7 @@ struct SensorRecord {
   int32_t inputId = -1;     // words 0 and 1: the host id of the input's datum
   uint16_t typeCode = 0;    // word 6
   uint32_t kind = 0;        // SensorKindBit of a sensor type code, else 0
+  uint16_t flags = 0;       // word 7
   int32_t variableId = -1;  // words 8 and 9: the variable that stands for a calculated input
   uint16_t word12 = 0;      // word 12
 };

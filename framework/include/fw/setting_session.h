@@ -103,6 +103,9 @@ class CSettingSession {
                    const std::vector<uint16_t>& current);
   // The same for an int datum (WriteDataInt).
   bool WriteEdited(const ActionKind& kind, const std::string& name, int32_t edited, int32_t current);
+  // An int datum that the OK writes whatever the document held: written, and kept for the
+  // transmission after the dialog.
+  bool WriteEdited(const ActionKind& kind, const std::string& name, int32_t edited);
 
   // Whether an action of any kind runs.
   bool AnyActionRuns() const;
@@ -334,8 +337,9 @@ class CSettingSession {
   virtual std::unique_ptr<ActionDialog> MakeEditDialog(const ActionKind& /*kind*/) { return nullptr; }
   // DEB of a kind without dialog: its work, once nothing refused it; the action then ends.
   virtual void ActWithoutDialog(const ActionKind& /*kind*/) {}
-  // Whether the action's dialog is open (a take-over waits for it to close).
-  virtual bool DialogOpen() const { return dialog != nullptr; }
+  // Whether a dialog of an action of `kind` is open (a take-over waits for it to close). By
+  // default the modal dialog of the running action.
+  virtual bool DialogOpen(const ActionKind& /*kind*/) const { return dialog != nullptr; }
   // RST: ends every open dialog of the session with Cancel.
   virtual void EndOpenDialogs();
   // RST, while a change noticed during the action waits: the deferred check. By default

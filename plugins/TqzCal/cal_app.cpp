@@ -1,0 +1,91 @@
+// The actuator calibration plug-in: its application object, its module and its exports. Every
+// calibration has one export family (DEBSET, RSTSET, FEMSET, ERRSET and, for most, VALSET
+// followed by its code), each export one line naming the family body of its calibration.
+#include "cal_calibrations.h"
+#include "cal_ids.h"
+#include "cal_session.h"
+#include "fw/module_def.h"
+#include "fw/verb_exports.h"
+
+namespace tqzcal {
+namespace {
+
+fw::PluginTraits CalibrationTraits() {
+  fw::PluginTraits t;
+  t.registrationName = "TQZCAL";
+  t.messages.anotherAction = IDS_ANOTHER_CALIBRATION;
+  t.messages.majorError = IDS_MAJOR_ERROR;
+  t.messages.notReceived = IDS_NOT_RECEIVED;
+  // The report: a general text, then one section per potentiometer item.
+  t.report.dialogId = IDD_REPORT;
+  t.report.listId = IDC_REPORT_LIST;
+  t.report.groupId = IDC_REPORT_GROUP;
+  t.report.titleId = IDS_REPORT_TITLE;
+  t.report.shape = fw::ReportShape::Sectioned;
+  // The twelve calibrations, one action kind each: at most one runs on a machine, and a new
+  // request for the running one takes it over.
+  t.action = kCalibrations.front().kind;
+  for (std::size_t k = 1; k < kCalibrations.size(); ++k) t.moreActions.push_back(kCalibrations[k].kind);
+  t.busyRequest = fw::BusyRequest::TakeOver;
+  return t;
+}
+
+class CTqzCalApp : public fw::CPluginApp {
+ public:
+  CTqzCalApp() : CPluginApp(CalibrationTraits()) {}
+
+ protected:
+  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override {
+    return std::make_unique<CCalSession>(index, *this);
+  }
+};
+
+CTqzCalApp theApp;
+plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzCal", &theApp);
+fw::AppLifetime lifetime(moduleState);
+
+template <auto Handler>
+void Verb(uint32_t handle, const char* key) {
+  fw::VerbExport<Handler>(moduleState, handle, key);
+}
+
+// The export family of calibration C.
+template <CalId C>
+struct Family {
+  static void Begin(uint32_t h, const char* k) { Verb<&CCalSession::BeginCalibration<C>>(h, k); }
+  static void Abort(uint32_t h, const char* k) { Verb<&CCalSession::AbortCalibration<C>>(h, k); }
+  static void Sent(uint32_t h, const char* k) { Verb<&CCalSession::CalibrationSent<C>>(h, k); }
+  static void Failed(uint32_t h, const char* k) { Verb<&CCalSession::CalibrationFailed<C>>(h, k); }
+  static void Value(uint32_t h, const char* k) { Verb<&CCalSession::CalibrationValue<C>>(h, k); }
+};
+
+using Rac = Family<CalId::RAC>;
+
+}  // namespace
+}  // namespace tqzcal
+
+using tqzcal::CCalSession;
+using tqzcal::Verb;
+
+extern "C" {
+
+PLAT_EXPORT void HOSTAPI TQZCAL100(ValueRec* io) { fw::HandshakeExport(tqzcal::moduleState, io); }
+
+PLAT_EXPORT void HOSTAPI RUNSETCAL(uint32_t h, const char* k) { fw::RunExport(tqzcal::moduleState, h, k); }
+PLAT_EXPORT void HOSTAPI CLSSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::Close>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::Save>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::ItemTableChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI SENSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::SensorTableChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI CMDSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::CommandTableChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI TIMSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::DispatchTimerTick>(h, k); }
+PLAT_EXPORT void HOSTAPI CONSETCAL(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzcal::moduleState); }
+PLAT_EXPORT void HOSTAPI DECSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::AbortOnDisconnection>(h, k); }
+
+// The tick-over tuning.
+PLAT_EXPORT void HOSTAPI DEBSETRAC(uint32_t h, const char* k) { tqzcal::Rac::Begin(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETRAC(uint32_t h, const char* k) { tqzcal::Rac::Abort(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETRAC(uint32_t h, const char* k) { tqzcal::Rac::Sent(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETRAC(uint32_t h, const char* k) { tqzcal::Rac::Failed(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETRAC(uint32_t h, const char* k) { tqzcal::Rac::Value(h, k); }
+
+}  // extern "C"

@@ -1,0 +1,160 @@
+// The calibration plug-in on whatever descriptor, item tables, sensor configuration, command list
+// and condition script the input makes: RUN, the change notices of the items and of both tables,
+// a tick-over tuning with a person recording and typing in its dialog while ticks and pedal
+// positions come in, SAV and CLS must never crash, read past a table, leak or break an ownership
+// rule.
+#include "../tests/cal_document.h"
+#include "dialog_steps.h"
+#include "harness.h"
+#include "plat/ui/test.h"
+
+namespace {
+
+using namespace caltest;
+namespace step = plat::ui::test;
+
+const fuzz::Target kTarget{"TqzCal", "TQZCAL100", "SETCAL", kRunKey};
+constexpr const char* kRacKey = "ACT_SETRAC";
+constexpr int32_t kRacDialog = 1009;
+constexpr int32_t kEdits[] = {1067, 1068, 1074};
+
+// The document of the current input, for the steps played inside the dialog.
+devhost::Document* g_doc = nullptr;
+
+std::vector<uint16_t> MaybeWords(fuzz::Input& in, std::vector<uint16_t> good) {
+  if ((in.Byte() & 3) != 0) return good;
+  return fuzz::SizedTable(in, in.Words(in.Count(good.size() + 3)));
+}
+
+std::vector<uint16_t> FuzzItemTable(fuzz::Input& in) {
+  switch (in.Byte() % 4) {
+    case 0: return PotMap(1000, 0);
+    case 1: return PotMap(in.Bool() ? 0 : 1000, in.Bool() ? in.Word() : uint16_t(in.Count(1) * 1000));
+    case 2: {
+      std::vector<uint16_t> t = PotMap();
+      for (std::size_t k = 1 + in.Count(12); k < t.size(); k += 1 + in.Count(5)) t[k] = in.Word();
+      return t;
+    }
+    default: return fuzz::SizedTable(in, in.Words(in.Count(20)));
+  }
+}
+
+std::string FuzzScript(fuzz::Input& in) {
+  static const char* const kPieces[] = {"CN0=", "CN1=", "CN2=", "CN3=", "CN4=", "CN5=", "0x2001", "8198",
+                                        "|",    " ",    "\n",   "FNC=F1", "SUP=A1", "DAT=POS_THROTPED_0",
+                                        "0",    "MAX_INPRCO", "POS_CALPOT_0", "=",  "(", "\""};
+  std::string script;
+  for (std::size_t n = in.Count(10); n > 0; --n) script += kPieces[in.Count(std::size(kPieces) - 1)];
+  if (in.Bool()) script += in.Text(8);
+  return script;
+}
+
+void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
+  g_doc = &doc;
+  const int32_t link = doc.link;
+  CalDocument draft(1 + in.Count(3));
+  for (auto& table : draft.itemTables) table = FuzzItemTable(in);
+  if (in.Bool()) draft.script = FuzzScript(in);
+  std::vector<std::vector<uint16_t>> records;
+  for (std::size_t n = in.Count(3); n > 0; --n) {
+    const int32_t id = in.Bool() ? ItemInputId(in.Count(3)) : (in.Bool() ? 8198 : in.Int());
+    records.push_back(SensorRecord(id, in.Word(), in.Word(), in.Bool() ? ItemInputId(0) : in.Int()));
+  }
+  draft.sensorTable = MaybeWords(in, Table(records));
+  draft.commandTable = MaybeWords(in, CommandList({uint16_t(in.Bool() ? 8198 : in.Word()), 0x2001}));
+  draft.pedalPosition = int32_t(in.Count(1200));
+  host.settings.functions["F1"] = {};
+  host.settings.actions["A1"] = {};
+  host.settings.userValues["MAX_INPRCO"] = 0x4000;
+  draft.WriteTo(host, int32_t(fuzz::PlayedHandle()));
+  doc.link = link;
+  // Now and then a descriptor whose words lie about the items, or name nothing.
+  if ((in.Byte() & 3) == 0) {
+    auto& d = std::get<devhost::Ints>(doc.At(kRunKey).value);
+    for (std::size_t k = 1 + in.Count(d.size()); k < d.size(); k += 1 + in.Count(3)) d[k] = in.Bool() ? kNoDatumId : in.Int();
+    if (in.Bool()) d.resize(1 + in.Count(d.size() + 2), ItemTableId(0));
+    d[0] = int32_t(d.size() * 4);
+  }
+  for (std::size_t i = 0; i < draft.itemTables.size(); ++i) {
+    static constexpr int32_t kFlags[] = {devhost::kFlagsMarked, devhost::kFlagsPresent, devhost::kFlagsMarkedStrict,
+                                         devhost::kFlagsPlain};
+    if (devhost::Datum* t = doc.Find(ItemTable(i))) t->flags = kFlags[in.Count(3)];
+  }
+  if (devhost::Datum* s = doc.Find(kSensorTable)) s->flags = in.Bool() ? devhost::kFlagsMarked : devhost::kFlagsPresent;
+}
+
+// A host verb inside the dialog, on the current handle.
+step::Step Host(const std::string& verb, std::string key, std::function<void()> before = {}) {
+  return step::Host([verb, key = std::move(key), before = std::move(before)] {
+    if (before) before();
+    fuzz::PluginUnderTest(kTarget).Verb(verb, fuzz::PlayedHandle(), key);
+  });
+}
+
+std::vector<step::Step> RacSteps(fuzz::Input& in) {
+  std::vector<step::Step> steps;
+  for (std::size_t n = in.Count(10); n > 0; --n) {
+    switch (in.Byte() % 6) {
+      case 0: steps.push_back(fuzz::OnReachable(1076, step::Click(1076))); break;
+      case 1: {
+        const int32_t value = in.Int() % 2000;
+        steps.push_back(Host("VALSETRAC", "POS_THROTPED_0", [value] { g_doc->At(kPedalPosition).value = value; }));
+        break;
+      }
+      case 2: {
+        const int32_t advance = int32_t(in.Count(3000));
+        steps.push_back(Host("TIMSETCAL", in.Count(4) ? kRacKey : "ACT_OTHER", [advance] { g_doc->clockMs += advance; }));
+        break;
+      }
+      case 3: {
+        const int32_t id = kEdits[in.Count(2)];
+        steps.push_back(fuzz::OnReachable(id, step::SetText(id, in.Bool() ? std::to_string(in.Int() % 70000) : in.Text(6))));
+        break;
+      }
+      case 4: {
+        static const char* const kVerbs[] = {"DEBSETRAC", "RSTSETRAC", "CLSSETCAL", "RUNSETCAL", "DECSETCAL"};
+        const char* verb = kVerbs[in.Count(4)];
+        const bool settingVerb = std::string(verb).find("SETCAL") != std::string::npos;
+        const std::string key = settingVerb ? std::string(kRunKey) : in.Bool() ? kRacKey : "ACT_NEW";
+        steps.push_back(Host(verb, key));
+        break;
+      }
+      default: steps.push_back(Host("VALSETCAL", ItemTable(in.Count(2)))); break;
+    }
+  }
+  fuzz::Close(steps, in);
+  return steps;
+}
+
+void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in) {
+  if (notice.verb == "DEBSETRAC") {
+    step::Script::Instance().OnDialog(step::DialogMatch::Template(kRacDialog), RacSteps(in));
+    if (in.Bool()) doc.link = -1;
+    return;
+  }
+  if (notice.verb == "ERRSETRAC") {
+    fuzz::SetTransmissionError(doc, notice.datum, in);
+    return;
+  }
+  devhost::Datum* d = doc.Find(notice.datum);
+  if (!d) return;
+  d->changeCount = in.Count(1) ? 1 : 0;
+  if (auto* words = std::get_if<devhost::Words>(&d->value)) {
+    *words = notice.verb == "VALSETCAL" && in.Bool() ? FuzzItemTable(in) : MaybeWords(in, *words);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Input in(data, size);
+  const std::vector<fuzz::Notice> notices{
+      {"VALSETCAL", ItemTable(0)},   {"SENSETCAL", kSensorTable},     {"CMDSETCAL", kCommandTable},
+      {"VALSETCAL", ItemTable(1)},   {"VALSETCAL", ItemTable(2)},     {"VALSETCAL", kSensorTable},
+      {"DEBSETRAC", kRacKey},        {"FEMSETRAC", kTickOverBase},    {"ERRSETRAC", kCutoffOffset},
+      {"FEMSETRAC", kCutoffOffset},  {"FEMSETRAC", kPedalOffset},     {"RSTSETRAC", kRacKey},
+      {"SENSETCAL", kSensorTable},   {"CMDSETCAL", kCommandTable},    {"DEBSETRAC", kRacKey},
+      {"RSTSETRAC", kRacKey}};
+  fuzz::Play(kTarget, in, Build, notices, Change);
+  return 0;
+}
