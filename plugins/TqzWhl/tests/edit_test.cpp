@@ -47,8 +47,7 @@ TEST_F(EditTest, TheMaskIsCheckedAgainAtItsChangeNotice) {
   draft.mask = 0x041;
   draft.inputs = {{kFrontLeftId}, {kRearLeftId}};
   Load(draft, kOffline);
-  // The vehicle speed is not measured: the dialog cannot choose it, but the change it makes shows
-  // in the check that follows.
+  // The change notice of the write has the new mask checked: its map enabled, its word written.
   OnWheels({step::Click(kDrivingEngine), step::Click(kNonDrivingCalculated), step::PressOK()});
   Deb(kOffline);
   EXPECT_EQ(Written(kMask), std::vector<int32_t>{0x110});

@@ -77,7 +77,7 @@ TEST_F(NoticeTest, NewSensorsAreDecodedAndTheMaskCheckedAgainstThem) {
 TEST_F(NoticeTest, DuringTheDialogTheMaskIsCheckedOnlyAtTheRst) {
   WhlDocument draft;
   draft.mask = 0x041;
-  devhost::Document& doc = Load(draft);
+  Load(draft);
   std::size_t writesWhileOpen = 99;
   OnWheels({step::Host([&] {
               ChangeMask(0x011);
@@ -90,7 +90,6 @@ TEST_F(NoticeTest, DuringTheDialogTheMaskIsCheckedOnlyAtTheRst) {
   // The host's RST of the end of action runs the deferred check.
   EXPECT_EQ(ReportRows(), (Rows{kHeading1, kHeading2, kSeveralDriving, kAgainDriving}));
   EXPECT_TRUE(Save());
-  (void)doc;
 }
 
 TEST_F(NoticeTest, SensorsChangedDuringTheDialogCountFromTheNextCheck) {
