@@ -1,6 +1,4 @@
 // The measurement inputs plug-in: its application object, its module and its exports.
-#include <utility>
-
 #include "fw/messages.h"
 #include "fw/module_def.h"
 #include "sen_flags.h"

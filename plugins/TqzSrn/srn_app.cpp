@@ -1,6 +1,4 @@
 // The RPM sensors plug-in: its application object, its module and its exports.
-#include <memory>
-
 #include "fw/module_def.h"
 #include "srn_ids.h"
 #include "srn_session.h"
