@@ -1,0 +1,1 @@
+#include "xcan_fixture.h"
