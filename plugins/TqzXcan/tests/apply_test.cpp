@@ -177,6 +177,20 @@ INSTANTIATE_TEST_SUITE_P(Handles, ReplacedInitValuesTest,
                          ::testing::Values(ReplacedCase{kOffline, -1, {1}, false}, ReplacedCase{kLive, 1, {}, true},
                                            ReplacedCase{kLive, -1, {}, false}));
 
+TEST_F(XcanTest, TheEchoAwaitedOfAReplacementOutlivesTheEndOfAnEdit) {
+  XcanDocument draft;
+  draft.initValues = devhost::Words{10, 1, 2, 3, 4};
+  Write(draft, kOffline);
+  Run(kOffline);  // the host sends no notice of the write yet
+  Begin("ACT_XCAN", kOffline);
+  ASSERT_EQ(EndKeys(), std::vector<std::string>{"ACT_XCAN"});
+  host.ClearLog();
+  ChangeTable("VER", kInitValues, {8, 7, 0x1234, 5}, kOffline);
+  EXPECT_TRUE(host.CallsOf(fw::ACT_WRITE_DATA).empty());
+  ChangeTable("VER", kInitValues, {8, 7, 0x1234, 5}, kOffline);
+  EXPECT_EQ(SentInts(fw::ACT_WRITE_DATA, "XCAN_INIT_0"), Ints{5});
+}
+
 TEST_F(XcanTest, AFailedReplacementLeavesTheNextNoticeToBeFollowed) {
   XcanDocument draft;
   draft.initValues = devhost::Words{10, 1, 2, 3, 4};
