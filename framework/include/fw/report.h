@@ -23,7 +23,7 @@ enum class ReportShape {
 
 // Where the heading of an item comes from.
 enum class ReportHeading {
-  Label,     // the upper-cased label of the item's datum
+  Label,         // the upper-cased label of the item's datum
   Numbered,      // string `headingId`, a blank and the item's number counted from 1
   NumberInText,  // string `headingId` with its "%1" replaced by the item's number counted from 1
 };
