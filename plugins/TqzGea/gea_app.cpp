@@ -74,8 +74,8 @@ PLAT_EXPORT void HOSTAPI ERRECHGEA(uint32_t h, const char* k) { Verb<&CGeaSessio
 
 // Ticks and the disconnection drive the live gear recording of the gearbox editors only; the
 // connection needs nothing.
-PLAT_EXPORT void HOSTAPI TIMSETGEA(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzgea::moduleState); }
-PLAT_EXPORT void HOSTAPI DECSETGEA(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzgea::moduleState); }
+PLAT_EXPORT void HOSTAPI TIMSETGEA(uint32_t h, const char* k) { Verb<&CGeaSession::TimerTick>(h, k); }
+PLAT_EXPORT void HOSTAPI DECSETGEA(uint32_t h, const char* k) { Verb<&CGeaSession::RecordingDisconnected>(h, k); }
 PLAT_EXPORT void HOSTAPI CONSETGEA(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzgea::moduleState); }
 
 }  // extern "C"
