@@ -34,4 +34,11 @@ void CGeaSession::RecordingDisconnected(const std::string& key) {
   }
 }
 
+void CGeaSession::EndOpenDialogs() {
+  // The recording runs modally inside the editor: the editor's run can return only after it.
+  if (calDialog && calDialog->Recording()) calDialog->Recording()->EndDialog(plat::ui::IDCANCEL);
+  if (cliDialog && cliDialog->Recording()) cliDialog->Recording()->EndDialog(plat::ui::IDCANCEL);
+  CSettingSession::EndOpenDialogs();
+}
+
 }  // namespace tqzgea

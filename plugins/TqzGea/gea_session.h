@@ -104,6 +104,8 @@ class CGeaSession : public fw::CSettingSession {
   bool ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) override;
   bool RefuseEdit(const fw::ActionKind& kind) override;
   std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
+  // RST: a recording open in the editor ends with it.
+  void EndOpenDialogs() override;
 
  private:
   bool Start();
