@@ -25,8 +25,8 @@ std::u16string GearDisplayName(uint16_t code) {
 }
 
 CGeaEditor::CGeaEditor(const void* owner, CGeaSession& session_, std::u16string title_,
-                       const std::vector<uint16_t>& table, ui::PropertySheet& sheet)
-    : Dialog(IDD_EDITOR, owner), session(session_), title(std::move(title_)), sheet_(sheet) {
+                       const std::vector<uint16_t>& table, ui::PropertySheet& sheet, const HelpTable& help)
+    : Dialog(IDD_EDITOR, owner), session(session_), title(std::move(title_)), sheet_(sheet), help_(help) {
   workTable = session.TableForEditing(table);
 }
 
@@ -88,15 +88,19 @@ void CGeaEditor::OnOK() {
 }
 
 bool CGeaEditor::OnHelp(const ui::HelpInfo& info) {
-  ui::HelpPopup(GetWnd(), fw::LoadResString(HelpTextOf(info.ctrlId)), info.mousePos);
+  ui::HelpPopup(GetWnd(), fw::LoadResString(help_.TextOf(info.ctrlId)), info.mousePos);
   return true;
 }
 
-int32_t CGeaEditor::FindHelp(const std::vector<HelpRow>& rows, int32_t ctrlId, int32_t otherwise) {
+int32_t HelpTable::TextOf(int32_t ctrlId) const {
   for (const HelpRow& row : rows)
     if (ctrlId >= row.first && ctrlId <= row.last) return row.text;
   return otherwise;
 }
+
+const void* CGeaEditor::RecordingOwner() const { return plat::App::MainWindow(); }
+
+std::u16string CGeaEditor::RecordingTitle() const { return session.TitleWithMachine(IDS_RECORDING_TITLE); }
 
 void CGeaEditor::OnDestroy() {
   if (recDialog) recDialog->EndDialog(ui::IDCANCEL);

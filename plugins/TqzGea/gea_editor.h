@@ -26,12 +26,18 @@ struct HelpRow {
   int32_t last;
   int32_t text;
 };
+// An editor's help: its rows, and the string of every other control.
+struct HelpTable {
+  std::vector<HelpRow> rows;
+  int32_t otherwise;
+  int32_t TextOf(int32_t ctrlId) const;
+};
 
 class CGeaEditor : public plat::ui::Dialog {
  public:
   // `table` is the session's gearbox table; the editor works on its repaired copy.
   CGeaEditor(const void* owner, CGeaSession& session, std::u16string title, const std::vector<uint16_t>& table,
-             plat::ui::PropertySheet& sheet);
+             plat::ui::PropertySheet& sheet, const HelpTable& help);
   ~CGeaEditor() override;
 
   bool OnInitDialog() override;
@@ -57,11 +63,11 @@ class CGeaEditor : public plat::ui::Dialog {
   CGeaRecording* recDialog = nullptr;
 
  protected:
-  // The string of the help popup of a control, from the editor's help table.
-  virtual int32_t HelpTextOf(int32_t ctrlId) const = 0;
+  // The editor's own recording dialog.
   virtual std::unique_ptr<CGeaRecording> MakeRecording() = 0;
-  // The row of `rows` that holds `ctrlId`, else `otherwise`.
-  static int32_t FindHelp(const std::vector<HelpRow>& rows, int32_t ctrlId, int32_t otherwise);
+  // The recording's owner and title.
+  const void* RecordingOwner() const;
+  std::u16string RecordingTitle() const;
 
  private:
   // The sheet takes the placeholder's place, and every page is made once.
@@ -70,6 +76,7 @@ class CGeaEditor : public plat::ui::Dialog {
   bool LeaveEveryPage();
 
   plat::ui::PropertySheet& sheet_;
+  const HelpTable& help_;
 };
 
 }  // namespace tqzgea

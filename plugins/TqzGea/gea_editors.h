@@ -42,7 +42,6 @@ class CZelCalGeaDialog final : public CGeaEditor {
   CZelCalGeaPSheet sheet;
 
  protected:
-  int32_t HelpTextOf(int32_t ctrlId) const override;
   std::unique_ptr<CGeaRecording> MakeRecording() override;
 };
 
@@ -66,7 +65,6 @@ class CZelCliGeaDialog final : public CGeaEditor {
   CZelCliGeaPSheet sheet;
 
  protected:
-  int32_t HelpTextOf(int32_t ctrlId) const override;
   std::unique_ptr<CGeaRecording> MakeRecording() override;
 };
 
