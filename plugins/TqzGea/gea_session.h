@@ -1,6 +1,7 @@
 // The gearbox session of one host handle: the gearbox descriptor and the tables it names, the two
 // inputs the gearbox needs as the inputs configuration tells them, the check of the gearbox table
-// with what it applies to the document, and the map scale action.
+// with what it applies to the document, the gearbox setting in the full or the restricted editor
+// with its live gear recording, and the map scale action.
 #pragma once
 
 #include <cstdint>
