@@ -268,6 +268,24 @@ TEST_P(OfferedChannelsTest, TheRadiosOfTheOfferedChannelsAreEnabled) {
 // A count past the eight channels offers them all; a negative one is a huge unsigned count.
 INSTANTIATE_TEST_SUITE_P(Counts, OfferedChannelsTest, ::testing::Values(1, 7, 8, 12, -1));
 
+TEST_F(DialogTest, AChangeDuringTheTestIsCheckedAtTheEndOfTheAction) {
+  Loaded().At(kDatum).notices = devhost::Names{"VALSETTMO"};
+  std::vector<std::string> rowsDuringTest;
+  Person({Machine("CON"), step::Host([&] {
+            host.Change(int32_t(kLive), kDatum, Running(2));
+            rowsDuringTest = ReportRows();
+          }),
+          step::PressOK()});
+  Begin();
+  EXPECT_TRUE(rowsDuringTest.empty());
+  EXPECT_TRUE(MarksSent(kDatum).empty());
+  ASSERT_TRUE(host.AnswerLastTransmission(TransmitOutcome::Done()));
+  // The end of action is answered by the host's RST, which runs the check that waited.
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kAction});
+  EXPECT_EQ(ReportRows(), std::vector<std::string>{kConfigError});
+  EXPECT_EQ(MarksSent(kDatum), std::vector<int32_t>{1});
+}
+
 // ---- Echoes while the dialog is open ----
 
 TEST_F(DialogTest, AnEchoThatDiffersIsSentAgainAndAnEqualOneIsNot) {
