@@ -1,8 +1,5 @@
 // The command tests plug-in: its application object, its module and its exports.
-#include <memory>
-
 #include "fw/module_def.h"
-#include "fw/verb_exports.h"
 #include "tmo_ids.h"
 #include "tmo_session.h"
 
@@ -23,48 +20,34 @@ fw::PluginTraits TmoTraits() {
   return t;
 }
 
-class CTqzTmoApp : public fw::CPluginApp {
- public:
-  CTqzTmoApp() : CPluginApp(TmoTraits()) {}
+// The application object: sessions of CTmoSession.
+using CTqzTmoApp = fw::CSessionApp<CTmoSession>;
 
- protected:
-  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override {
-    return std::make_unique<CTmoSession>(index, *this);
-  }
-};
-
-CTqzTmoApp theApp;
-plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzTmo", &theApp);
-fw::AppLifetime lifetime(moduleState);
-
-template <auto Handler>
-void Verb(uint32_t handle, const char* key) {
-  fw::VerbExport<Handler>(moduleState, handle, key);
-}
+fw::PluginModule<CTmoSession, CTqzTmoApp> theModule("TqzTmo", TmoTraits());
 
 }  // namespace
 }  // namespace tqztmo
 
 using tqztmo::CTmoSession;
-using tqztmo::Verb;
+using tqztmo::theModule;
 
 extern "C" {
 
-PLAT_EXPORT void HOSTAPI TQZTMO100(ValueRec* io) { fw::HandshakeExport(tqztmo::moduleState, io); }
+PLAT_EXPORT void HOSTAPI TQZTMO100(ValueRec* io) { theModule.Handshake(io); }
 
-PLAT_EXPORT void HOSTAPI RUNSETTMO(uint32_t h, const char* k) { fw::RunExport(tqztmo::moduleState, h, k); }
-PLAT_EXPORT void HOSTAPI CLSSETTMO(uint32_t h, const char* k) { Verb<&CTmoSession::Close>(h, k); }
-PLAT_EXPORT void HOSTAPI SAVSETTMO(uint32_t h, const char* k) { Verb<&CTmoSession::Save>(h, k); }
-PLAT_EXPORT void HOSTAPI VALSETTMO(uint32_t h, const char* k) { Verb<&CTmoSession::ChangeNotice>(h, k); }
-PLAT_EXPORT void HOSTAPI RECSETTMO(uint32_t h, const char* k) { Verb<&CTmoSession::DatumReceived>(h, k); }
-PLAT_EXPORT void HOSTAPI DEBSETTMO(uint32_t h, const char* k) { Verb<&CTmoSession::BeginAction>(h, k); }
-PLAT_EXPORT void HOSTAPI RSTSETTMO(uint32_t h, const char* k) { Verb<&CTmoSession::AbortAction>(h, k); }
-PLAT_EXPORT void HOSTAPI FEMSETTMO(uint32_t h, const char* k) { Verb<&CTmoSession::DatumTransmitted>(h, k); }
-PLAT_EXPORT void HOSTAPI ERRSETTMO(uint32_t h, const char* k) { Verb<&CTmoSession::TransmissionError>(h, k); }
-PLAT_EXPORT void HOSTAPI CONSETTMO(uint32_t h, const char* k) { Verb<&CTmoSession::MachineConnected>(h, k); }
-PLAT_EXPORT void HOSTAPI DECSETTMO(uint32_t h, const char* k) { Verb<&CTmoSession::MachineDisconnected>(h, k); }
+PLAT_EXPORT void HOSTAPI RUNSETTMO(uint32_t h, const char* k) { theModule.Run(h, k); }
+PLAT_EXPORT void HOSTAPI CLSSETTMO(uint32_t h, const char* k) { theModule.Verb<&CTmoSession::Close>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETTMO(uint32_t h, const char* k) { theModule.Verb<&CTmoSession::Save>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETTMO(uint32_t h, const char* k) { theModule.Verb<&CTmoSession::ChangeNotice>(h, k); }
+PLAT_EXPORT void HOSTAPI RECSETTMO(uint32_t h, const char* k) { theModule.Verb<&CTmoSession::DatumReceived>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETTMO(uint32_t h, const char* k) { theModule.Verb<&CTmoSession::BeginAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETTMO(uint32_t h, const char* k) { theModule.Verb<&CTmoSession::AbortAction>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETTMO(uint32_t h, const char* k) { theModule.Verb<&CTmoSession::DatumTransmitted>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETTMO(uint32_t h, const char* k) { theModule.Verb<&CTmoSession::TransmissionError>(h, k); }
+PLAT_EXPORT void HOSTAPI CONSETTMO(uint32_t h, const char* k) { theModule.Verb<&CTmoSession::MachineConnected>(h, k); }
+PLAT_EXPORT void HOSTAPI DECSETTMO(uint32_t h, const char* k) { theModule.Verb<&CTmoSession::MachineDisconnected>(h, k); }
 
 // Timer ticks need nothing of this plug-in.
-PLAT_EXPORT void HOSTAPI TIMSETTMO(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqztmo::moduleState); }
+PLAT_EXPORT void HOSTAPI TIMSETTMO(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
 
 }  // extern "C"
