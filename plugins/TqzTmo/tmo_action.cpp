@@ -33,6 +33,9 @@ void CTmoSession::WriteAndTransmit(const TestDatum& datum) {
   if (!(flags & fw::SES_ACTION) || (flags & fw::SES_TABLE_WRITTEN)) return;
   const std::string name = tableName;
   if (!WriteWordTable(name, datum)) return;
+  // The copy follows what the document now holds even when the host sends no change notice, so
+  // that leaving the tests still sees the machine in test mode and sends it back to normal.
+  table = datum;
   TransmitData(name);
 }
 

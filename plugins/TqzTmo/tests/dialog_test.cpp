@@ -228,13 +228,15 @@ TEST_F(DialogTest, AMachineAlreadyInTestModeShowsTheChannelsAtOnceAndItsFirstDis
   EXPECT_EQ(DialogResults(), std::vector<std::string>{"OK"});
 }
 
-TEST_F(DialogTest, LeavingWithoutAChangeWritesAndTransmitsNothing) {
-  // Without the host's change notices the session still holds the normal form.
+TEST_F(DialogTest, LeavingSendsTheMachineBackToNormalWithoutTheHostsNotices) {
+  // A host that sends no change notice must not leave the machine in test mode at the exit.
   Loaded();
   Person({Machine("CON"), step::PressOK()});
   Begin();
-  EXPECT_EQ(Written(), std::vector<devhost::Words>{TestMode()});
-  EXPECT_EQ(Transmitted(-1), std::vector<std::string>{kDatum});
+  EXPECT_EQ(Written(), (std::vector<devhost::Words>{TestMode(), Normal()}));
+  EXPECT_EQ(Transmitted(-1), (std::vector<std::string>{kDatum, kDatum}));
+  EXPECT_TRUE(EndKeys().empty());
+  host.AnswerLastTransmission(TransmitOutcome::Done());
   EXPECT_EQ(EndKeys(), std::vector<std::string>{kAction});
 }
 
