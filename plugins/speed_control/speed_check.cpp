@@ -36,11 +36,6 @@ uint16_t CSpeedSession::SpeedSource() const {
   return design.HasSpeedSource() && TableSized() ? configTable[design.speedSourceWord] : 0;
 }
 
-int32_t CSpeedSession::InputId(std::size_t lowWord) const {
-  if (configTable[lowWord] == 0) return -1;
-  return fw::IdOfWords(configTable[lowWord], configTable[lowWord + 1]);
-}
-
 void CSpeedSession::CheckSensors() {
   sensorsValid = 0;
   const auto records = fw::UsableSensorRecords(*this, sensorsTableName, sensorsTable);

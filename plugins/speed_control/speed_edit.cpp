@@ -32,13 +32,20 @@ int32_t CSpeedSession::EditRefusal(const fw::ActionKind& /*kind*/) const {
   return 0;
 }
 
+// The editing gate is EditRefusal's; past it each action opens its dialog.
 std::unique_ptr<fw::ActionDialog> CSpeedSession::MakeEditDialog(const fw::ActionKind& kind) {
-  const std::u16string title = TitleWithMachine(IDS_DIALOG_TITLE);
-  if (kind.id == kSpeedSourceAction.id)
-    return fw::MakeModalActionDialog<CSpeedSourceDialog>(*this, title, (wheelWord & fw::kWheelNonDrivingSource) != 0,
-                                                         (wheelWord & fw::kWheelDrivingSource) != 0);
+  return kind.id == kSpeedSourceAction.id ? OpenSpeedEditor() : OpenMapEditor();
+}
+
+std::unique_ptr<fw::ActionDialog> CSpeedSession::OpenMapEditor() {
   const std::size_t map = design.mapByKey ? std::size_t(mapIndex) : 0;
-  return fw::MakeModalActionDialog<CZelCalMapDialog>(*this, title, design.maps[map]);
+  return fw::MakeModalActionDialog<CZelCalMapDialog>(*this, TitleWithMachine(IDS_DIALOG_TITLE), design.maps[map]);
+}
+
+std::unique_ptr<fw::ActionDialog> CSpeedSession::OpenSpeedEditor() {
+  return fw::MakeModalActionDialog<CSpeedSourceDialog>(*this, TitleWithMachine(IDS_DIALOG_TITLE),
+                                                       (wheelWord & fw::kWheelNonDrivingSource) != 0,
+                                                       (wheelWord & fw::kWheelDrivingSource) != 0);
 }
 
 void CSpeedSession::ApplyEditedTable(const std::vector<uint16_t>& edited) {

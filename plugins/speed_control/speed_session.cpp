@@ -44,11 +44,13 @@ void CSpeedSession::ReleaseSetting() {
   wheelWord = 0;
 }
 
-bool CSpeedSession::LoadSetting(const std::string& runKey) {
+bool CSpeedSession::LoadSetting(const std::string& runKey) { return Start() && ReadDescriptor(runKey); }
+
+bool CSpeedSession::Start() {
   bool full = false;
   const bool masks = fw::ReadListMasks(*this, listMasks, full);
   highAccess = full ? 1 : 0;
-  return masks && ReadDescriptor(runKey);
+  return masks;
 }
 
 bool CSpeedSession::ReadDescriptor(const std::string& key) {

@@ -88,7 +88,12 @@ class CSpeedSession : public fw::CSettingSession {
   std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
 
  private:
+  // RUN: the access right and the list masks, then the descriptor and every datum it names.
+  bool Start();
   bool ReadDescriptor(const std::string& key);
+  // The dialogs of the two actions, on a copy of the table.
+  std::unique_ptr<fw::ActionDialog> OpenMapEditor();
+  std::unique_ptr<fw::ActionDialog> OpenSpeedEditor();
   // The steps a change of the table runs (at once, or at the end of an open edit).
   void CheckAndApply();
   void CheckAndApplyOrDefer();
@@ -97,8 +102,6 @@ class CSpeedSession : public fw::CSettingSession {
   bool ConditionsMet() const;
   // The check's scale input tests; true when every set input names a scale variable.
   bool ScaleInputsKnown(std::u16string& text);
-  // The id of the input at the table's low word: -1 when its low word is 0.
-  int32_t InputId(std::size_t lowWord) const;
 };
 
 }  // namespace speedctl

@@ -84,10 +84,10 @@ class Design {
                                       {Verb("DEB"), "xMAP_NONE"},  {Verb("WHL"), kWheels},
                                       {Verb("DEC"), ""},           {Verb("TIM"), ""}};
     if (v_.HasSource()) {
-      for (const fuzz::Notice n : {fuzz::Notice{Verb("SPD"), kSpeedKey}, fuzz::Notice{Verb("FEM"), ConfigName(v_)},
-                                   fuzz::Notice{Verb("RST"), kSpeedKey}, fuzz::Notice{Verb("SPD"), kSpeedKey},
-                                   fuzz::Notice{Verb("VAL"), ConfigName(v_)}, fuzz::Notice{Verb("RST"), kSpeedKey}})
-        notices.push_back(n);
+      const std::vector<fuzz::Notice> speedSource{{Verb("SPD"), kSpeedKey}, {Verb("FEM"), ConfigName(v_)},
+                                                  {Verb("RST"), kSpeedKey}, {Verb("SPD"), kSpeedKey},
+                                                  {Verb("VAL"), ConfigName(v_)}, {Verb("RST"), kSpeedKey}};
+      notices.insert(notices.end(), speedSource.begin(), speedSource.end());
     }
     fuzz::Play(
         target_, in, [this](devhost::Host& host, devhost::Document& doc, fuzz::Input& i) { Build(host, doc, i); },
