@@ -44,7 +44,7 @@ TEST_F(PtlEditTest, TheMapDialogOffersEveryCandidateToFullAccessAndStoresTheChoi
                step::Pick(kVerticalCombo, "Wheel slip"), step::PressOK()});
   Call("DEB", MapKey(v, 0));
   EXPECT_EQ(title, kTitle);
-  const Rows all{"NO DATA", "Vehicle speed", "Engine speed", "Wheel slip"};
+  const Rows all{"NO DATA", "Vehicle speed", "Engine speed", "Wheel slip", "Torque request", "Pedal position"};
   EXPECT_EQ(vertical, all);
   EXPECT_EQ(horizontal, all);
   EXPECT_EQ(shownV, "Vehicle speed");
@@ -83,7 +83,7 @@ TEST_F(PtlEditTest, WithoutFullAccessTheRestrictedVariablesAreLeftOutOrLocked) {
                }),
                step::Pick(kHorizontalCombo, 0), step::PressOK()});
   Call("DEB", MapKey(v, 0), kOffline);
-  EXPECT_EQ(vertical, (Rows{"NO DATA", "Vehicle speed", "Engine speed"}));
+  EXPECT_EQ(vertical, (Rows{"NO DATA", "Vehicle speed", "Engine speed", "Torque request"}));
   EXPECT_EQ(horizontal, Rows{"Wheel slip"});
   // Choosing the locked entry keeps the input: nothing changed, nothing written.
   EXPECT_TRUE(TablesWritten().empty());

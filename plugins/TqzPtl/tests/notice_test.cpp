@@ -93,5 +93,17 @@ TEST_F(PtlNoticeTest, DuringADialogTheChecksWaitForTheEndOfTheAction) {
   EXPECT_TRUE(Save());
 }
 
+TEST_F(PtlNoticeTest, DuringADialogTheSensorsAreReadAtOnceForTheCheckAtItsEnd) {
+  Load(Draft());
+  OnMapDialog({step::Host([&] { ChangeSensors(SensorsWithoutPitLane()); }), step::PressCancel()});
+  Call("DEB", MapKey(v, 0));
+  // The check at the RST does not read the sensors itself: it found the pit lane gone.
+  EXPECT_TRUE(ReportRows().empty());
+  EXPECT_EQ(InputsSent(), std::vector<int32_t>(6, -1));
+  EXPECT_EQ(ScriptSwitches(), std::vector<int32_t>(5, 0));
+  EXPECT_EQ(ActionSwitches(), std::vector<int32_t>{0});
+  EXPECT_FALSE(Save());
+}
+
 }  // namespace
 }  // namespace speedtest

@@ -80,7 +80,9 @@ inline constexpr ScaleVariable kSpeedVar{"VEH_SPEED_0", 0x00050001, "Vehicle spe
 inline constexpr ScaleVariable kRpmVar{"ENG_RPM_0", 0x00050002, "Engine speed", LSTSEL};
 inline constexpr ScaleVariable kSlipVar{"SLIP_RZC_0", 0x00050003, "Wheel slip", LSTRZC};  // restricted
 inline constexpr ScaleVariable kPidVar{"PID_OUT_0", 0x00050004, "PID output", LSTPID};    // no scale category
-inline constexpr ScaleVariable kScaleVariables[] = {kSpeedVar, kRpmVar, kSlipVar, kPidVar};
+inline constexpr ScaleVariable kTorqueVar{"TRQ_REQ_0", 0x00050005, "Torque request", LSTRME};
+inline constexpr ScaleVariable kPedalVar{"PEDAL_POS_0", 0x00050006, "Pedal position", LSTSEL | LSTSXC};  // restricted
+inline constexpr ScaleVariable kScaleVariables[] = {kSpeedVar, kRpmVar, kSlipVar, kPidVar, kTorqueVar, kPedalVar};
 
 // The condition script's names: a function, an action, a datum the machine sends on request, one
 // of a class it does not and a table.
