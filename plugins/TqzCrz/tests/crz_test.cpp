@@ -38,13 +38,6 @@ TEST_F(CrzTest, AGoodRunAppliesTheMapsInputsAndSwitchesOn) {
   EXPECT_FALSE(Save());
 }
 
-struct RunFailure {
-  const char* what;
-  void (*change)(SpeedDocument&);
-};
-
-void PrintTo(const RunFailure& c, std::ostream* os) { *os << c.what; }
-
 class CrzRunFailureTest : public CrzTest, public ::testing::WithParamInterface<RunFailure> {};
 
 TEST_P(CrzRunFailureTest, ShowsTheMajorErrorAndRefusesTheSave) {

@@ -77,13 +77,6 @@ TEST_F(PtlRunTest, WithoutScriptOnlyTheActionIsSwitched) {
   EXPECT_FALSE(Save());
 }
 
-struct RunFailure {
-  const char* what;
-  void (*change)(SpeedDocument&);
-};
-
-void PrintTo(const RunFailure& c, std::ostream* os) { *os << c.what; }
-
 class PtlRunFailureTest : public PtlRunTest, public ::testing::WithParamInterface<RunFailure> {};
 
 TEST_P(PtlRunFailureTest, ShowsTheMajorErrorEndsTheRunAndRefusesTheSave) {

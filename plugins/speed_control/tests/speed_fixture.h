@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,13 @@ inline constexpr int32_t kNoSpeed = 1026, kNonDrivingSpeed = 1027, kDrivingSpeed
 // The key of a map scale action on map m: one character, then the map's name.
 inline std::string MapKey(const Variant& v, std::size_t m) { return "x" + v.MapName(m); }
 inline constexpr const char* kSpeedKey = "ACT_SPD";
+
+// A draft that a RUN must refuse, named for the test.
+struct RunFailure {
+  const char* what;
+  void (*change)(SpeedDocument&);
+};
+inline void PrintTo(const RunFailure& c, std::ostream* os) { *os << c.what; }
 
 // The rows of a finding that begins with the two heading lines.
 inline Rows Finding(const std::string& line, const std::string& again) { return {kHeading1, kHeading2, line, again}; }
