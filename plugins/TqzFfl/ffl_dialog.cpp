@@ -51,7 +51,9 @@ CZelCalFflDialog::CZelCalFflDialog(const void* owner, CFflSession& session, std:
   fw::BindScaleCombo(*this, IDC_VARIABLE_COMBO, combo_, [this](int32_t previous) { ChooseVariable(previous); });
   for (Limit& l : limits_) {
     On(l.editor.TrackId(), plat::ui::NM_CUSTOMDRAW, [this, &l](plat::ui::Notify&) {
-      if (!ready_) return 0;
+      // A disabled track bar is painted at whatever position it had: only one the person can
+      // move stands for its word.
+      if (!ready_ || !Item(l.editor.TrackId()).IsEnabled()) return 0;
       const int32_t pos = l.editor.TrackPos(*this);
       if (pos != copy_[l.word]) {
         copy_[l.word] = uint16_t(pos);
