@@ -24,9 +24,6 @@ constexpr int32_t kSpins[] = {1076, 1077, 1078, 1084, 1085, 1086};
 constexpr int32_t kTracks[] = {1079, 1087};
 const char* const kTexts[] = {"OFF", "ON", "", "1"};
 
-// The dialog the edit action of the input's document opens: the editor, or the read-only view.
-int32_t g_dialog = 1010;
-
 devhost::Words ConsumptionTable(fuzz::Input& in) {
   devhost::Words t(1 + (in.Byte() & 7 ? 7 : in.Count(9)), 0);
   for (std::size_t w = 1; w < t.size(); ++w) t[w] = (in.Byte() & 1) ? uint16_t(in.Count(120)) : in.Word();
@@ -53,7 +50,6 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   d.rangeMin = (in.Byte() & 3) ? int32_t(in.Count(50)) : in.Int();
   d.rangeMax = (in.Byte() & 3) ? int32_t(in.Count(200)) : in.Int();
   d.editRight = in.Count(2) == 0 ? 0 : 1;
-  g_dialog = d.editRight ? 1010 : 1011;
   d.accessLevel = int32_t(in.Count(6)) - 1;
   d.withPidMask = (in.Byte() & 15) != 0;
   d.link = doc.link;
@@ -100,8 +96,8 @@ std::vector<step::Step> DialogSteps(fuzz::Input& in) {
 
 void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in) {
   if (notice.verb == "DEBSETFFL") {
-    // The steps reach only the controls the dialog has (a failed edit-right read opens the view).
-    step::Script::Instance().OnDialog(step::DialogMatch::Template(g_dialog), DialogSteps(in));
+    // Both dialogs bear the one title; the steps reach only the controls the open one has.
+    step::Script::Instance().OnDialog(step::DialogMatch::Title("^Fuel consumption configuration "), DialogSteps(in));
     return;
   }
   if (notice.verb == "ERRSETFFL") {

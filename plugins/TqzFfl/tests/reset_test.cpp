@@ -87,6 +87,17 @@ TEST_P(FflResetTest, OnAHandleWithoutMachineTheButtonIsDisabled) {
   EXPECT_FALSE(enabled);
 }
 
+TEST_P(FflResetTest, TheActionsEndClosesTheOpenDialogWithoutWriting) {
+  const ResetCase& c = GetParam();
+  // OK would write the copy with its unnamed variable dropped; a dialog left open with no step
+  // to play fails the test.
+  Load(FflDocument{.table = {16, 1, 2, Low(kUnnamedId), High(kUnnamedId), 30, 20, 1}, .editRight = c.editRight});
+  InOpenDialog({step::Host([&] { Verb("RST", kLive, kActionKey); })});
+  Begin();
+  EXPECT_TRUE(WrittenTables().empty());
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kActionKey});
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialogs, FflResetTest, ::testing::ValuesIn(kResets), CaseName);
 
 TEST_F(FflTest, AProcessingNoticeOutsideAnActionDoesNothing) {
