@@ -254,13 +254,7 @@ TEST_P(FflHelpTest, ShowsTheTextOfTheControlsGroup) {
   Load(FflDocument{});
   InDialog({step::Help(c.id, {120, 80}), step::PressCancel()});
   Begin();
-  const auto popups = Journal::Instance().Of("help-popup");
-  if (!c.opening) {
-    EXPECT_TRUE(popups.empty());
-    return;
-  }
-  ASSERT_EQ(popups.size(), 1u);
-  EXPECT_EQ(plat::text::ToUtf8(popups[0].text).rfind(c.opening, 0), 0u);
+  ExpectHelpPopup(c.opening, {120, 80});
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, FflHelpTest, ::testing::ValuesIn(kHelps), CaseName);
