@@ -7,6 +7,8 @@
 
 #include "ffl_fixture.h"
 #include "plat/text.h"
+#include "plat/ui/geometry.h"
+#include "plat/ui/notify.h"
 #include "plat/ui/wnd.h"
 
 namespace ffltest {
@@ -258,6 +260,20 @@ TEST_P(FflHelpTest, ShowsTheTextOfTheControlsGroup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, FflHelpTest, ::testing::ValuesIn(kHelps), CaseName);
+
+TEST_F(FflTest, OnASmallDesktopTheEditorIsShortenedAndScrollsByLinesOfTen) {
+  plat::ui::CurrentMetrics().desktopHeight = 600;
+  Load(FflDocument{});
+  std::vector<std::pair<int32_t, int32_t>> seen;  // window height, OK button's top
+  auto look = step::Inspect([&seen](plat::ui::Wnd& w) {
+    seen.emplace_back(w.WindowRect().Height(), w.Child(plat::ui::IDOK)->WindowRect().top);
+  });
+  InDialog({look, step::VScroll(plat::ui::SB_LINEDOWN), look, step::PressCancel()});
+  Begin();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].first, 450);
+  EXPECT_EQ(seen[1].second, seen[0].second - 10);
+}
 
 TEST_F(FflTest, AnUnknownFormatOpensTheEditorFromTheDefault) {
   Load(FflDocument{.table = {14, 1, 2, 0, 0xFFFF, 0, 0}});
