@@ -1,6 +1,7 @@
 // What the plug-ins' test documents share: the two table words of a host id, the words that show
 // what a check did not write, the sensor configuration table built from one draft per input, the
-// host's list masks, and a draft's way of writing itself into a handle's document.
+// host's list masks, the handles with and without a machine, and a draft's way of writing itself
+// into a handle's document.
 //
 // Header only, without the test framework, so that a plug-in's fuzz target (one file) builds its
 // documents the same way as its tests.
@@ -64,16 +65,20 @@ inline std::map<std::string, int32_t> ListMaskUserValues(std::size_t count = 10)
   return values;
 }
 
+// The handles a test writes its documents on: from kLive on a document has a machine.
+inline constexpr uint32_t kLive = 8;
+inline constexpr uint32_t kOffline = 3;  // a handle that never has one
+
 // A plug-in's document drafted in fields: DraftT::Fill(settings, doc) adds its data to a document
 // and what it needs to the host's settings.
 template <class DraftT>
 class DocumentDraft {
  public:
-  // Writes the document of `handle` and the host's settings; handles of 8 and more get a live
+  // Writes the document of `handle` and the host's settings; a handle from kLive on gets a live
   // machine.
   devhost::Document& WriteTo(devhost::Host& host, int32_t handle) const {
     devhost::Document& doc = host.Doc(handle);
-    doc.link = handle >= 8 ? 1 : -1;
+    doc.link = handle >= int32_t(kLive) ? 1 : -1;
     static_cast<const DraftT&>(*this).Fill(host.settings, doc);
     return doc;
   }

@@ -72,15 +72,6 @@ class MapScaleDialogTest : public ModuleTest {
     Variable("V_PILOT", kPilotId, "Pilot", SEL | PID);
     Variable("V_GEAR", kGearId, "Gear", SEL);
   }
-  void Variable(const std::string& name, int32_t id, const std::string& label, uint32_t category) {
-    devhost::Datum d;
-    d.name = name;
-    d.id = id;
-    d.value = 0;
-    d.label = label;
-    d.category = int32_t(category);
-    host.Doc(kHandle).Add(std::move(d));
-  }
   // Opens the dialog, lets the person do `steps`, then closes it with `close`.
   Shown Run(MapDialog& dialog, std::vector<t::Step> steps, t::Step close, int expected) {
     Shown shown;
