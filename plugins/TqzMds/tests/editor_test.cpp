@@ -244,6 +244,30 @@ TEST_F(EditorTest, ARestrictedVariableIsLockedForAUserWithoutFullAccess) {
   EXPECT_TRUE(TablesWritten().empty());
 }
 
+// Only plain, available and listable data of the selectable category are offered, in host order.
+TEST_F(EditorTest, TheListOffersOnlyUsableVariables) {
+  struct Hidden {
+    const char* what;
+    void (*apply)(devhost::Datum&);
+  };
+  const Hidden cases[] = {{"unavailable", [](devhost::Datum& d) { d.available = 0; }},
+                          {"not listable", [](devhost::Datum& d) { d.listable = 0; }},
+                          {"a table", [](devhost::Datum& d) { d.kind = 1; }},
+                          {"no selectable category", [](devhost::Datum& d) { d.category = kSxc; }}};
+  for (const Hidden& c : cases) {
+    SCOPED_TRACE(c.what);
+    devhost::Document& doc = Write(NoGroups(), kOffline);
+    c.apply(doc.At(kEngineSpeed));
+    Loaded(kOffline);
+    EditorView view;
+    OnEditor({Look(view), step::PressCancel()});
+    Deb(kOffline);
+    EXPECT_EQ(view.entries, (std::vector<std::string>{kNotEnabled, kRotactorLabel, kGearRatioLabel}));
+    Rst(kOffline);
+    Call("CLSSETMDS", kRunKey, kOffline);
+  }
+}
+
 TEST_F(EditorTest, HelpNamesTheControlsTopic) {
   Edit(MdsDocument(), {step::Help(kVariableCombo), step::Help(kMinSpin), step::Help(kSameVariable), step::Help(1078),
                        step::Help(kMaxTrack), step::Help(plat::ui::IDOK), step::Help(kNote), step::PressCancel()});
