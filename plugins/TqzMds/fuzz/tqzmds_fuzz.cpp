@@ -46,6 +46,10 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   if ((in.Byte() & 7) == 0) {
     draft.descriptor.resize(1 + in.Count(4), 0);
     for (std::size_t k = 1; k < draft.descriptor.size(); ++k) draft.descriptor[k] = FuzzId(in);
+    // The description is written as a text into whatever datum word 2 names: a document whose
+    // descriptor names a datum of another form there is not one the host hands over.
+    if (draft.descriptor.size() > 2 && in.Bool()) draft.descriptor[2] = kDescriptionId;
+    if (draft.descriptor.size() > 2 && draft.descriptor[2] != kDescriptionId) draft.descriptor[2] = kUnknownId;
     draft.descriptor[0] = int32_t(draft.descriptor.size() * 4);
   }
   draft.tableFlags = kClasses[in.Count(std::size(kClasses) - 1)];
