@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "devhost/files/document_file.h"
 #include "devhost/files/scenario.h"
@@ -281,28 +282,42 @@ TEST(ScenarioFile, TempFileStepsChooseInAFolderOfTheRunsOwnRemovedWhenItEnds) {
   script.Reset();
 }
 
+// A scenario's steps played on handle 8 of a host whose handles 8 and 9 hold the fixture's table
+// and descriptor, each as `adjust` makes them, without loading a plug-in.
+struct FixtureStage {
+  explicit FixtureStage(const std::function<void(devhost::Datum& table, devhost::Datum& desc)>& adjust) {
+    player.handle = 8;
+    for (int32_t h : {8, 9}) {
+      devhost::Datum table;
+      table.name = "FIX_TABLE";
+      table.value = devhost::Words{4, 0};
+      devhost::Datum desc;
+      desc.name = "FIX_DESC";
+      desc.value = devhost::Ints{8, 1};
+      adjust(table, desc);
+      host.Doc(h).Add(table);
+      host.Doc(h).Add(desc);
+    }
+  }
+  void Play(const devhost::files::Scenario& scenario) {
+    for (const auto& step : scenario.steps) step.run(player);
+  }
+
+  devhost::Host host;
+  std::ostringstream out;
+  devhost::files::PlayOptions options;
+  devhost::files::Player player{host, out, options};
+};
+
 // A set step changes the document as the host itself would, and tells the plug-in nothing: the
 // scenario plays the notice as a step of its own.
 TEST(ScenarioFile, SetStepsGiveADatumANewValueWithoutANotice) {
   auto scenario = devhost::files::ReadScenarioFile(std::string(TQZ_TEST_DATA) + "/set-steps-scenario.json");
   ASSERT_EQ(scenario.steps.size(), 3u);
-  devhost::Host host;
-  std::ostringstream out;
-  devhost::files::PlayOptions options;
-  devhost::files::Player player(host, out, options);
-  player.handle = 8;
-  for (int32_t h : {8, 9}) {
-    devhost::Datum table;
-    table.name = "FIX_TABLE";
-    table.value = devhost::Words{4, 0};
-    host.Doc(h).Add(table);
-    devhost::Datum desc;
-    desc.name = "FIX_DESC";
-    desc.value = devhost::Ints{8, 1};
-    desc.countsChanges = false;
-    host.Doc(h).Add(desc);
-  }
-  for (const auto& step : scenario.steps) step.run(player);
+  FixtureStage stage([](devhost::Datum&, devhost::Datum& desc) { desc.countsChanges = false; });
+  stage.Play(scenario);
+  devhost::Host& host = stage.host;
+  const devhost::files::Player& player = stage.player;
   EXPECT_EQ(std::get<devhost::Words>(host.Doc(8).At("FIX_TABLE").value), (devhost::Words{6, 1, 2}));
   EXPECT_EQ(host.Doc(8).At("FIX_TABLE").changeCount, 2);
   EXPECT_EQ(std::get<devhost::Ints>(host.Doc(9).At("FIX_DESC").value), (devhost::Ints{8, 7}));
@@ -319,24 +334,12 @@ TEST(ScenarioFile, SetStepsGiveADatumANewValueWithoutANotice) {
 TEST(ScenarioFile, ChangeStepsGiveADatumANewLabel) {
   auto scenario = devhost::files::ReadScenarioFile(std::string(TQZ_TEST_DATA) + "/label-change-scenario.json");
   ASSERT_EQ(scenario.steps.size(), 2u);
-  devhost::Host host;
-  std::ostringstream out;
-  devhost::files::PlayOptions options;
-  devhost::files::Player player(host, out, options);
-  player.handle = 8;
-  for (int32_t h : {8, 9}) {
-    devhost::Datum table;
-    table.name = "FIX_TABLE";
-    table.value = devhost::Words{4, 0};
+  FixtureStage stage([](devhost::Datum& table, devhost::Datum& desc) {
     table.titleNotices = devhost::Names{"TITSETFIX"};
-    host.Doc(h).Add(table);
-    devhost::Datum desc;
-    desc.name = "FIX_DESC";
-    desc.value = devhost::Ints{8, 1};
     desc.notices = devhost::Names{};
-    host.Doc(h).Add(desc);
-  }
-  for (const auto& step : scenario.steps) step.run(player);
+  });
+  stage.Play(scenario);
+  devhost::Host& host = stage.host;
   EXPECT_EQ(host.Doc(8).At("FIX_TABLE").label, "Renamed table");
   EXPECT_EQ(host.Doc(8).At("FIX_TABLE").changeCount, 1);  // a new label is no new value
   EXPECT_EQ(host.Doc(9).At("FIX_DESC").label, "Renamed descriptor");
