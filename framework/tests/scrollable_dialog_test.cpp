@@ -147,6 +147,25 @@ TEST_F(ScrollableDialogTest, EachScrollMovesTheContentWithinItsRange) {
   EXPECT_EQ(dialog.scrollPos, 0);
 }
 
+TEST_F(ScrollableDialogTest, ADialogThatMovesOnTheThumbsReleaseIgnoresItsDrag) {
+  dialog.thumbCode = ui::SB_THUMBPOSITION;
+  const ScrollStep steps[] = {
+      {ui::SB_THUMBTRACK, 35, 0},    {ui::SB_THUMBPOSITION, 35, 35}, {ui::SB_LINEDOWN, 0, 45},
+      {ui::SB_THUMBPOSITION, 90, 50}, {ui::SB_THUMBTRACK, 0, 50},    {ui::SB_THUMBPOSITION, -5, 0},
+  };
+  std::vector<t::Step> play{t::Resize(kWindowH - 50)};
+  for (const ScrollStep& s : steps) {
+    play.push_back(t::VScroll(s.code, s.thumb));
+    play.push_back(Look());
+  }
+  Play(std::move(play));
+  ASSERT_EQ(seen.size(), std::size(steps));
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].info.pos, steps[i].position) << "step " << i;
+    EXPECT_EQ(seen[i].bottomTop, kBottomTop - steps[i].position) << "step " << i;
+  }
+}
+
 TEST_F(ScrollableDialogTest, EnlargedAfterScrollingToTheBottomTheContentComesBackWithoutAnEmptyBand) {
   Play({t::Resize(kWindowH - 100), t::VScroll(ui::SB_THUMBTRACK, 100), Look(), t::Resize(kWindowH - 50), Look(),
         t::Resize(kWindowH), Look()});

@@ -1,0 +1,1 @@
+#include "snt_fixture.h"
