@@ -27,7 +27,8 @@ inline const std::array<std::string, 4> kTracks = {"TAB_CNFSNT_1", "TAB_CNFSNT_2
 inline constexpr int32_t kFirstTrackId = 0x00011302;
 
 // Words of a track table.
-enum TrackWord : std::size_t {
+namespace word {
+enum : std::size_t {
   kFast1Variable = 5,
   kFast2Variable = 7,
   kSlowVariable = 9,
@@ -46,6 +47,7 @@ enum TrackWord : std::size_t {
   kSensorType = 26,
   kSlowCode = 35,
 };
+}  // namespace word
 
 // A track configured and in order: 3 us ticks, a pause pulse, 6 nibbles, fast channel 1 of 12
 // bits feeding the measurement, no serial channel.
@@ -53,15 +55,15 @@ inline devhost::Words ConfiguredTrack() {
   devhost::Words t(40, 0);
   t[0] = 80;
   t[1] = 3, t[2] = 4, t[3] = 6, t[4] = 8;
-  t[kFast1Variable] = uint16_t(kMeasureId & 0xFFFF), t[kFast1Variable + 1] = uint16_t(kMeasureId >> 16);
-  t[kFast2Variable + 1] = 0xFFFF;
-  t[kSlowVariable + 1] = 0xFFFF;
-  t[kTick] = 30;
-  t[kFrame] = 0x8005;
-  t[kFast1Bits] = 12;
-  t[kFast1High] = 4095;
-  t[kSerialType] = 0;
-  t[kSensorType] = 0x21;
+  t[word::kFast1Variable] = uint16_t(kMeasureId & 0xFFFF), t[word::kFast1Variable + 1] = uint16_t(kMeasureId >> 16);
+  t[word::kFast2Variable + 1] = 0xFFFF;
+  t[word::kSlowVariable + 1] = 0xFFFF;
+  t[word::kTick] = 30;
+  t[word::kFrame] = 0x8005;
+  t[word::kFast1Bits] = 12;
+  t[word::kFast1High] = 4095;
+  t[word::kSerialType] = 0;
+  t[word::kSensorType] = 0x21;
   for (std::size_t w = 27; w < 40; ++w) t[w] = 0xFFFF;
   return t;
 }
@@ -69,7 +71,7 @@ inline devhost::Words ConfiguredTrack() {
 // A track that is not activated.
 inline devhost::Words InactiveTrack() {
   devhost::Words t = ConfiguredTrack();
-  t[kTick] = 0;
+  t[word::kTick] = 0;
   return t;
 }
 
