@@ -43,7 +43,7 @@ bool CSntSession::RefuseEdit(const fw::ActionKind& /*kind*/) {
 
 std::unique_ptr<fw::ActionDialog> CSntSession::MakeEditDialog(const fw::ActionKind& /*kind*/) {
   return std::make_unique<CZelCalSntDialog>(plat::App::MainWindow(), *this,
-                                            TrackTitle(actionTrack) + u" - " + GetMachineName(), actionTrack);
+                                            TitleWithMachine(IDS_FIRST_TRACK_TITLE + actionTrack, u" - "), actionTrack);
 }
 
 CZelCalSntDialog* CSntSession::TrackDialog() const { return dynamic_cast<CZelCalSntDialog*>(dialog); }
