@@ -205,7 +205,8 @@ void CSettingSession::ChangeNotice(const std::string& datum) {
     return;
   }
   int32_t count = 0;
-  if (!ReadChangeCount(datum, count) || count == 0) return;
+  const bool changed = ReadChangeCount(datum, count) && count != 0;
+  if (!changed && !ReloadsUnchanged(datum)) return;
   // A box of the reads may have let the host close the setting.
   if (!(flags & SES_LOADED) || !ReloadDatum(datum) || !(flags & SES_LOADED)) return;
   if (CheckWaitsForEdit(datum)) {
@@ -433,7 +434,8 @@ void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::stri
 }
 
 void CSettingSession::TransmissionErrorOf(const ActionKind& kind, const std::string& datum) {
-  if (!ActionRuns(kind) || actionEnded_ || AwaitedPosition(datum) < 0) return;
+  const bool ownTable = kind.errorOfAnyTransmission && !tableName.empty() && datum == tableName;
+  if (!ActionRuns(kind) || actionEnded_ || (AwaitedPosition(datum) < 0 && !ownTable)) return;
   const uint32_t generation = actionGeneration_;
   int32_t code = 0;
   if (!ReadErrorCode(datum, code)) {

@@ -1,8 +1,5 @@
 // The SENT plug-in: its application object, its module and its exports.
-#include <memory>
-
 #include "fw/module_def.h"
-#include "fw/verb_exports.h"
 #include "snt_ids.h"
 #include "snt_session.h"
 
@@ -33,48 +30,33 @@ fw::PluginTraits SntTraits() {
   return t;
 }
 
-class CTqzSntApp : public fw::CPluginApp {
- public:
-  CTqzSntApp() : CPluginApp(SntTraits()) {}
+using CTqzSntApp = fw::CSessionApp<CSntSession>;
 
- protected:
-  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override {
-    return std::make_unique<CSntSession>(index, *this);
-  }
-};
-
-CTqzSntApp theApp;
-plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzSnt", &theApp);
-fw::AppLifetime lifetime(moduleState);
-
-template <auto Handler>
-void Verb(uint32_t handle, const char* key) {
-  fw::VerbExport<Handler>(moduleState, handle, key);
-}
+fw::PluginModule<CSntSession, CTqzSntApp> theModule("TqzSnt", SntTraits());
 
 }  // namespace
 }  // namespace tqzsnt
 
 using tqzsnt::CSntSession;
-using tqzsnt::Verb;
+using tqzsnt::theModule;
 
 extern "C" {
 
-PLAT_EXPORT void HOSTAPI TQZSNT100(ValueRec* io) { fw::HandshakeExport(tqzsnt::moduleState, io); }
+PLAT_EXPORT void HOSTAPI TQZSNT100(ValueRec* io) { theModule.Handshake(io); }
 
-PLAT_EXPORT void HOSTAPI RUNSETSNT(uint32_t h, const char* k) { fw::RunExport(tqzsnt::moduleState, h, k); }
-PLAT_EXPORT void HOSTAPI CLSSETSNT(uint32_t h, const char* k) { Verb<&CSntSession::Close>(h, k); }
-PLAT_EXPORT void HOSTAPI SAVSETSNT(uint32_t h, const char* k) { Verb<&CSntSession::Save>(h, k); }
-PLAT_EXPORT void HOSTAPI VALSETSNT(uint32_t h, const char* k) { Verb<&CSntSession::ChangeNotice>(h, k); }
-PLAT_EXPORT void HOSTAPI RECSETSNT(uint32_t h, const char* k) { Verb<&CSntSession::TrackReceived>(h, k); }
-PLAT_EXPORT void HOSTAPI DEBSETSNT(uint32_t h, const char* k) { Verb<&CSntSession::BeginAction>(h, k); }
-PLAT_EXPORT void HOSTAPI RSTSETSNT(uint32_t h, const char* k) { Verb<&CSntSession::AbortAction>(h, k); }
-PLAT_EXPORT void HOSTAPI FEMSETSNT(uint32_t h, const char* k) { Verb<&CSntSession::TransmissionDone>(h, k); }
-PLAT_EXPORT void HOSTAPI ERRSETSNT(uint32_t h, const char* k) { Verb<&CSntSession::TransmissionError>(h, k); }
-PLAT_EXPORT void HOSTAPI DECSETSNT(uint32_t h, const char* k) { Verb<&CSntSession::MachineDisconnected>(h, k); }
+PLAT_EXPORT void HOSTAPI RUNSETSNT(uint32_t h, const char* k) { theModule.Run(h, k); }
+PLAT_EXPORT void HOSTAPI CLSSETSNT(uint32_t h, const char* k) { theModule.Verb<&CSntSession::Close>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETSNT(uint32_t h, const char* k) { theModule.Verb<&CSntSession::Save>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETSNT(uint32_t h, const char* k) { theModule.Verb<&CSntSession::ChangeNotice>(h, k); }
+PLAT_EXPORT void HOSTAPI RECSETSNT(uint32_t h, const char* k) { theModule.Verb<&CSntSession::TrackReceived>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETSNT(uint32_t h, const char* k) { theModule.Verb<&CSntSession::BeginAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETSNT(uint32_t h, const char* k) { theModule.Verb<&CSntSession::AbortAction>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETSNT(uint32_t h, const char* k) { theModule.Verb<&CSntSession::TransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETSNT(uint32_t h, const char* k) { theModule.Verb<&CSntSession::TransmissionError>(h, k); }
+PLAT_EXPORT void HOSTAPI DECSETSNT(uint32_t h, const char* k) { theModule.Verb<&CSntSession::MachineDisconnected>(h, k); }
 
 // Connection and timer ticks need nothing of this plug-in.
-PLAT_EXPORT void HOSTAPI CONSETSNT(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzsnt::moduleState); }
-PLAT_EXPORT void HOSTAPI TIMSETSNT(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzsnt::moduleState); }
+PLAT_EXPORT void HOSTAPI CONSETSNT(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI TIMSETSNT(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
 
 }  // extern "C"

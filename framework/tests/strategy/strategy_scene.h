@@ -100,6 +100,9 @@ class StrategyTest : public devhost::HostTest {
 
   // What the person is to see and answer.
   void ExpectBox(const std::string& text, std::function<void()> whileUp = {});
+  // After one help request at `at` in a dialog: the one popup shown begins with `opening` and
+  // stands at `at`; with a null opening none was shown.
+  void ExpectHelpPopup(const char* opening, plat::ui::Point at);
   std::size_t DialogsOpened();
 
   // The report window: whether it exists, shown, and its rows.
@@ -107,10 +110,6 @@ class StrategyTest : public devhost::HostTest {
   bool ReportShown();
   std::vector<std::string> ReportRows();
   int32_t ReportTemplate();
-
-  // Calls of a code with a name, and the int values they sent.
-  std::vector<int32_t> SentInts(int32_t code, const std::string& name);
-  std::size_t CallCount(int32_t code, const std::string& name = "");
 
   devhost::Plugin* plugin = nullptr;
 
