@@ -94,6 +94,15 @@ std::string Host::ActionOfTheMoment(Plugin& plugin, int32_t handle) const {
   return f ? f->name : "";
 }
 
+std::string Host::ActionRunningOn(Plugin& plugin, int32_t handle) const {
+  const Begun* latest = nullptr;
+  for (auto it = begun_.lower_bound({&plugin, handle, ""}); it != begun_.end(); ++it) {
+    if (it->first.plugin != &plugin || it->first.handle != handle) break;
+    if (!it->second.reset && !it->second.run && (!latest || it->second.serial > latest->serial)) latest = &it->second;
+  }
+  return latest ? latest->verb : "";
+}
+
 std::string Host::AnswerExport(Plugin& plugin, const std::string& verb, const std::string& beganBy,
                                std::string& why) const {
   auto route = settings.routes.find(beganBy);
@@ -169,7 +178,10 @@ void Host::Transmitted(int32_t handle, const std::string& name, int32_t mode) {
   t.name = name;
   t.mode = mode;
   t.plugin = Caller(handle, servedModule_);
-  if (t.plugin) t.beganBy = ActionOfTheMoment(*t.plugin, handle);
+  if (t.plugin) {
+    t.beganBy = ActionRunningOn(*t.plugin, handle);
+    if (t.beganBy.empty()) t.beganBy = ActionOfTheMoment(*t.plugin, handle);
+  }
   t.object = ObjectOf(t.beganBy);
   if (name == "VSYS_RSTMAC" && mode == -1) ++Doc(handle).machineResets;
   transmissions_.push_back(t);
@@ -318,7 +330,11 @@ void Host::EnterExport(Plugin& plugin, const std::string& name, int64_t handle, 
   stack_.push_back({&plugin, name, handle, kind});
   exports_.push_back({plugin.Name(), name, handle, key, stack_.size(), kind == ExportKind::HostVerb, calls_.size()});
   if ((kind == ExportKind::Verb || kind == ExportKind::HostVerb) && BeginsAction(name))
-    begun_[{&plugin, int32_t(handle), key}] = Begun{name, true, HasPrefix(name, "RUN"), ++begunSerial_};
+    begun_[{&plugin, int32_t(handle), key}] = Begun{name, true, HasPrefix(name, "RUN"), false, ++begunSerial_};
+  if ((kind == ExportKind::Verb || kind == ExportKind::HostVerb) && HasPrefix(name, "RST")) {
+    auto it = begun_.find({&plugin, int32_t(handle), key});
+    if (it != begun_.end()) it->second.reset = true;
+  }
 }
 
 void Host::LeaveExport() {

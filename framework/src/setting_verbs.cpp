@@ -106,6 +106,11 @@ bool CSettingSession::RefuseEdit(const ActionKind& kind) {
 
 void CSettingSession::SetEditMark(const ActionKind& /*kind*/, bool open) { editOpen = open ? 1 : 0; }
 
+bool CSettingSession::TransmitsAfterEdit(const ActionKind& /*kind*/, bool written) {
+  int32_t link = -1;
+  return written && index >= kFirstLiveHandle && ReadMachineLink(link) && link != -1;
+}
+
 std::vector<std::string> CSettingSession::DataToTransmit(const ActionKind& /*kind*/) const {
   if (!written_.empty()) return written_;
   if (tableName.empty()) return {};
@@ -365,8 +370,7 @@ bool CSettingSession::RecordEditWrite(const ActionKind& kind, const std::string&
 void CSettingSession::TransmitAfterEdit(const ActionKind& kind) {
   const uint32_t generation = actionGeneration_;
   const bool written = kind.tableWritten ? (flags & kind.tableWritten) != 0 : !written_.empty();
-  int32_t link = -1;
-  const bool live = written && index >= kFirstLiveHandle && ReadMachineLink(link) && link != -1;
+  const bool live = TransmitsAfterEdit(kind, written);
   if (!FlowGoesOn(kind, generation)) {
     EndFlow(generation);
     return;
@@ -421,7 +425,7 @@ void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::stri
 }
 
 void CSettingSession::TransmissionErrorOf(const ActionKind& kind, const std::string& datum) {
-  if (!ActionRuns(kind) || actionEnded_ || AwaitedPosition(datum) < 0) return;
+  if (!ActionRuns(kind) || actionEnded_ || (!kind.errorOfAnyDatum && AwaitedPosition(datum) < 0)) return;
   const uint32_t generation = actionGeneration_;
   int32_t code = 0;
   if (!ReadErrorCode(datum, code)) {
