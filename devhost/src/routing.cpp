@@ -32,11 +32,19 @@ bool Host::BeginsAction(const std::string& exportName) const {
   if (HasPrefix(exportName, "RUN") || HasPrefix(exportName, "DEB")) return true;
   for (const char* answerOrNotice : {"RST", "FEM", "ERR", "CLS", "SAV", "CON", "DEC", "TIM", "VAL"})
     if (HasPrefix(exportName, answerOrNotice)) return false;
+  return !IsModuleNotice(exportName);
+}
+
+bool Host::IsModuleNotice(const std::string& exportName) const {
   // A module's own notice verbs (TAB, VER, MOT, ...) are known by the data that name them.
   for (const auto& [handle, doc] : documents_)
     for (const auto& d : doc.data)
-      if (d.notices && std::find(d.notices->begin(), d.notices->end(), exportName) != d.notices->end()) return false;
-  return true;
+      if (d.notices && std::find(d.notices->begin(), d.notices->end(), exportName) != d.notices->end()) return true;
+  return false;
+}
+
+bool Host::IsChangeNotice(const std::string& exportName) const {
+  return HasPrefix(exportName, "VAL") || IsModuleNotice(exportName);
 }
 
 Plugin* Host::PluginExporting(const std::string& exportName) const {
@@ -179,7 +187,11 @@ void Host::Transmitted(int32_t handle, const std::string& name, int32_t mode) {
   t.mode = mode;
   t.plugin = Caller(handle, servedModule_);
   if (t.plugin) {
-    t.beganBy = ActionRunningOn(*t.plugin, handle);
+    // What a change notice sends on is its own work; anything else sent while an action runs on
+    // the handle (from a tick, a disconnection, its RST, after its end) is that action's.
+    const Frame* f = FrameOf(t.plugin);
+    const bool notice = f && int32_t(f->handle) == handle && IsChangeNotice(f->name);
+    if (!notice) t.beganBy = ActionRunningOn(*t.plugin, handle);
     if (t.beganBy.empty()) t.beganBy = ActionOfTheMoment(*t.plugin, handle);
   }
   t.object = ObjectOf(t.beganBy);
