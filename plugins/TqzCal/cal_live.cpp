@@ -41,7 +41,8 @@ void CCalSession::DispatchTimerTick(const std::string& key) {
 
 void CCalSession::AbortOnDisconnection(const std::string& key) {
   for (const CalId id : kDisconnectionOrder) {
-    if (!Running(CalibrationOf(id)) || key != actionKey) continue;
+    // An action whose end was sent already has nothing more to abort.
+    if (!ActionGoesOn(CalibrationOf(id).kind) || key != actionKey) continue;
     // Its dialog and bits stay until the host's RST for it; its live procedure stops at once and
     // gives the actuator back once the action has ended.
     if (CCalDialog* d = DialogOf(id)) d->StopRun();
