@@ -112,8 +112,8 @@ int CSettingSession::ShowLabelledMessage(const std::string& datum, int32_t id, p
   return ShowBox(head + LoadResString(id), icon);
 }
 
-std::u16string CSettingSession::TitleWithMachine(int32_t titleId) const {
-  return LoadResString(titleId) + u" " + machineName;
+std::u16string CSettingSession::TitleWithMachine(int32_t titleId, const std::u16string& separator) const {
+  return LoadResString(titleId) + separator + machineName;
 }
 
 std::u16string CSettingSession::LabelTitle(const std::string& datum, int32_t fallbackId,

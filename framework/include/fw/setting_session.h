@@ -244,8 +244,8 @@ class CSettingSession {
   std::u16string LabelLine(const std::string& datum);
   // A box whose message is headed by the label line of `datum`.
   int ShowLabelledMessage(const std::string& datum, int32_t id, plat::ui::Icon icon);
-  // A window title: the string, a blank and the machine name.
-  std::u16string TitleWithMachine(int32_t titleId) const;
+  // A window title: the string, `separator` (a blank by default) and the machine name.
+  std::u16string TitleWithMachine(int32_t titleId, const std::u16string& separator = u" ") const;
   // A window title headed by a datum's label: the label of `datum`, or string `fallbackId` when it
   // cannot be read (after its host error box; nothing for a fallbackId of 0), then `separator` and
   // the machine name.
