@@ -56,10 +56,6 @@ bool CMotorDialog::OnInitDialog() {
   return false;
 }
 
-uint32_t CMotorDialog::SettleTime() const {
-  return shape_ == ForceShape::Direct ? kDirectSettleMs : kRampedSettleMs;
-}
-
 void CMotorDialog::OnRun() {
   // Pressed again during a run, the run starts over; the last averages stay until replaced.
   step = kStart;
@@ -67,10 +63,13 @@ void CMotorDialog::OnRun() {
   Item(IDC_MOTOR_MAXIMUM).SetText(u"");
 }
 
-bool CMotorDialog::FollowRamp(int64_t target) {
-  if (target == command) return true;
-  command = int32_t(target);
-  return Force(command);
+bool CMotorDialog::Settled(uint32_t elapsed, int64_t target) {
+  if (shape_ == ForceShape::Direct) return elapsed >= kDirectSettleMs;
+  if (target != command) {
+    command = int32_t(target);
+    if (!Force(command)) return false;
+  }
+  return elapsed >= kRampedSettleMs;
 }
 
 void CMotorDialog::TimerStep() {
@@ -93,47 +92,38 @@ void CMotorDialog::TimerStep() {
       return;
     }
     case kSettleHigh:
-      if (shape_ == ForceShape::Ramped && !FollowRamp(std::min(kMiddle + rampDistance, kRampHigh))) return;
-      if (elapsed < SettleTime()) return;
+      if (!Settled(elapsed, std::min(kMiddle + rampDistance, kRampHigh))) return;
       stepStart = now;
-      maxSum_ = liveValue;
-      maxCount = 1;
+      maxSamples.Start(liveValue);
       step = kAverageHigh;
       return;
     case kAverageHigh:
       if (elapsed < kAverageMs) {
-        maxSum_ += liveValue;
-        ++maxCount;
+        maxSamples.Add(liveValue);
         return;
       }
       stepStart = now;
       step = kSettleLow;
-      maxTension = int32_t(maxSum_ / maxCount);
+      maxTension = maxSamples.Average();
       ShowValue(IDC_MOTOR_MAXIMUM, maxTension);
-      if (shape_ == ForceShape::Direct) {
-        Force(kDirectLow);
-      } else {
-        command = int32_t(kMiddle);
-        Force(command);
-      }
+      // The ramps start again from the middle.
+      command = int32_t(kMiddle);
+      Force(shape_ == ForceShape::Direct ? kDirectLow : command);
       return;
     case kSettleLow:
-      if (shape_ == ForceShape::Ramped && !FollowRamp(std::max(kMiddle - rampDistance, kRampLow))) return;
-      if (elapsed < SettleTime()) return;
+      if (!Settled(elapsed, std::max(kMiddle - rampDistance, kRampLow))) return;
       stepStart = now;
-      minSum_ = liveValue;
-      minCount = 1;
+      minSamples.Start(liveValue);
       step = kAverageLow;
       return;
     case kAverageLow:
       if (elapsed < kAverageMs) {
-        minSum_ += liveValue;
-        ++minCount;
+        minSamples.Add(liveValue);
         return;
       }
       stepStart = now;
       step = 0;
-      minTension = int32_t(minSum_ / minCount);
+      minTension = minSamples.Average();
       // The run is complete: the actuator goes back to the machine (a failure has ended the
       // action; there is nothing more to release).
       Force(kActuatorRelease);

@@ -24,18 +24,30 @@ class CMotorDialog : public CPotDialog {
 
  private:
   void OnRun();
-  // The ramped shape's wait toward one end: the command follows the ramp on every tick. False
-  // when a write failed.
-  bool FollowRamp(int64_t target);
-  uint32_t SettleTime() const;
+  // The samples of the live input at one end: their sum and how many.
+  struct Samples {
+    int64_t sum = 0;
+    int32_t count = 0;
+    void Start(int32_t value) {
+      sum = value;
+      count = 1;
+    }
+    void Add(int32_t value) {
+      sum += value;
+      ++count;
+    }
+    int32_t Average() const { return int32_t(sum / count); }
+  };
+
+  // A tick of the wait toward one end: the ramped shape's command follows the ramp toward
+  // `target` on every tick. True once the actuator has had the time to settle; false while it
+  // has not, or when a write failed.
+  bool Settled(uint32_t elapsed, int64_t target);
 
   ForceShape shape_;
   int32_t helpId_;
-  // The sums of the samples while an end is averaged, and their counts.
-  int64_t minSum_ = 0;
-  int32_t minCount = 0;
-  int64_t maxSum_ = 0;
-  int32_t maxCount = 0;
+  Samples minSamples;
+  Samples maxSamples;
   int32_t command = 0x4000;  // the last value a ramp wrote
   uint32_t stepStart = 0;
 };

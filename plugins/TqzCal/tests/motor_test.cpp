@@ -150,12 +150,8 @@ TEST_P(EgrCaseTest, OkChecksTheSpanOfTheAveragesAndStoresThemMovedInwards) {
   EXPECT_EQ(Forced(kForceEgr).back(), 0xFFFF);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EgrCaseTest, ::testing::ValuesIn(kEgrCases), [](const auto& info) {
-  std::string name = info.param.what;
-  for (char& ch : name)
-    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, EgrCaseTest, ::testing::ValuesIn(kEgrCases),
+                         [](const auto& info) { return CaseName(info); });
 
 TEST_F(MotorTest, OkWithoutARunSaysNothingWasMeasured) {
   LoadedPot();

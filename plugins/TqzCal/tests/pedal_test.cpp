@@ -111,12 +111,7 @@ TEST_P(PedalCaseTest, OkChecksTheSpanAndStoresTheEndsWithoutMargin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PedalCaseTest, ::testing::ValuesIn(kPedalCases),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return CaseName(info); });
 
 TEST_F(PotTest, AnUnchangedTableIsNotWrittenButStillTransmitted) {
   CalDocument document(1);

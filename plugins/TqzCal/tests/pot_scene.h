@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,15 @@ inline constexpr InputKind kDutyCycleInput{0xA00, 0x80};
 inline constexpr InputKind kFrequencyInput{0xA00, 0};
 inline constexpr InputKind kFullScaleInput{0xB00, 0};
 inline constexpr InputKind kCalculatedInput{0xFFFD, 0};
+
+// A case table's names: its `what` with every other character than a letter or a digit as "_".
+template <class Info>
+std::string CaseName(const Info& info) {
+  std::string name = info.param.what;
+  for (char& ch : name)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
 
 class PotTest : public CalTest {
  protected:
