@@ -201,7 +201,8 @@ void CSettingSession::ChangeNotice(const std::string& datum) {
     return;
   }
   int32_t count = 0;
-  if (!ReadChangeCount(datum, count) || count == 0) return;
+  const bool changed = ReadChangeCount(datum, count) && count != 0;
+  if (!changed && !ReloadsUnchanged(datum)) return;
   // A box of the reads may have let the host close the setting.
   if (!(flags & SES_LOADED) || !ReloadDatum(datum) || !(flags & SES_LOADED)) return;
   if (CheckWaitsForEdit(datum)) {

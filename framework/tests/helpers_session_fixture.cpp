@@ -6,10 +6,6 @@
 
 namespace helpers_test {
 
-std::unique_ptr<fw::CSettingSession> HelperApp::NewSession(int32_t index) {
-  return std::make_unique<fw::CSettingSession>(index, *this);
-}
-
 void SessionTest::SetUp() {
   HostTest::SetUp();
   state = fw::MakeModuleState(app, "HelperTests", &app);

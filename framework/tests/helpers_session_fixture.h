@@ -18,11 +18,6 @@
 
 namespace helpers_test {
 
-class HelperApp : public fw::CPluginApp {
- protected:
-  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override;
-};
-
 class SessionTest : public devhost::HostTest {
  protected:
   static constexpr int32_t kHandle = 9;
@@ -42,7 +37,7 @@ class SessionTest : public devhost::HostTest {
   // The calls made with one of `codes`, in order.
   std::vector<devhost::CallLogEntry> CallsOf(std::initializer_list<int32_t> codes) const;
 
-  HelperApp app;
+  fw::CSessionApp<fw::CSettingSession> app;
   plat::ModuleState state{};
   std::unique_ptr<plat::ModuleScope> scope;
   std::unique_ptr<fw::CSettingSession> session;

@@ -307,6 +307,20 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"unreadable", false, {Boxed("Action canceled\nDll data error"), Boxed(kFormatUnknown)}}),
     [](const auto& info) { return std::string(info.param.what); });
 
+TEST_F(TakeOverTest, ANoticeWithoutAChangeReadsATableInErrorAgainAndAGoodOneNot) {
+  Setting(kLive, {.value = 12, .limit = 10});
+  Loaded(kLive);
+  devhost::Datum& t = host.Doc(kLive).At(kTable);
+  t.changeCount = 0;
+  std::get<devhost::Words>(t.value)[3] = 9;
+  Verb("VAL", kLive, kTable);
+  EXPECT_EQ(Checks(kLive), 2);
+  EXPECT_EQ(CheckState(kLive), fw::CHECK_OK);
+  std::get<devhost::Words>(t.value)[3] = 12;
+  Verb("VAL", kLive, kTable);
+  EXPECT_EQ(Checks(kLive), 2);
+}
+
 TEST_F(TakeOverTest, TheTransmissionErrorBoxNamesTheDatum) {
   Labelled(kLive);
   Loaded(kLive);

@@ -5,7 +5,6 @@
 #include "cal_ids.h"
 #include "cal_session.h"
 #include "fw/module_def.h"
-#include "fw/verb_exports.h"
 
 namespace tqzcal {
 namespace {
@@ -30,33 +29,16 @@ fw::PluginTraits CalibrationTraits() {
   return t;
 }
 
-class CTqzCalApp : public fw::CPluginApp {
- public:
-  CTqzCalApp() : CPluginApp(CalibrationTraits()) {}
-
- protected:
-  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override {
-    return std::make_unique<CCalSession>(index, *this);
-  }
-};
-
-CTqzCalApp theApp;
-plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzCal", &theApp);
-fw::AppLifetime lifetime(moduleState);
-
-template <auto Handler>
-void Verb(uint32_t handle, const char* key) {
-  fw::VerbExport<Handler>(moduleState, handle, key);
-}
+fw::PluginModule<CCalSession> theModule("TqzCal", CalibrationTraits());
 
 // The export family of calibration C.
 template <CalId C>
 struct Family {
-  static void Begin(uint32_t h, const char* k) { Verb<&CCalSession::BeginCalibration<C>>(h, k); }
-  static void Abort(uint32_t h, const char* k) { Verb<&CCalSession::AbortCalibration<C>>(h, k); }
-  static void Sent(uint32_t h, const char* k) { Verb<&CCalSession::CalibrationSent<C>>(h, k); }
-  static void Failed(uint32_t h, const char* k) { Verb<&CCalSession::CalibrationFailed<C>>(h, k); }
-  static void Value(uint32_t h, const char* k) { Verb<&CCalSession::CalibrationValue<C>>(h, k); }
+  static void Begin(uint32_t h, const char* k) { theModule.Verb<&CCalSession::BeginCalibration<C>>(h, k); }
+  static void Abort(uint32_t h, const char* k) { theModule.Verb<&CCalSession::AbortCalibration<C>>(h, k); }
+  static void Sent(uint32_t h, const char* k) { theModule.Verb<&CCalSession::CalibrationSent<C>>(h, k); }
+  static void Failed(uint32_t h, const char* k) { theModule.Verb<&CCalSession::CalibrationFailed<C>>(h, k); }
+  static void Value(uint32_t h, const char* k) { theModule.Verb<&CCalSession::CalibrationValue<C>>(h, k); }
 };
 
 using Rac = Family<CalId::RAC>;
@@ -70,21 +52,21 @@ using Egr = Family<CalId::EGR>;
 }  // namespace tqzcal
 
 using tqzcal::CCalSession;
-using tqzcal::Verb;
+using tqzcal::theModule;
 
 extern "C" {
 
-PLAT_EXPORT void HOSTAPI TQZCAL100(ValueRec* io) { fw::HandshakeExport(tqzcal::moduleState, io); }
+PLAT_EXPORT void HOSTAPI TQZCAL100(ValueRec* io) { theModule.Handshake(io); }
 
-PLAT_EXPORT void HOSTAPI RUNSETCAL(uint32_t h, const char* k) { fw::RunExport(tqzcal::moduleState, h, k); }
-PLAT_EXPORT void HOSTAPI CLSSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::Close>(h, k); }
-PLAT_EXPORT void HOSTAPI SAVSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::Save>(h, k); }
-PLAT_EXPORT void HOSTAPI VALSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::ItemTableChanged>(h, k); }
-PLAT_EXPORT void HOSTAPI SENSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::SensorTableChanged>(h, k); }
-PLAT_EXPORT void HOSTAPI CMDSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::CommandTableChanged>(h, k); }
-PLAT_EXPORT void HOSTAPI TIMSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::DispatchTimerTick>(h, k); }
-PLAT_EXPORT void HOSTAPI CONSETCAL(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzcal::moduleState); }
-PLAT_EXPORT void HOSTAPI DECSETCAL(uint32_t h, const char* k) { Verb<&CCalSession::AbortOnDisconnection>(h, k); }
+PLAT_EXPORT void HOSTAPI RUNSETCAL(uint32_t h, const char* k) { theModule.Run(h, k); }
+PLAT_EXPORT void HOSTAPI CLSSETCAL(uint32_t h, const char* k) { theModule.Verb<&CCalSession::Close>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETCAL(uint32_t h, const char* k) { theModule.Verb<&CCalSession::Save>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETCAL(uint32_t h, const char* k) { theModule.Verb<&CCalSession::ItemTableChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI SENSETCAL(uint32_t h, const char* k) { theModule.Verb<&CCalSession::SensorTableChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI CMDSETCAL(uint32_t h, const char* k) { theModule.Verb<&CCalSession::CommandTableChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI TIMSETCAL(uint32_t h, const char* k) { theModule.Verb<&CCalSession::DispatchTimerTick>(h, k); }
+PLAT_EXPORT void HOSTAPI CONSETCAL(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI DECSETCAL(uint32_t h, const char* k) { theModule.Verb<&CCalSession::AbortOnDisconnection>(h, k); }
 
 // The tick-over tuning.
 PLAT_EXPORT void HOSTAPI DEBSETRAC(uint32_t h, const char* k) { tqzcal::Rac::Begin(h, k); }

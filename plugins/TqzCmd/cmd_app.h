@@ -1,19 +1,11 @@
-// The application object of the auxiliary commands plug-in: its constants in the common flows and
-// a session of its own class per handle.
+// The auxiliary commands plug-in's module, shared by the verb and the formatter exports.
 #pragma once
 
-#include <memory>
-
-#include "fw/plugin_app.h"
+#include "cmd_session.h"
+#include "fw/module_def.h"
 
 namespace tqzcmd {
 
-class CTqzCmdApp : public fw::CPluginApp {
- public:
-  CTqzCmdApp();
-
- protected:
-  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override;
-};
+extern fw::PluginModule<CCmdSession> theModule;
 
 }  // namespace tqzcmd

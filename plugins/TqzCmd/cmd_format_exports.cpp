@@ -1,31 +1,25 @@
 // The value formatter exports: the session of the handle formats, eight blanks without one. The
 // duty and PID loops take their scale from the presence flags of the last check.
-#include "cmd_exports.h"
-#include "cmd_session.h"
+#include "cmd_app.h"
 #include "cmd_value_text.h"
-#include "fw/verb_exports.h"
 
 namespace {
 
 using tqzcmd::CCmdSession;
 using tqzcmd::PresenceFlags;
+using tqzcmd::theModule;
 
 // Whether a loop runs in half-scale, from the numbers the last check found configured.
 using HalfScaleFn = bool (*)(const PresenceFlags&);
 
-template <class Fn>
-char* Format(uint32_t index, Fn&& fn) {
-  return fw::FormatExport<CCmdSession>(tqzcmd::ModuleState(), index, std::forward<Fn>(fn));
-}
-
 template <HalfScaleFn HalfScale>
 char* Rco(uint32_t index, int32_t raw, int32_t relative) {
-  return Format(index, [&](CCmdSession& s) { return tqzcmd::RcoValueText(raw, HalfScale(s.presence), relative != 0); });
+  return theModule.Format(index, [&](CCmdSession& s) { return tqzcmd::RcoValueText(raw, HalfScale(s.presence), relative != 0); });
 }
 
 template <HalfScaleFn HalfScale>
 char* Pid(uint32_t index, int32_t raw) {
-  return Format(index, [&](CCmdSession& s) { return tqzcmd::PidGainText(raw, HalfScale(s.presence)); });
+  return theModule.Format(index, [&](CCmdSession& s) { return tqzcmd::PidGainText(raw, HalfScale(s.presence)); });
 }
 
 bool IntakeBank1(const PresenceFlags& p) { return p.camshaftDelaying[0] != 0; }
@@ -44,10 +38,10 @@ bool Throttle2(const PresenceFlags& p) { return p.throttle2Async != 0; }
 extern "C" {
 
 PLAT_EXPORT char* HOSTAPI VALAUXCMD(uint32_t h, int32_t id, int32_t raw, int32_t rel) {
-  return Format(h, [&](CCmdSession& s) { return s.FormatPilotMapCell(id, raw, rel); });
+  return theModule.Format(h, [&](CCmdSession& s) { return s.FormatPilotMapCell(id, raw, rel); });
 }
 PLAT_EXPORT char* HOSTAPI VARAUXCMD(uint32_t h, int32_t id, int32_t raw, int32_t rel) {
-  return Format(h, [&](CCmdSession& s) { return s.FormatDatumById(id, raw, rel); });
+  return theModule.Format(h, [&](CCmdSession& s) { return s.FormatDatumById(id, raw, rel); });
 }
 
 PLAT_EXPORT char* HOSTAPI CAMRCMCMD(uint32_t h, int32_t, int32_t raw, int32_t rel) { return Rco<IntakeCamshafts>(h, raw, rel); }

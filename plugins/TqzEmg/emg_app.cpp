@@ -1,8 +1,10 @@
-#include "emg_app.h"
-
+// The engine configuration plug-in: its application object, its module and its exports. Each
+// export makes the module current and hands the verb to the session of the handle (RUN creates
+// it).
 #include "emg_ids.h"
 #include "emg_session.h"
 #include "emg_tables.h"
+#include "fw/module_def.h"
 
 namespace tqzemg {
 namespace {
@@ -28,12 +30,30 @@ fw::PluginTraits EngineTraits() {
   return t;
 }
 
+fw::PluginModule<CEmgSession> theModule("TqzEmg", EngineTraits());
+
 }  // namespace
-
-CTqzEmgApp::CTqzEmgApp() : CPluginApp(EngineTraits()) {}
-
-std::unique_ptr<fw::CSettingSession> CTqzEmgApp::NewSession(int32_t index) {
-  return std::make_unique<CEmgSession>(index, *this);
-}
-
 }  // namespace tqzemg
+
+using tqzemg::CEmgSession;
+using tqzemg::theModule;
+
+extern "C" {
+
+PLAT_EXPORT void HOSTAPI TQZEMG100(ValueRec* io) { theModule.Handshake(io); }
+
+PLAT_EXPORT void HOSTAPI RUNSETEMG(uint32_t h, const char* k) { theModule.Run(h, k); }
+PLAT_EXPORT void HOSTAPI CLSSETEMG(uint32_t h, const char* k) { theModule.Verb<&CEmgSession::Close>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETEMG(uint32_t h, const char* k) { theModule.Verb<&CEmgSession::Save>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETEMG(uint32_t h, const char* k) { theModule.Verb<&CEmgSession::OnDataChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETEMG(uint32_t h, const char* k) { theModule.Verb<&CEmgSession::BeginAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETEMG(uint32_t h, const char* k) { theModule.Verb<&CEmgSession::AbortAction>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETEMG(uint32_t h, const char* k) { theModule.Verb<&CEmgSession::TransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETEMG(uint32_t h, const char* k) { theModule.Verb<&CEmgSession::TransmissionError>(h, k); }
+
+// Connection, disconnection and timer ticks need nothing of this plug-in.
+PLAT_EXPORT void HOSTAPI CONSETEMG(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI DECSETEMG(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI TIMSETEMG(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
+
+}  // extern "C"

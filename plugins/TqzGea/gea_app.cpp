@@ -1,7 +1,6 @@
 // The sequential gearbox plug-in: its application object, its module and its exports.
 #include "fw/messages.h"
 #include "fw/module_def.h"
-#include "fw/verb_exports.h"
 #include "gea_flags.h"
 #include "gea_ids.h"
 #include "gea_session.h"
@@ -24,58 +23,43 @@ fw::PluginTraits GeaTraits() {
   return t;
 }
 
-class CTqzGeaApp : public fw::CPluginApp {
- public:
-  CTqzGeaApp() : CPluginApp(GeaTraits()) {}
-
- protected:
-  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override {
-    return std::make_unique<CGeaSession>(index, *this);
-  }
-};
-
-CTqzGeaApp theApp;
-plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzGea", &theApp);
-fw::AppLifetime lifetime(moduleState);
-
-template <auto Handler>
-void Verb(uint32_t handle, const char* key) {
-  fw::VerbExport<Handler>(moduleState, handle, key);
-}
+fw::PluginModule<CGeaSession> theModule("TqzGea", GeaTraits());
 
 }  // namespace
 }  // namespace tqzgea
 
 using tqzgea::CGeaSession;
-using tqzgea::Verb;
+using tqzgea::theModule;
 
 extern "C" {
 
-PLAT_EXPORT void HOSTAPI TQZGEA100(ValueRec* io) { fw::HandshakeExport(tqzgea::moduleState, io); }
+PLAT_EXPORT void HOSTAPI TQZGEA100(ValueRec* io) { theModule.Handshake(io); }
 
-PLAT_EXPORT void HOSTAPI RUNSETGEA(uint32_t h, const char* k) { fw::RunExport(tqzgea::moduleState, h, k); }
-PLAT_EXPORT void HOSTAPI CLSSETGEA(uint32_t h, const char* k) { Verb<&CGeaSession::Close>(h, k); }
-PLAT_EXPORT void HOSTAPI SAVSETGEA(uint32_t h, const char* k) { Verb<&CGeaSession::Save>(h, k); }
-PLAT_EXPORT void HOSTAPI VALSETGEA(uint32_t h, const char* k) { Verb<&CGeaSession::GearboxChanged>(h, k); }
-PLAT_EXPORT void HOSTAPI SENSETGEA(uint32_t h, const char* k) { Verb<&CGeaSession::InputsChanged>(h, k); }
-PLAT_EXPORT void HOSTAPI NIVSETGEA(uint32_t h, const char* k) { Verb<&CGeaSession::PotentiometerChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI RUNSETGEA(uint32_t h, const char* k) { theModule.Run(h, k); }
+PLAT_EXPORT void HOSTAPI CLSSETGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::Close>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::Save>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::GearboxChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI SENSETGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::InputsChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI NIVSETGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::PotentiometerChanged>(h, k); }
 
 // The gearbox setting.
-PLAT_EXPORT void HOSTAPI DEBSETGEA(uint32_t h, const char* k) { Verb<&CGeaSession::BeginAction>(h, k); }
-PLAT_EXPORT void HOSTAPI RSTSETGEA(uint32_t h, const char* k) { Verb<&CGeaSession::AbortAction>(h, k); }
-PLAT_EXPORT void HOSTAPI FEMSETGEA(uint32_t h, const char* k) { Verb<&CGeaSession::TransmissionDone>(h, k); }
-PLAT_EXPORT void HOSTAPI ERRSETGEA(uint32_t h, const char* k) { Verb<&CGeaSession::TransmissionError>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::BeginAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::AbortAction>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::TransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::TransmissionError>(h, k); }
 
 // The map scale action.
-PLAT_EXPORT void HOSTAPI DEBECHGEA(uint32_t h, const char* k) { Verb<&CGeaSession::BeginMapScaleAction>(h, k); }
-PLAT_EXPORT void HOSTAPI RSTECHGEA(uint32_t h, const char* k) { Verb<&CGeaSession::AbortMapScaleAction>(h, k); }
-PLAT_EXPORT void HOSTAPI FEMECHGEA(uint32_t h, const char* k) { Verb<&CGeaSession::MapScaleTransmissionDone>(h, k); }
-PLAT_EXPORT void HOSTAPI ERRECHGEA(uint32_t h, const char* k) { Verb<&CGeaSession::MapScaleTransmissionError>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBECHGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::BeginMapScaleAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTECHGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::AbortMapScaleAction>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMECHGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::MapScaleTransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRECHGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::MapScaleTransmissionError>(h, k); }
 
 // Ticks and the disconnection drive the live gear recording of the gearbox editors only; the
 // connection needs nothing.
-PLAT_EXPORT void HOSTAPI TIMSETGEA(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzgea::moduleState); }
-PLAT_EXPORT void HOSTAPI DECSETGEA(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzgea::moduleState); }
-PLAT_EXPORT void HOSTAPI CONSETGEA(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzgea::moduleState); }
+PLAT_EXPORT void HOSTAPI TIMSETGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::TimerTick>(h, k); }
+PLAT_EXPORT void HOSTAPI DECSETGEA(uint32_t h, const char* k) {
+  theModule.Verb<&CGeaSession::RecordingDisconnected>(h, k);
+}
+PLAT_EXPORT void HOSTAPI CONSETGEA(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
 
 }  // extern "C"

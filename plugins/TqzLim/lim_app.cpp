@@ -1,7 +1,6 @@
 // The RPM limiter plug-in: its application object, its module and its exports.
 #include "fw/module_def.h"
 #include "fw/strategy_session.h"
-#include "fw/verb_exports.h"
 #include "lim_ids.h"
 #include "lim_session.h"
 
@@ -15,40 +14,28 @@ fw::StrategyVariant LimVariant() {
   return v;
 }
 
-class CTqzLimApp : public fw::CStrategyApp<CLimSession> {
- public:
-  CTqzLimApp() : CStrategyApp(LimVariant()) {}
-};
-
-CTqzLimApp theApp;
-plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzLim", &theApp);
-fw::AppLifetime lifetime(moduleState);
-
-template <auto Handler>
-void Verb(uint32_t handle, const char* key) {
-  fw::VerbExport<Handler>(moduleState, handle, key);
-}
+fw::PluginModule<CLimSession> theModule("TqzLim", fw::StrategyTraits(LimVariant()));
 
 }  // namespace
 }  // namespace tqzlim
 
 using tqzlim::CLimSession;
-using tqzlim::Verb;
+using tqzlim::theModule;
 
 extern "C" {
 
-PLAT_EXPORT void HOSTAPI TQZLIM100(ValueRec* io) { fw::HandshakeExport(tqzlim::moduleState, io); }
+PLAT_EXPORT void HOSTAPI TQZLIM100(ValueRec* io) { theModule.Handshake(io); }
 
-PLAT_EXPORT void HOSTAPI RUNSETLIM(uint32_t h, const char* k) { fw::RunExport(tqzlim::moduleState, h, k); }
-PLAT_EXPORT void HOSTAPI CLSSETLIM(uint32_t h, const char* k) { Verb<&CLimSession::Close>(h, k); }
-PLAT_EXPORT void HOSTAPI SAVSETLIM(uint32_t h, const char* k) { Verb<&CLimSession::Save>(h, k); }
-PLAT_EXPORT void HOSTAPI VALSETLIM(uint32_t h, const char* k) { Verb<&CLimSession::ChangeNotice>(h, k); }
-PLAT_EXPORT void HOSTAPI DEBSETLIM(uint32_t h, const char* k) { Verb<&CLimSession::BeginAction>(h, k); }
-PLAT_EXPORT void HOSTAPI RSTSETLIM(uint32_t h, const char* k) { Verb<&CLimSession::AbortAction>(h, k); }
-PLAT_EXPORT void HOSTAPI FEMSETLIM(uint32_t h, const char* k) { Verb<&CLimSession::TransmissionDone>(h, k); }
-PLAT_EXPORT void HOSTAPI ERRSETLIM(uint32_t h, const char* k) { Verb<&CLimSession::TransmissionError>(h, k); }
-PLAT_EXPORT void HOSTAPI CONSETLIM(uint32_t, const char*) { fw::IgnoreNotification(tqzlim::moduleState); }
-PLAT_EXPORT void HOSTAPI DECSETLIM(uint32_t, const char*) { fw::IgnoreNotification(tqzlim::moduleState); }
-PLAT_EXPORT void HOSTAPI TIMSETLIM(uint32_t, const char*) { fw::IgnoreNotification(tqzlim::moduleState); }
+PLAT_EXPORT void HOSTAPI RUNSETLIM(uint32_t h, const char* k) { theModule.Run(h, k); }
+PLAT_EXPORT void HOSTAPI CLSSETLIM(uint32_t h, const char* k) { theModule.Verb<&CLimSession::Close>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETLIM(uint32_t h, const char* k) { theModule.Verb<&CLimSession::Save>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETLIM(uint32_t h, const char* k) { theModule.Verb<&CLimSession::ChangeNotice>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETLIM(uint32_t h, const char* k) { theModule.Verb<&CLimSession::BeginAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETLIM(uint32_t h, const char* k) { theModule.Verb<&CLimSession::AbortAction>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETLIM(uint32_t h, const char* k) { theModule.Verb<&CLimSession::TransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETLIM(uint32_t h, const char* k) { theModule.Verb<&CLimSession::TransmissionError>(h, k); }
+PLAT_EXPORT void HOSTAPI CONSETLIM(uint32_t, const char*) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI DECSETLIM(uint32_t, const char*) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI TIMSETLIM(uint32_t, const char*) { theModule.Ignore(); }
 
 }  // extern "C"

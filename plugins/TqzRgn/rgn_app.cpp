@@ -1,7 +1,6 @@
 // The DPF regeneration plug-in: its application object, its module and its exports.
 #include "fw/module_def.h"
 #include "fw/strategy_session.h"
-#include "fw/verb_exports.h"
 #include "rgn_ids.h"
 #include "rgn_session.h"
 
@@ -19,41 +18,29 @@ fw::StrategyVariant RgnVariant() {
   return v;
 }
 
-class CTqzRgnApp : public fw::CStrategyApp<CRgnSession> {
- public:
-  CTqzRgnApp() : CStrategyApp(RgnVariant()) {}
-};
-
-CTqzRgnApp theApp;
-plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzRgn", &theApp);
-fw::AppLifetime lifetime(moduleState);
-
-template <auto Handler>
-void Verb(uint32_t handle, const char* key) {
-  fw::VerbExport<Handler>(moduleState, handle, key);
-}
+fw::PluginModule<CRgnSession> theModule("TqzRgn", fw::StrategyTraits(RgnVariant()));
 
 }  // namespace
 }  // namespace tqzrgn
 
 using tqzrgn::CRgnSession;
-using tqzrgn::Verb;
+using tqzrgn::theModule;
 
 extern "C" {
 
-PLAT_EXPORT void HOSTAPI TQZRGN100(ValueRec* io) { fw::HandshakeExport(tqzrgn::moduleState, io); }
+PLAT_EXPORT void HOSTAPI TQZRGN100(ValueRec* io) { theModule.Handshake(io); }
 
-PLAT_EXPORT void HOSTAPI RUNSETRGN(uint32_t h, const char* k) { fw::RunExport(tqzrgn::moduleState, h, k); }
-PLAT_EXPORT void HOSTAPI CLSSETRGN(uint32_t h, const char* k) { Verb<&CRgnSession::Close>(h, k); }
-PLAT_EXPORT void HOSTAPI SAVSETRGN(uint32_t h, const char* k) { Verb<&CRgnSession::Save>(h, k); }
-PLAT_EXPORT void HOSTAPI VALSETRGN(uint32_t h, const char* k) { Verb<&CRgnSession::ChangeNotice>(h, k); }
-PLAT_EXPORT void HOSTAPI SENSETRGN(uint32_t h, const char* k) { Verb<&CRgnSession::SensorTableChanged>(h, k); }
-PLAT_EXPORT void HOSTAPI DEBSETRGN(uint32_t h, const char* k) { Verb<&CRgnSession::BeginAction>(h, k); }
-PLAT_EXPORT void HOSTAPI RSTSETRGN(uint32_t h, const char* k) { Verb<&CRgnSession::AbortAction>(h, k); }
-PLAT_EXPORT void HOSTAPI FEMSETRGN(uint32_t h, const char* k) { Verb<&CRgnSession::TransmissionDone>(h, k); }
-PLAT_EXPORT void HOSTAPI ERRSETRGN(uint32_t h, const char* k) { Verb<&CRgnSession::TransmissionError>(h, k); }
-PLAT_EXPORT void HOSTAPI CONSETRGN(uint32_t, const char*) { fw::IgnoreNotification(tqzrgn::moduleState); }
-PLAT_EXPORT void HOSTAPI DECSETRGN(uint32_t, const char*) { fw::IgnoreNotification(tqzrgn::moduleState); }
-PLAT_EXPORT void HOSTAPI TIMSETRGN(uint32_t, const char*) { fw::IgnoreNotification(tqzrgn::moduleState); }
+PLAT_EXPORT void HOSTAPI RUNSETRGN(uint32_t h, const char* k) { theModule.Run(h, k); }
+PLAT_EXPORT void HOSTAPI CLSSETRGN(uint32_t h, const char* k) { theModule.Verb<&CRgnSession::Close>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETRGN(uint32_t h, const char* k) { theModule.Verb<&CRgnSession::Save>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETRGN(uint32_t h, const char* k) { theModule.Verb<&CRgnSession::ChangeNotice>(h, k); }
+PLAT_EXPORT void HOSTAPI SENSETRGN(uint32_t h, const char* k) { theModule.Verb<&CRgnSession::SensorTableChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETRGN(uint32_t h, const char* k) { theModule.Verb<&CRgnSession::BeginAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETRGN(uint32_t h, const char* k) { theModule.Verb<&CRgnSession::AbortAction>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETRGN(uint32_t h, const char* k) { theModule.Verb<&CRgnSession::TransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETRGN(uint32_t h, const char* k) { theModule.Verb<&CRgnSession::TransmissionError>(h, k); }
+PLAT_EXPORT void HOSTAPI CONSETRGN(uint32_t, const char*) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI DECSETRGN(uint32_t, const char*) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI TIMSETRGN(uint32_t, const char*) { theModule.Ignore(); }
 
 }  // extern "C"

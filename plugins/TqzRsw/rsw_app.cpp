@@ -1,7 +1,6 @@
 // The race switch plug-in: its application object, its module and its exports.
 #include "fw/module_def.h"
 #include "fw/strategy_session.h"
-#include "fw/verb_exports.h"
 #include "rsw_ids.h"
 #include "rsw_session.h"
 
@@ -16,41 +15,29 @@ fw::StrategyVariant RswVariant() {
   return v;
 }
 
-class CTqzRswApp : public fw::CStrategyApp<CRswSession> {
- public:
-  CTqzRswApp() : CStrategyApp(RswVariant()) {}
-};
-
-CTqzRswApp theApp;
-plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzRsw", &theApp);
-fw::AppLifetime lifetime(moduleState);
-
-template <auto Handler>
-void Verb(uint32_t handle, const char* key) {
-  fw::VerbExport<Handler>(moduleState, handle, key);
-}
+fw::PluginModule<CRswSession> theModule("TqzRsw", fw::StrategyTraits(RswVariant()));
 
 }  // namespace
 }  // namespace tqzrsw
 
 using tqzrsw::CRswSession;
-using tqzrsw::Verb;
+using tqzrsw::theModule;
 
 extern "C" {
 
-PLAT_EXPORT void HOSTAPI TQZRSW100(ValueRec* io) { fw::HandshakeExport(tqzrsw::moduleState, io); }
+PLAT_EXPORT void HOSTAPI TQZRSW100(ValueRec* io) { theModule.Handshake(io); }
 
-PLAT_EXPORT void HOSTAPI RUNSETRSW(uint32_t h, const char* k) { fw::RunExport(tqzrsw::moduleState, h, k); }
-PLAT_EXPORT void HOSTAPI CLSSETRSW(uint32_t h, const char* k) { Verb<&CRswSession::Close>(h, k); }
-PLAT_EXPORT void HOSTAPI SAVSETRSW(uint32_t h, const char* k) { Verb<&CRswSession::Save>(h, k); }
-PLAT_EXPORT void HOSTAPI VALSETRSW(uint32_t h, const char* k) { Verb<&CRswSession::ChangeNotice>(h, k); }
-PLAT_EXPORT void HOSTAPI SENSETRSW(uint32_t h, const char* k) { Verb<&CRswSession::SensorTableChanged>(h, k); }
-PLAT_EXPORT void HOSTAPI DEBSETRSW(uint32_t h, const char* k) { Verb<&CRswSession::BeginAction>(h, k); }
-PLAT_EXPORT void HOSTAPI RSTSETRSW(uint32_t h, const char* k) { Verb<&CRswSession::AbortAction>(h, k); }
-PLAT_EXPORT void HOSTAPI FEMSETRSW(uint32_t h, const char* k) { Verb<&CRswSession::TransmissionDone>(h, k); }
-PLAT_EXPORT void HOSTAPI ERRSETRSW(uint32_t h, const char* k) { Verb<&CRswSession::TransmissionError>(h, k); }
-PLAT_EXPORT void HOSTAPI CONSETRSW(uint32_t, const char*) { fw::IgnoreNotification(tqzrsw::moduleState); }
-PLAT_EXPORT void HOSTAPI DECSETRSW(uint32_t, const char*) { fw::IgnoreNotification(tqzrsw::moduleState); }
-PLAT_EXPORT void HOSTAPI TIMSETRSW(uint32_t, const char*) { fw::IgnoreNotification(tqzrsw::moduleState); }
+PLAT_EXPORT void HOSTAPI RUNSETRSW(uint32_t h, const char* k) { theModule.Run(h, k); }
+PLAT_EXPORT void HOSTAPI CLSSETRSW(uint32_t h, const char* k) { theModule.Verb<&CRswSession::Close>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETRSW(uint32_t h, const char* k) { theModule.Verb<&CRswSession::Save>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETRSW(uint32_t h, const char* k) { theModule.Verb<&CRswSession::ChangeNotice>(h, k); }
+PLAT_EXPORT void HOSTAPI SENSETRSW(uint32_t h, const char* k) { theModule.Verb<&CRswSession::SensorTableChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETRSW(uint32_t h, const char* k) { theModule.Verb<&CRswSession::BeginAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETRSW(uint32_t h, const char* k) { theModule.Verb<&CRswSession::AbortAction>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETRSW(uint32_t h, const char* k) { theModule.Verb<&CRswSession::TransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETRSW(uint32_t h, const char* k) { theModule.Verb<&CRswSession::TransmissionError>(h, k); }
+PLAT_EXPORT void HOSTAPI CONSETRSW(uint32_t, const char*) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI DECSETRSW(uint32_t, const char*) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI TIMSETRSW(uint32_t, const char*) { theModule.Ignore(); }
 
 }  // extern "C"

@@ -1,8 +1,5 @@
 // The RPM sensors plug-in: its application object, its module and its exports.
-#include <memory>
-
 #include "fw/module_def.h"
-#include "fw/verb_exports.h"
 #include "srn_ids.h"
 #include "srn_session.h"
 
@@ -21,47 +18,30 @@ fw::PluginTraits SrnTraits() {
   return t;
 }
 
-class CTqzSrnApp : public fw::CPluginApp {
- public:
-  CTqzSrnApp() : CPluginApp(SrnTraits()) {}
-
- protected:
-  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override {
-    return std::make_unique<CSrnSession>(index, *this);
-  }
-};
-
-CTqzSrnApp theApp;
-plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzSrn", &theApp);
-fw::AppLifetime lifetime(moduleState);
-
-template <auto Handler>
-void Verb(uint32_t handle, const char* key) {
-  fw::VerbExport<Handler>(moduleState, handle, key);
-}
+fw::PluginModule<CSrnSession> theModule("TqzSrn", SrnTraits());
 
 }  // namespace
 }  // namespace tqzsrn
 
 using tqzsrn::CSrnSession;
-using tqzsrn::Verb;
+using tqzsrn::theModule;
 
 extern "C" {
 
-PLAT_EXPORT void HOSTAPI TQZSRN100(ValueRec* io) { fw::HandshakeExport(tqzsrn::moduleState, io); }
+PLAT_EXPORT void HOSTAPI TQZSRN100(ValueRec* io) { theModule.Handshake(io); }
 
-PLAT_EXPORT void HOSTAPI RUNSETSRN(uint32_t h, const char* k) { fw::RunExport(tqzsrn::moduleState, h, k); }
-PLAT_EXPORT void HOSTAPI CLSSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::Close>(h, k); }
-PLAT_EXPORT void HOSTAPI SAVSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::Save>(h, k); }
-PLAT_EXPORT void HOSTAPI VALSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::ChangeNotice>(h, k); }
-PLAT_EXPORT void HOSTAPI DEBSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::BeginAction>(h, k); }
-PLAT_EXPORT void HOSTAPI RSTSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::AbortAction>(h, k); }
-PLAT_EXPORT void HOSTAPI FEMSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::TransmissionDone>(h, k); }
-PLAT_EXPORT void HOSTAPI ERRSETSRN(uint32_t h, const char* k) { Verb<&CSrnSession::TransmissionError>(h, k); }
+PLAT_EXPORT void HOSTAPI RUNSETSRN(uint32_t h, const char* k) { theModule.Run(h, k); }
+PLAT_EXPORT void HOSTAPI CLSSETSRN(uint32_t h, const char* k) { theModule.Verb<&CSrnSession::Close>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETSRN(uint32_t h, const char* k) { theModule.Verb<&CSrnSession::Save>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETSRN(uint32_t h, const char* k) { theModule.Verb<&CSrnSession::ChangeNotice>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETSRN(uint32_t h, const char* k) { theModule.Verb<&CSrnSession::BeginAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETSRN(uint32_t h, const char* k) { theModule.Verb<&CSrnSession::AbortAction>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETSRN(uint32_t h, const char* k) { theModule.Verb<&CSrnSession::TransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETSRN(uint32_t h, const char* k) { theModule.Verb<&CSrnSession::TransmissionError>(h, k); }
 
 // Connection, disconnection and timer ticks need nothing of this plug-in.
-PLAT_EXPORT void HOSTAPI CONSETSRN(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzsrn::moduleState); }
-PLAT_EXPORT void HOSTAPI DECSETSRN(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzsrn::moduleState); }
-PLAT_EXPORT void HOSTAPI TIMSETSRN(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzsrn::moduleState); }
+PLAT_EXPORT void HOSTAPI CONSETSRN(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI DECSETSRN(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI TIMSETSRN(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
 
 }  // extern "C"

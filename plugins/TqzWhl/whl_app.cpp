@@ -1,7 +1,6 @@
 // The driving wheels plug-in: its application object, its module and its exports.
 #include "fw/messages.h"
 #include "fw/module_def.h"
-#include "fw/verb_exports.h"
 #include "whl_action.h"
 #include "whl_ids.h"
 #include "whl_session.h"
@@ -22,50 +21,33 @@ fw::PluginTraits WhlTraits() {
   return t;
 }
 
-class CTqzWhlApp : public fw::CPluginApp {
- public:
-  CTqzWhlApp() : CPluginApp(WhlTraits()) {}
-
- protected:
-  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override {
-    return std::make_unique<CWhlSession>(index, *this);
-  }
-};
-
-CTqzWhlApp theApp;
-plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzWhl", &theApp);
-fw::AppLifetime lifetime(moduleState);
-
-template <auto Handler>
-void Verb(uint32_t handle, const char* key) {
-  fw::VerbExport<Handler>(moduleState, handle, key);
-}
+fw::PluginModule<CWhlSession> theModule("TqzWhl", WhlTraits());
 
 }  // namespace
 }  // namespace tqzwhl
 
 using tqzwhl::CWhlSession;
-using tqzwhl::Verb;
+using tqzwhl::theModule;
 
 extern "C" {
 
-PLAT_EXPORT void HOSTAPI TQZWHL100(ValueRec* io) { fw::HandshakeExport(tqzwhl::moduleState, io); }
+PLAT_EXPORT void HOSTAPI TQZWHL100(ValueRec* io) { theModule.Handshake(io); }
 
-PLAT_EXPORT void HOSTAPI RUNSETWHL(uint32_t h, const char* k) { fw::RunExport(tqzwhl::moduleState, h, k); }
-PLAT_EXPORT void HOSTAPI CLSSETWHL(uint32_t h, const char* k) { Verb<&CWhlSession::Close>(h, k); }
-PLAT_EXPORT void HOSTAPI SAVSETWHL(uint32_t h, const char* k) { Verb<&CWhlSession::Save>(h, k); }
-PLAT_EXPORT void HOSTAPI VALSETWHL(uint32_t h, const char* k) { Verb<&CWhlSession::MaskChanged>(h, k); }
-PLAT_EXPORT void HOSTAPI SENSETWHL(uint32_t h, const char* k) { Verb<&CWhlSession::SensorsChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI RUNSETWHL(uint32_t h, const char* k) { theModule.Run(h, k); }
+PLAT_EXPORT void HOSTAPI CLSSETWHL(uint32_t h, const char* k) { theModule.Verb<&CWhlSession::Close>(h, k); }
+PLAT_EXPORT void HOSTAPI SAVSETWHL(uint32_t h, const char* k) { theModule.Verb<&CWhlSession::Save>(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETWHL(uint32_t h, const char* k) { theModule.Verb<&CWhlSession::MaskChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI SENSETWHL(uint32_t h, const char* k) { theModule.Verb<&CWhlSession::SensorsChanged>(h, k); }
 
-PLAT_EXPORT void HOSTAPI DEBSETWHL(uint32_t h, const char* k) { Verb<&CWhlSession::BeginAction>(h, k); }
-PLAT_EXPORT void HOSTAPI RSTSETWHL(uint32_t h, const char* k) { Verb<&CWhlSession::AbortAction>(h, k); }
-PLAT_EXPORT void HOSTAPI FEMSETWHL(uint32_t h, const char* k) { Verb<&CWhlSession::TransmissionDone>(h, k); }
-PLAT_EXPORT void HOSTAPI ERRSETWHL(uint32_t h, const char* k) { Verb<&CWhlSession::TransmissionError>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETWHL(uint32_t h, const char* k) { theModule.Verb<&CWhlSession::BeginAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETWHL(uint32_t h, const char* k) { theModule.Verb<&CWhlSession::AbortAction>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETWHL(uint32_t h, const char* k) { theModule.Verb<&CWhlSession::TransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETWHL(uint32_t h, const char* k) { theModule.Verb<&CWhlSession::TransmissionError>(h, k); }
 
 // A connected machine is asked for the wheel speeds the check uses; a disconnection and the ticks
 // need nothing.
-PLAT_EXPORT void HOSTAPI CONSETWHL(uint32_t h, const char* k) { Verb<&CWhlSession::Connected>(h, k); }
-PLAT_EXPORT void HOSTAPI DECSETWHL(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzwhl::moduleState); }
-PLAT_EXPORT void HOSTAPI TIMSETWHL(uint32_t /*h*/, const char* /*k*/) { fw::IgnoreNotification(tqzwhl::moduleState); }
+PLAT_EXPORT void HOSTAPI CONSETWHL(uint32_t h, const char* k) { theModule.Verb<&CWhlSession::Connected>(h, k); }
+PLAT_EXPORT void HOSTAPI DECSETWHL(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI TIMSETWHL(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
 
 }  // extern "C"

@@ -3,8 +3,11 @@
 // did to the document and the machine (values, texts and lists written whole, scale inputs,
 // requests and releases), the host's own answers and the answers that found no export.
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <ostream>
+#include <random>
+#include <system_error>
 
 #include "devhost/code_names.h"
 #include "devhost/files/scenario.h"
@@ -198,6 +201,30 @@ void PrintEffects(std::ostream& out, const Host& host, const LogMarks& from) {
 
 Player::Player(Host& host_, std::ostream& out_, const PlayOptions& options_)
     : host(host_), out(out_), options(options_) {}
+
+Player::~Player() {
+  std::error_code ignored;
+  if (!tempFolder_.empty()) std::filesystem::remove_all(tempFolder_, ignored);
+}
+
+const std::string& Player::TempFolder() {
+  if (!tempFolder_.empty()) return tempFolder_;
+  // A name no other run holds: runs of the same scenario may play side by side.
+  std::error_code fault;
+  const std::filesystem::path base = std::filesystem::temp_directory_path(fault);
+  if (fault) throw PlayError("there is no temporary folder: " + fault.message());
+  std::random_device random;
+  for (;;) {
+    char name[32];
+    std::snprintf(name, sizeof name, "devhost-%08x", unsigned(random()));
+    const std::filesystem::path folder = base / name;
+    if (std::filesystem::create_directory(folder, fault)) {
+      tempFolder_ = folder.string();
+      return tempFolder_;
+    }
+    if (fault) throw PlayError("cannot make a folder in " + base.string() + ": " + fault.message());
+  }
+}
 
 Player* Player::Current() { return g_current; }
 

@@ -80,9 +80,19 @@ ScenarioStep DialogStep(Fields& f) {
 }
 
 // The file the person chooses in the next file dialog: a path relative to the scenario's folder,
-// made absolute so that the dialog's own initial folder does not change it.
+// made absolute so that the dialog's own initial folder does not change it; or, `in` "temp", a
+// path in the run's temporary folder, for what the plug-in writes.
 ScenarioStep FileStep(Fields& f) {
   std::string path = f.RequiredText("file");
+  const std::string in = f.Text("in", "scenario");
+  if (in == "temp") {
+    if (std::filesystem::path(path).is_absolute())
+      f.Fail(f.PlaceOf("file"), "expected a path relative to the temporary folder, found \"" + path + "\"");
+    return {"the next file dialog chooses " + path + " in the run's temporary folder", [path](Player& p) {
+              ut::Script::Instance().File((std::filesystem::path(p.TempFolder()) / path).lexically_normal().string());
+            }};
+  }
+  if (in != "scenario") f.Fail(f.PlaceOf("in"), "expected \"scenario\" or \"temp\", found \"" + in + "\"");
   std::string chosen =
       std::filesystem::absolute(std::filesystem::path(f.File()).parent_path() / path).lexically_normal().string();
   return {"the next file dialog chooses " + path, [chosen](Player&) { ut::Script::Instance().File(chosen); }};

@@ -189,6 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadStep{"tab_menu_without_index", R"({"dialog": 1011, "do": [{"rightClickTab": 1, "menu": "x"}]})",
                 "/steps/0/do/0", "\"index\""},
         BadStep{"unknown_dialog_step", R"({"dialog": 1011, "do": [{"wave": 1}]})", "/steps/0/do/0", "unknown dialog step"},
+        BadStep{"file_in_nowhere", R"({"file": "a.TlmCni", "in": "build"})", "/steps/0/in", "\"temp\""},
+        BadStep{"temp_file_elsewhere", R"({"file": "/tmp/a.TlmCni", "in": "temp"})", "/steps/0/file",
+                "relative to the temporary folder"},
         BadStep{"person_step_in_a_box", R"({"box": "x", "do": [{"click": 5}]})", "/steps/0/do/0", "unknown host step"}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -238,6 +241,42 @@ TEST(ScenarioFile, FileStepsAnswerTheNextFileDialogsAndTheOverwriteQuestion) {
   }
   plat::ui::test::FileStep none;
   EXPECT_FALSE(script.NextFileStep(none));
+  script.Reset();
+}
+
+// A file step `in` "temp" chooses a path in a folder of the run's own, outside the scenario's
+// folder: made when the step runs, the same for every such step of the run, another for a run
+// beside it, and gone with what the plug-in saved there once the run ends.
+TEST(ScenarioFile, TempFileStepsChooseInAFolderOfTheRunsOwnRemovedWhenItEnds) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "devhost-temp-file-steps.json";
+  std::ofstream(file) << R"({"document": "none.json", "plugins": ["TqzFix"], "steps": [)"
+                      << R"({"file": "pack.TlmCni", "in": "temp"}, {"file": "other.TlmCni", "in": "temp"}]})";
+  auto scenario = devhost::files::ReadScenarioFile(file.string());
+  std::filesystem::remove(file);
+  ASSERT_EQ(scenario.steps.size(), 2u);
+  auto& script = plat::ui::test::Script::Instance();
+  script.Reset();
+  devhost::Host host;
+  std::ostringstream out;
+  devhost::files::PlayOptions options;
+  std::filesystem::path folder;
+  {
+    devhost::files::Player player(host, out, options);
+    devhost::files::Player beside(host, out, options);
+    for (const auto& step : scenario.steps) step.run(player);
+    folder = player.TempFolder();
+    EXPECT_NE(folder, std::filesystem::path(beside.TempFolder()));
+    EXPECT_TRUE(std::filesystem::equivalent(folder.parent_path(), std::filesystem::temp_directory_path()));
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    for (const char* name : {"pack.TlmCni", "other.TlmCni"}) {
+      plat::ui::test::FileStep step;
+      ASSERT_TRUE(script.NextFileStep(step));
+      EXPECT_EQ(step.kind, plat::ui::test::FileStep::Kind::Choose);
+      EXPECT_EQ(plat::text::ToUtf8(step.path), (folder / name).string());
+    }
+    std::ofstream(folder / "pack.TlmCni") << "saved";
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder));
   script.Reset();
 }
 

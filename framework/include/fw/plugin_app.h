@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fw/check_state.h"
@@ -94,6 +95,19 @@ class CPluginApp : public plat::App {
   // What a new session reads of its handle, and whether it is kept: by default the host level
   // and the machine name (each boxed on failure), kept from level 3 when the name was read.
   virtual bool OpenSession(CSettingSession& session);
+};
+
+// The application object of a plug-in whose sessions are all of SessionT. A plug-in that changes
+// more of the application derives from it and keeps its own overrides.
+template <class SessionT>
+class CSessionApp : public CPluginApp {
+ public:
+  explicit CSessionApp(PluginTraits traits = {}) : CPluginApp(std::move(traits)) {}
+
+ protected:
+  std::unique_ptr<CSettingSession> NewSession(int32_t index) override {
+    return std::make_unique<SessionT>(index, *this);
+  }
 };
 
 }  // namespace fw

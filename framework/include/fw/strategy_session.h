@@ -31,7 +31,8 @@ struct StrategyVariant {
 };
 
 // The plug-in's traits: the common message ids with the variant's, its report, one edit action
-// whose busy requests take it over while it has no dialog open.
+// whose busy requests take it over while it has no dialog open. The plug-in's module is a
+// PluginModule of its session over them.
 PluginTraits StrategyTraits(const StrategyVariant& variant);
 
 // The findings of one check: "\n" and the message of every failed test, and the state the last
@@ -79,18 +80,6 @@ class CStrategySession : public CSettingSession {
   // The datum exists and its flag class is one the document keeps (0x40000000, 0x80000000 or
   // 0x88000000).
   bool DatumUsable(const std::string& datum);
-};
-
-// The application object of a strategy plug-in: its variant's traits and sessions of SessionT.
-template <class SessionT>
-class CStrategyApp : public CPluginApp {
- public:
-  explicit CStrategyApp(const StrategyVariant& variant) : CPluginApp(StrategyTraits(variant)) {}
-
- protected:
-  std::unique_ptr<CSettingSession> NewSession(int32_t index) override {
-    return std::make_unique<SessionT>(index, *this);
-  }
 };
 
 }  // namespace fw

@@ -1,12 +1,10 @@
-// The bodies of a plug-in's exports. Each export of a plug-in is one line that names its module
-// state and, for a verb, the session handler that serves it:
+// The bodies of a plug-in's exports. Each export of a plug-in is one line over its module (see
+// fw/module_def.h) that names, for a verb, the session handler that serves it:
 //
-//   PLAT_EXPORT void HOSTAPI TQZCMD100(ValueRec* io) { fw::HandshakeExport(moduleState, io); }
-//   PLAT_EXPORT void HOSTAPI RUNSETCMD(uint32_t h, const char* k) { fw::RunExport(moduleState, h, k); }
-//   PLAT_EXPORT void HOSTAPI CLSSETCMD(uint32_t h, const char* k) {
-//     fw::VerbExport<&fw::CSettingSession::Close>(moduleState, h, k);
-//   }
-//   PLAT_EXPORT void HOSTAPI TIMSETCMD(uint32_t, const char*) { fw::IgnoreNotification(moduleState); }
+//   PLAT_EXPORT void HOSTAPI TQZCMD100(ValueRec* io) { theModule.Handshake(io); }
+//   PLAT_EXPORT void HOSTAPI RUNSETCMD(uint32_t h, const char* k) { theModule.Run(h, k); }
+//   PLAT_EXPORT void HOSTAPI CLSSETCMD(uint32_t h, const char* k) { theModule.Verb<&CCmdSession::Close>(h, k); }
+//   PLAT_EXPORT void HOSTAPI TIMSETCMD(uint32_t, const char*) { theModule.Ignore(); }
 //
 // Every body makes the plug-in's module state current for the whole call, re-entry included.
 #pragma once

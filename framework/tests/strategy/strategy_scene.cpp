@@ -81,18 +81,4 @@ int32_t StrategyTest::ReportTemplate() {
   return w ? w->TemplateId() : 0;
 }
 
-std::vector<int32_t> StrategyTest::SentInts(int32_t code, const std::string& name) {
-  std::vector<int32_t> values;
-  for (const auto& c : host.CallsOf(code))
-    if (c.name == name) values.push_back(c.sent.Int());
-  return values;
-}
-
-std::size_t StrategyTest::CallCount(int32_t code, const std::string& name) {
-  std::size_t n = 0;
-  for (const auto& c : host.CallsOf(code))
-    if (name.empty() || c.name == name) ++n;
-  return n;
-}
-
 }  // namespace strategytest

@@ -108,10 +108,6 @@ class StrategyTest : public devhost::HostTest {
   std::vector<std::string> ReportRows();
   int32_t ReportTemplate();
 
-  // Calls of a code with a name, and the int values they sent.
-  std::vector<int32_t> SentInts(int32_t code, const std::string& name);
-  std::size_t CallCount(int32_t code, const std::string& name = "");
-
   devhost::Plugin* plugin = nullptr;
 
  private:

@@ -56,29 +56,20 @@ class CUiFixSession : public fw::CSettingSession {
   SettingsDialog* open = nullptr;
 };
 
-class CTqzUiFixApp : public fw::CPluginApp {
- protected:
-  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override {
-    return std::make_unique<CUiFixSession>(index, *this);
-  }
-};
+fw::PluginModule<CUiFixSession> theModule("TqzUiFix");
 
-CTqzUiFixApp theApp;
-plat::ModuleState moduleState = fw::MakeModuleState(theApp, "TqzUiFix", &theApp);
-fw::AppLifetime lifetime(moduleState);
-
-CUiFixSession* SessionOf(uint32_t handle) { return static_cast<CUiFixSession*>(theApp.Session(handle)); }
+CUiFixSession* SessionOf(uint32_t handle) { return static_cast<CUiFixSession*>(theModule.app.Session(handle)); }
 
 }  // namespace
 
 extern "C" {
 
-PLAT_EXPORT void HOSTAPI TQZUIF100(ValueRec* io) { fw::PluginHandshake(io, moduleState, "TQZUIF"); }
+PLAT_EXPORT void HOSTAPI TQZUIF100(ValueRec* io) { fw::PluginHandshake(io, theModule.state, "TQZUIF"); }
 
 PLAT_EXPORT void HOSTAPI RUNSETUIF(uint32_t handle, const char* /*key*/) {
-  plat::ModuleScope scope(moduleState);
-  if (!SessionOf(handle) && !theApp.CreateSession(handle)) {
-    theApp.DestroySession(handle);
+  plat::ModuleScope scope(theModule.state);
+  if (!SessionOf(handle) && !theModule.app.CreateSession(handle)) {
+    theModule.app.DestroySession(handle);
     return;
   }
   CUiFixSession& s = *SessionOf(handle);
@@ -89,7 +80,7 @@ PLAT_EXPORT void HOSTAPI RUNSETUIF(uint32_t handle, const char* /*key*/) {
 }
 
 PLAT_EXPORT void HOSTAPI DEBSETUIF(uint32_t handle, const char* key) {
-  plat::ModuleScope scope(moduleState);
+  plat::ModuleScope scope(theModule.state);
   CUiFixSession* s = SessionOf(handle);
   if (!s) return;
   SettingsDialog dlg(*s);
@@ -101,7 +92,7 @@ PLAT_EXPORT void HOSTAPI DEBSETUIF(uint32_t handle, const char* key) {
 }
 
 PLAT_EXPORT void HOSTAPI RSTSETUIF(uint32_t handle, const char* /*key*/) {
-  plat::ModuleScope scope(moduleState);
+  plat::ModuleScope scope(theModule.state);
   CUiFixSession* s = SessionOf(handle);
   if (s && s->open) s->open->EndDialog(ui::IDCANCEL);
 }

@@ -17,13 +17,6 @@
 
 namespace uitests {
 
-class TestApp : public fw::CPluginApp {
- protected:
-  std::unique_ptr<fw::CSettingSession> NewSession(int32_t index) override {
-    return std::make_unique<fw::CSettingSession>(index, *this);
-  }
-};
-
 class ModuleTest : public devhost::HostTest {
  protected:
   static constexpr int32_t kHandle = 3;
@@ -57,7 +50,7 @@ class ModuleTest : public devhost::HostTest {
 
   static std::string Utf8(const std::u16string& s) { return plat::text::ToUtf8(s); }
 
-  TestApp app;
+  fw::CSessionApp<fw::CSettingSession> app;
   plat::ModuleState state{};
   std::unique_ptr<plat::ModuleScope> scope;
   std::unique_ptr<fw::CSettingSession> session;

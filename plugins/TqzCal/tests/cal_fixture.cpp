@@ -61,20 +61,6 @@ bool CalTest::ReportShown() { return devhost::WindowShown(Report()); }
 
 std::vector<std::string> CalTest::ReportRows() { return devhost::ListRows(Report(), kReportList); }
 
-std::vector<int32_t> CalTest::SentInts(int32_t code, const std::string& name) {
-  std::vector<int32_t> values;
-  for (const auto& c : host.CallsOf(code))
-    if (c.name == name) values.push_back(c.sent.Int());
-  return values;
-}
-
-std::size_t CalTest::CallCount(int32_t code, const std::string& name) {
-  std::size_t n = 0;
-  for (const auto& c : host.CallsOf(code))
-    if (name.empty() || c.name == name) ++n;
-  return n;
-}
-
 std::string TextOf(plat::ui::Wnd& dialog, int32_t id) {
   plat::ui::Wnd* control = dialog.Child(id);
   return control ? plat::text::ToUtf8(control->GetText()) : std::string("<no control>");

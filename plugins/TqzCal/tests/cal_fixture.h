@@ -75,10 +75,6 @@ class CalTest : public devhost::HostTest {
   bool ReportShown();
   std::vector<std::string> ReportRows();
 
-  // Calls of a code with a name, and the int values they sent.
-  std::vector<int32_t> SentInts(int32_t code, const std::string& name);
-  std::size_t CallCount(int32_t code, const std::string& name = "");
-
   devhost::Plugin* plugin = nullptr;
 };
 

@@ -72,11 +72,4 @@ std::vector<std::string> EmgTest::WrittenNames() {
   return names;
 }
 
-std::size_t EmgTest::CallCount(int32_t code, const std::string& name) {
-  std::size_t n = 0;
-  for (const auto& c : host.CallsOf(code))
-    if (name.empty() || c.name == name) ++n;
-  return n;
-}
-
 }  // namespace emgtest

@@ -74,9 +74,8 @@ class EmgTest : public devhost::HostTest {
   bool ReportShown();
   std::vector<std::string> ReportRows();
 
-  // The data written so far, in order, and the number of calls of a code (for a datum).
+  // The data written so far, in order.
   std::vector<std::string> WrittenNames();
-  std::size_t CallCount(int32_t code, const std::string& name = "");
 
   devhost::Plugin* plugin = nullptr;
 };

@@ -60,20 +60,6 @@ std::vector<std::pair<std::string, int32_t>> KnkTest::Sent(int32_t code) {
   return out;
 }
 
-std::vector<int32_t> KnkTest::SentInts(int32_t code, const std::string& name) {
-  std::vector<int32_t> values;
-  for (const auto& c : host.CallsOf(code))
-    if (c.name == name) values.push_back(c.sent.Int());
-  return values;
-}
-
-std::size_t KnkTest::CallCount(int32_t code, const std::string& name) {
-  std::size_t n = 0;
-  for (const auto& c : host.CallsOf(code))
-    if (name.empty() || c.name == name) ++n;
-  return n;
-}
-
 std::vector<devhost::Words> KnkTest::WrittenTables(const std::string& name) {
   std::vector<devhost::Words> out;
   for (const auto& c : host.CallsOf(fw::ACT_WRITE_DATA))

@@ -71,10 +71,8 @@ class KnkTest : public devhost::HostTest {
   bool ReportShown(const std::string& title);
   std::vector<std::string> ReportRows(const std::string& title);
 
-  // The names and values of the calls of a code, in order; with a name, only that name's values.
+  // The names and values of the calls of a code, in order.
   std::vector<std::pair<std::string, int32_t>> Sent(int32_t code);
-  std::vector<int32_t> SentInts(int32_t code, const std::string& name);
-  std::size_t CallCount(int32_t code, const std::string& name = "");
   // The data written with ACT_WRITE_DATA as word tables, by name, in order.
   std::vector<devhost::Words> WrittenTables(const std::string& name);
 

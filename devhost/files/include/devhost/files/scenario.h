@@ -54,6 +54,9 @@ struct LogMarks {
 class Player {
  public:
   Player(Host& host, std::ostream& out, const PlayOptions& options);
+  ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
 
   Host& host;
   std::ostream& out;
@@ -70,9 +73,16 @@ class Player {
   // The rows of the report windows on screen, in order.
   std::vector<std::string> ShownReportRows() const;
   LogMarks Now() const;
+  // A folder of this run's own in the system's temporary folder, made at the first call and
+  // removed with what it holds when the run ends: where a scenario's outputs go, so that playing
+  // an example never writes into the folder it comes from.
+  const std::string& TempFolder();
 
   // The player of the scenario being played (for steps run inside dialogs and boxes).
   static Player* Current();
+
+ private:
+  std::string tempFolder_;
 };
 
 // A step that cannot go on (an export the loaded plug-ins do not have).
