@@ -145,6 +145,9 @@ TEST_F(PotTest, ACalculatedInputShowsTheHostsTextOfItsConversionDatum) {
   bool asked = false;
   for (const auto& c : host.CallsOf(fw::ACT_VALUE_TEXT)) {
     EXPECT_EQ(c.name, kConversion);
+    // Position 0 and the value.
+    EXPECT_EQ(c.sent.kind, 8);
+    EXPECT_EQ(c.sent.Ints(), (std::vector<int32_t>{0, 1234}));
     asked = true;
   }
   EXPECT_TRUE(asked);
