@@ -426,7 +426,9 @@ void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::stri
 }
 
 void CSettingSession::TransmissionErrorOf(const ActionKind& kind, const std::string& datum) {
-  if (!ActionRuns(kind) || actionEnded_ || (!kind.errorOfAnyDatum && AwaitedPosition(datum) < 0)) return;
+  const bool ownTable = kind.errorOfAnyTransmission && !tableName.empty() && datum == tableName;
+  const bool counted = kind.errorOfAnyDatum || ownTable || AwaitedPosition(datum) >= 0;
+  if (!ActionRuns(kind) || actionEnded_ || !counted) return;
   const uint32_t generation = actionGeneration_;
   int32_t code = 0;
   if (!ReadErrorCode(datum, code)) {

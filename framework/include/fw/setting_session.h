@@ -24,8 +24,8 @@
 //    TransmitAfterEdit of what the dialog wrote (WriteEdited records it; TransmitsAfterEdit says
 //    whether it goes to the machine, DataToTransmit may name other data) -> FEM of each datum
 //    (any number, those asked while the dialog was open too) or an ERR (of any datum for a kind
-//    with errorOfAnyDatum) -> end of action -> RST: EndOpenDialogs, RecheckAfterAction while a
-//    change waited, SetEditMark(closed).
+//    with errorOfAnyDatum, of the module table with errorOfAnyTransmission) -> end of action ->
+//    RST: EndOpenDialogs, RecheckAfterAction while a change waited, SetEditMark(closed).
 //  - After every box and dialog the flow goes on only while its own action still runs: an action
 //    carries a generation, and an RST or a newer action stops the older flow.
 #pragma once
