@@ -117,6 +117,24 @@ TEST_F(ScaleTest, NoDataAndOkWritesTransmitsAndEndsAtItsOwnFem) {
   EXPECT_EQ(EndKeys(), Keys{ScaleKey(MinMap(0))});
 }
 
+// Entries past the 32nd are told apart from those 32 places before them: a FEM or ERR of another
+// entry's table neither ends the action nor shows a box, also before the dialog's OK.
+TEST_F(ScaleTest, OnlyTheTableTheOkTransmittedEndsTheActionWhateverItsPlace) {
+  VitDocument d;
+  d.entries.resize(34);
+  devhost::Document& doc = Load(d);
+  host.settings.endActions = devhost::Delivery::Never;
+  doc.At(Table(1)).errorCode = 5;
+  OnMapDialog({step::Host([&] { Call("FEMSETVIT", Table(33)); }), step::Pick(kVerticalCombo, 0), step::PressOK()});
+  BeginScale(MaxMap(33));
+  EXPECT_EQ(Transmitted(), Names{Table(33)});
+  Call("FEMSETVIT", Table(1));
+  Call("ERRSETVIT", Table(1));
+  EXPECT_TRUE(EndKeys().empty());
+  Call("FEMSETVIT", Table(33));
+  EXPECT_EQ(EndKeys(), Keys{ScaleKey(MaxMap(33))});
+}
+
 TEST_F(ScaleTest, ATransmissionErrorShowsTheLabelledBoxAndEndsTheAction) {
   Load(VitDocument());
   OnMapDialog({step::Pick(kHorizontalCombo, 0), step::PressOK()});
