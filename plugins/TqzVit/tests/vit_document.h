@@ -71,6 +71,9 @@ inline std::string Tmd(int e) { return NameOf("VIT_TMD", e); }
 inline std::string Tvf(int e) { return NameOf("VIT_TVF", e); }
 inline std::string TableLabel(int e) { return "Speed measurement " + std::to_string(e); }
 
+// The action key of the scale action on a map: one character, then the map's name.
+inline std::string ScaleKey(const std::string& map, char first = 'x') { return std::string(1, first) + map; }
+
 // The ids of entry e: the field f (0..10, command-table order) of entry e.
 inline int32_t FieldId(int e, int f) { return 0x00060000 + e * 0x100 + f; }
 

@@ -50,9 +50,6 @@ inline constexpr int32_t kMapDialog = 1012;
 inline constexpr int32_t kVerticalCombo = 1022;
 inline constexpr int32_t kHorizontalCombo = 1023;
 
-// The action key of the scale action on a map: one character, then the map's name.
-inline std::string ScaleKey(const std::string& map, char first = 'x') { return std::string(1, first) + map; }
-
 // A map input sent: its code (vertical or horizontal), the map and the id.
 struct InputSet {
   int32_t code;
