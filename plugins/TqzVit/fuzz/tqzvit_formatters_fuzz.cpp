@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in(data, size);
   devhost::Plugin& plugin = fuzz::PluginUnderTest(kTarget);
   devhost::Host& host = *devhost::Host::Active();
+  host.ClearLog();  // what one input logged says nothing of the next
   do {
     const int32_t raw = in.Int();
     const int32_t relative = in.Bool() ? in.Int() : 0;

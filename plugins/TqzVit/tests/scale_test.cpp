@@ -18,17 +18,10 @@ inline constexpr const char* kDialogTitle = "Speed measurement 0 - ECU-1";
 
 class ScaleTest : public VitTest {
  protected:
-  static Rows ComboRows(plat::ui::Wnd& dialog, int32_t id) {
-    Rows rows;
-    for (const auto& item : plat::ui::Combo(*dialog.Control(id)).Items()) rows.push_back(plat::text::ToUtf8(item));
-    return rows;
-  }
   static std::string Selected(plat::ui::Wnd& dialog, int32_t id) {
     plat::ui::Combo combo(*dialog.Control(id));
     return plat::text::ToUtf8(combo.ItemText(combo.GetCurSel()));
   }
-  // The words of entry e's table that the document holds.
-  devhost::Words TableOf(int e, uint32_t h = kLive) { return Words(Table(e), h); }
 };
 
 TEST_F(ScaleTest, TheDialogOffersNoDataAndTheCandidatesWithTheInputsSelected) {
@@ -38,8 +31,8 @@ TEST_F(ScaleTest, TheDialogOffersNoDataAndTheCandidatesWithTheInputsSelected) {
   std::string verticalShown, horizontalShown;
   OnMapDialog({step::Inspect([&](plat::ui::Wnd& d) {
                  title = plat::text::ToUtf8(d.GetText());
-                 vertical = ComboRows(d, kVerticalCombo);
-                 horizontal = ComboRows(d, kHorizontalCombo);
+                 vertical = devhost::ControlItems(d, kVerticalCombo);
+                 horizontal = devhost::ControlItems(d, kHorizontalCombo);
                  verticalShown = Selected(d, kVerticalCombo);
                  horizontalShown = Selected(d, kHorizontalCombo);
                }),
@@ -80,8 +73,8 @@ TEST_F(ScaleTest, WithoutFullAccessARestrictedInputStandsAlone) {
   Loaded();
   Rows vertical, horizontal;
   OnMapDialog({step::Inspect([&](plat::ui::Wnd& w) {
-                 vertical = ComboRows(w, kVerticalCombo);
-                 horizontal = ComboRows(w, kHorizontalCombo);
+                 vertical = devhost::ControlItems(w, kVerticalCombo);
+                 horizontal = devhost::ControlItems(w, kHorizontalCombo);
                }),
                step::Pick(kVerticalCombo, 0), step::PressOK()});
   BeginScale(MinMap(0));

@@ -103,10 +103,6 @@ class VitTest : public devhost::HostTest {
   // requested from the machine), in order.
   Names Transmitted(int32_t mode = -1) const;
   Names Requested() const { return Transmitted(3); }
-  // A table datum's words as the document holds them.
-  devhost::Words Words(const std::string& name, uint32_t h = kLive) {
-    return std::get<devhost::Words>(host.Doc(int32_t(h)).At(name).value);
-  }
 
   devhost::Plugin* plugin = nullptr;
 };
