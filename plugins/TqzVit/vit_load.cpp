@@ -50,8 +50,8 @@ bool CVitSession::ReadEntry(const std::vector<int32_t>& command, std::size_t e) 
 bool CVitSession::ReadSpeedSensors() {
   speedSensorIds.clear();
   if (!ReadWordTable(sensorTableName, sensorTable)) return false;
-  if (GetDataAccess(sensorTableName, true) != 1) return true;
-  const auto records = fw::SensorRecords(sensorTable);
+  // Only a table the measurement inputs plug-in wrote as it should names speed inputs.
+  const auto records = fw::UsableSensorRecords(*this, sensorTableName, sensorTable);
   if (!records) return true;
   // A speed input counts only while its record's word 12 is 0.
   for (const fw::SensorRecord& r : *records)
