@@ -37,6 +37,13 @@ step::Step PickReachable(int32_t id, int32_t index) {
           }};
 }
 
+step::Step TabReachable(int32_t id, int32_t index) {
+  return {"tab", [id, index](step::StepTarget& t) {
+            ui::Wnd* c = Reachable(t, id);
+            if (c && index < ui::Tab(*c).Count()) step::SelectTab(id, index).act(t);
+          }};
+}
+
 step::Step CellReachable(int32_t listId, int32_t row, int32_t column) {
   return {"cell", [=](step::StepTarget& t) {
             ui::Wnd* c = Reachable(t, listId);

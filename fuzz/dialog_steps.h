@@ -15,6 +15,9 @@ namespace fuzz {
 plat::ui::test::Step OnReachable(int32_t id, plat::ui::test::Step inner);
 // Picks entry `index` of a reachable combo that has one.
 plat::ui::test::Step PickReachable(int32_t id, int32_t index);
+// Selects tab `index` of a reachable tab control that has it (a page of an embedded property sheet
+// through its tab control, plat::ui::ID_SHEET_TAB_CONTROL).
+plat::ui::test::Step TabReachable(int32_t id, int32_t index);
 // Clicks a cell of a reachable list view that has it.
 plat::ui::test::Step CellReachable(int32_t listId, int32_t row, int32_t column);
 // OK or Cancel as the input says, each only when it can be pressed, then Cancel and OK for a

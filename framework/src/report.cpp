@@ -1,6 +1,7 @@
 // The report window: a modeless dialog with one single-column list, one finding line a row.
 #include "fw/report.h"
 
+#include "fw/messages.h"
 #include "fw/setting_session.h"
 #include "plat/module.h"
 #include "plat/text.h"
@@ -97,6 +98,10 @@ CZelReport::CZelReport(CSettingSession& session, const ReportLayout& layout, std
   if (layout_.shape == ReportShape::Plain) return;
   items_.resize(itemNames.size());
   headers_.resize(itemNames.size());
+  if (layout_.heading != ReportHeading::Label) {
+    for (std::size_t i = 0; i < headers_.size(); ++i) headers_[i] = NumberedHeading(i);
+    return;
+  }
   for (std::size_t i = 0; i < itemNames.size(); ++i) {
     // An item without a datum (the single item of the major error after a failed RUN) has no
     // label to ask the host for.
@@ -127,6 +132,12 @@ void CZelReport::DestroyWindow() {
 }
 
 bool CZelReport::Exists() const { return window_ && window_->Exists(); }
+
+std::u16string CZelReport::NumberedHeading(std::size_t i) const {
+  const std::u16string number = plat::text::Widen1252(std::to_string(i + 1));
+  if (layout_.heading == ReportHeading::NumberInText) return FormatResString(layout_.headingId, number);
+  return LoadResString(layout_.headingId) + u" " + number;
+}
 
 bool CZelReport::ItemShown(std::size_t i) const {
   return !items_[i].empty() && !(layout_.skipEmptyHeadings && headers_[i].empty());
@@ -165,10 +176,22 @@ void CZelReport::SetText(const std::u16string& text) {
 void CZelReport::SetText(int32_t item, const std::u16string& text) {
   if (item == -1 && layout_.shape != ReportShape::Item) {
     text_ = text;
-    if (layout_.generalTextReplacesItems)
+    if (layout_.generalTextReplacesItems && layout_.itemsGrow) {
+      items_.clear();
+      headers_.clear();
+    } else if (layout_.generalTextReplacesItems) {
       for (auto& t : items_) t.clear();
+    }
   } else {
-    if (item < 0 || std::size_t(item) >= items_.size()) return;
+    if (item < 0) return;
+    if (layout_.itemsGrow && std::size_t(item) >= items_.size()) {
+      // Only numbered headings can be made for items nobody named.
+      while (items_.size() <= std::size_t(item)) {
+        headers_.push_back(layout_.heading != ReportHeading::Label ? NumberedHeading(items_.size()) : u"");
+        items_.emplace_back();
+      }
+    }
+    if (std::size_t(item) >= items_.size()) return;
     if (layout_.skipEmptyHeadings && headers_[item].empty()) return;
     items_[item] = text;
   }

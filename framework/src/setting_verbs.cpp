@@ -196,7 +196,8 @@ void CSettingSession::ChangeNotice(const std::string& datum) {
     return;
   }
   int32_t count = 0;
-  if (!ReadChangeCount(datum, count) || count == 0) return;
+  const bool changed = ReadChangeCount(datum, count) && count != 0;
+  if (!changed && !ReloadsUnchanged(datum)) return;
   // A box of the reads may have let the host close the setting.
   if (!(flags & SES_LOADED) || !ReloadDatum(datum) || !(flags & SES_LOADED)) return;
   if (CheckWaitsForEdit(datum)) {
@@ -271,8 +272,9 @@ void CSettingSession::BeginActionOf(const ActionKind& kind, const std::string& k
   }
   if (AnyActionRuns() && !TakesOver(kind, key)) return;
   // A fresh action, or the running one started again under the new key: what the old one wrote
-  // is not this one's.
-  flags = (flags | kind.action) & ~(kind.tableWritten | kind.resetNeeded);
+  // is not this one's, unless its kind keeps the written bit until the next RUN.
+  const uint32_t forgotten = kind.resetNeeded | (kind.writtenKeptUntilRun ? 0 : kind.tableWritten);
+  flags = (flags | kind.action) & ~forgotten;
   actionKey = key;
   const uint32_t generation = ++actionGeneration_;
   actionEnded_ = false;
@@ -421,7 +423,8 @@ void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::stri
 }
 
 void CSettingSession::TransmissionErrorOf(const ActionKind& kind, const std::string& datum) {
-  if (!ActionRuns(kind) || actionEnded_ || AwaitedPosition(datum) < 0) return;
+  const bool ownTable = kind.errorOfAnyTransmission && !tableName.empty() && datum == tableName;
+  if (!ActionRuns(kind) || actionEnded_ || (AwaitedPosition(datum) < 0 && !ownTable)) return;
   const uint32_t generation = actionGeneration_;
   int32_t code = 0;
   if (!ReadErrorCode(datum, code)) {

@@ -198,6 +198,39 @@ TEST_F(ReportTest, AGeneralTextThatReplacesItemsEmptiesThem) {
   EXPECT_FALSE(report->IsVisible());
 }
 
+TEST_F(ReportTest, ItemsThatGrowAreHeadedByTheirNumbersAndGoWithTheGeneralText) {
+  fw::ReportLayout layout = Shape(fw::ReportShape::Sectioned);
+  layout.generalTextReplacesItems = true;
+  layout.heading = fw::ReportHeading::Numbered;
+  layout.headingId = IDS_NUMBERED_HEADING;
+  layout.itemsGrow = true;
+  auto report = Make(layout);
+  report->SetText(0, u"");
+  report->SetText(2, u"third");
+  report->SetText(0, u"first\nagain");
+  EXPECT_EQ(report->Rows(), (Rows{u"Frame 1", u"first", u"again", u"", u"Frame 3", u"third", u""}));
+  EXPECT_EQ(report->Headers(), (Rows{u"Frame 1", u"Frame 2", u"Frame 3"}));
+  report->SetText(-2, u"ignored");
+  EXPECT_EQ(report->Items().size(), 3u);
+  // The general text removes the items; the next ones grow again from the first.
+  report->SetText(-1, u"general");
+  EXPECT_TRUE(report->Items().empty());
+  report->SetText(1, u"second");
+  EXPECT_EQ(report->Rows(), (Rows{u"general", u"", u"Frame 2", u"second", u""}));
+  EXPECT_TRUE(host.CallsOf(fw::ACT_LABEL_TEXT).empty());
+}
+
+TEST_F(ReportTest, ANumberInTheHeadingsTextTakesThePlaceOfItsMarker) {
+  fw::ReportLayout layout = Shape(fw::ReportShape::Sectioned);
+  layout.heading = fw::ReportHeading::NumberInText;
+  layout.headingId = IDS_NUMBER_IN_HEADING;
+  auto report = Make(layout, {"A", "B"});
+  report->SetText(1, u"x");
+  report->SetText(2, u"past the last");
+  EXPECT_EQ(report->Rows(), (Rows{u"Modification #2 configuration", u"x", u""}));
+  EXPECT_TRUE(host.CallsOf(fw::ACT_LABEL_TEXT).empty());
+}
+
 class ScrollRepaintTest : public ReportTest, public ::testing::WithParamInterface<int32_t> {};
 
 TEST_P(ScrollRepaintTest, TheListIsRepaintedAfterAScrollOnlyForHostsUpToLevel3) {

@@ -1,8 +1,9 @@
-// The two edit actions: the gearbox setting, whose editors refuse a table they cannot edit, and
+// The two edit actions: the gearbox setting, refused on a table its editors cannot edit, and
 // the map scale action on one of the six maps. The common flow (loaded, busy, dialog,
 // transmission, end) is the framework's.
 #include "fw/action_dialog.h"
 #include "fw/name_list.h"
+#include "gea_editors.h"
 #include "gea_flags.h"
 #include "gea_ids.h"
 #include "gea_session.h"
@@ -45,8 +46,19 @@ bool CGeaSession::RefuseEdit(const fw::ActionKind& kind) {
 }
 
 std::unique_ptr<fw::ActionDialog> CGeaSession::MakeEditDialog(const fw::ActionKind& kind) {
-  // The gearbox setting has no editor in this version: past its refusals it ends as on Cancel.
-  if (kind.id != kMapScaleAction.id) return nullptr;
+  if (kind.id == kGearboxAction.id) {
+    const std::u16string title = TitleWithMachine(IDS_EDITOR_TITLE);
+    if (fullAccess) {
+      auto editor = std::make_unique<fw::ModalActionDialog<CZelCalGeaDialog>>(plat::App::MainWindow(), *this, title,
+                                                                              gearboxTable);
+      editor->NameWhileRunning(calDialog);
+      return editor;
+    }
+    auto editor =
+        std::make_unique<fw::ModalActionDialog<CZelCliGeaDialog>>(plat::App::MainWindow(), *this, title, gearboxTable);
+    editor->NameWhileRunning(cliDialog);
+    return editor;
+  }
   // A map whose label cannot be read is titled with the machine name alone.
   return fw::MakeModalActionDialog<CZelCalMapDialog>(*this, LabelTitle(mapNames[std::size_t(mapIndex)], 0), mapIndex);
 }

@@ -56,8 +56,10 @@ PLAT_EXPORT void HOSTAPI ERRECHGEA(uint32_t h, const char* k) { theModule.Verb<&
 
 // Ticks and the disconnection drive the live gear recording of the gearbox editors only; the
 // connection needs nothing.
-PLAT_EXPORT void HOSTAPI TIMSETGEA(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
-PLAT_EXPORT void HOSTAPI DECSETGEA(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
+PLAT_EXPORT void HOSTAPI TIMSETGEA(uint32_t h, const char* k) { theModule.Verb<&CGeaSession::TimerTick>(h, k); }
+PLAT_EXPORT void HOSTAPI DECSETGEA(uint32_t h, const char* k) {
+  theModule.Verb<&CGeaSession::RecordingDisconnected>(h, k);
+}
 PLAT_EXPORT void HOSTAPI CONSETGEA(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
 
 }  // extern "C"

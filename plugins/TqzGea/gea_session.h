@@ -1,6 +1,7 @@
 // The gearbox session of one host handle: the gearbox descriptor and the tables it names, the two
 // inputs the gearbox needs as the inputs configuration tells them, the check of the gearbox table
-// with what it applies to the document, and the map scale action.
+// with what it applies to the document, the gearbox setting in the full or the restricted editor
+// with its live gear recording, and the map scale action.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,9 @@
 
 namespace tqzgea {
 
+class CZelCalGeaDialog;
+class CZelCliGeaDialog;
+
 class CGeaSession : public fw::CSettingSession {
  public:
   CGeaSession(int32_t index, fw::CPluginApp& app);
@@ -24,6 +28,22 @@ class CGeaSession : public fw::CSettingSession {
   void GearboxChanged(const std::string& datum);        // VAL: the gearbox table
   void InputsChanged(const std::string& datum);         // SEN: the inputs configuration table
   void PotentiometerChanged(const std::string& datum);  // NIV: a new gear potentiometer value
+
+  // ---- The live gear recording of an open editor (gea_live.cpp). ----
+  // TIM: the recording's next sample.
+  void TimerTick(const std::string& key) override;
+  // DEC: the machine is gone; a running recording is aborted, its editor stays.
+  void RecordingDisconnected(const std::string& key);
+
+  // ---- What the editors need of the session (gea_editing.cpp). ----
+  // The copy of `table` an editor works on: the default table for a layout it cannot edit, and a
+  // table the check did not accept repaired.
+  std::vector<uint16_t> TableForEditing(const std::vector<uint16_t>& table);
+  // The positions of the gear-position input and the levels of the switch input.
+  ValueRange PositionRange() { return RangeOf(gearInputKind, gearVariableName); }
+  ValueRange LevelRange() { return RangeOf(switchInputKind, switchVariableName); }
+  // A value of an input: the host's text of it for a calculated input's variable, else the number.
+  std::u16string InputValueText(uint32_t kind, const std::string& variable, int32_t value);
 
   // ---- The map scale action (ECH). ----
   void BeginMapScaleAction(const std::string& key);
@@ -68,6 +88,8 @@ class CGeaSession : public fw::CSettingSession {
   std::vector<uint16_t>& gearboxTable = table;
   std::vector<uint16_t> inputsTable;
   fw::ConditionRecordList conditionRecords;
+  CZelCalGeaDialog* calDialog = nullptr;  // the full editor while open
+  CZelCliGeaDialog* cliDialog = nullptr;  // the restricted editor while open
 
  protected:
   // RUN (gea_load.cpp): the framework's flow with this plug-in's loading steps.
@@ -83,6 +105,8 @@ class CGeaSession : public fw::CSettingSession {
   bool ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) override;
   bool RefuseEdit(const fw::ActionKind& kind) override;
   std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
+  // RST: a recording open in the editor ends with it.
+  void EndOpenDialogs() override;
 
  private:
   bool Start();

@@ -62,6 +62,8 @@ struct ValueRange {
 };
 // The millivolts of a potentiometer, for an input that is not calculated.
 inline constexpr ValueRange kMillivoltRange{0, 5000};
+// What a table word can hold.
+inline constexpr ValueRange kWordRange{0, 0xFFFF};
 
 // The table of a new configuration: the header with its defaults and one neutral gear.
 std::vector<uint16_t> DefaultGearboxTable();
@@ -78,6 +80,36 @@ std::size_t GearCount(std::span<const uint16_t> table);
 int32_t GearFinding(std::span<const uint16_t> table, int32_t maxGears, ValueRange range);
 // The gap time, the two RPMs and the pedal value within their limits.
 bool GearChangeValuesValid(std::span<const uint16_t> table);
+
+// What the editors' repair needs to know of the inputs and the descriptor.
+struct RepairContext {
+  int32_t maxGears = 0;
+  uint16_t allowedSwitchTypes = 0;
+  bool switchPresent = false;
+  uint32_t switchKind = 0;   // SensorKindBit of the switch input
+  ValueRange positions;      // of the gear-position input
+  ValueRange levels;         // of the switch input
+};
+// Brings a table of valid layout that the check did not accept within what the editors can show:
+// at most `maxGears` gears (one whole-range neutral gear when there is none), gear limits and names
+// within their ranges, a switch type the switch input allows with its levels in range, and the
+// gear-change values at most their limits.
+void RepairGearboxTable(std::vector<uint16_t>& table, const RepairContext& context);
+
+// Sets the number of gears: new gears after the last one, each over `range` and named after the one
+// before it (code + 1); fewer gears drop the last ones. Word 0 follows.
+void SetGearCount(std::vector<uint16_t>& table, std::size_t gears, ValueRange range);
+
+// Each gear's position window derived from its recorded average (in gear order): 40 % of the way
+// to the neighbouring averages, the outermost gears as far outwards as their inner gap, a single
+// gear 40 % of the way to each end of `range`. Every gear with the same average as all the others
+// gets the window of its average alone. Computed in 64 bits, then clamped into `range`.
+struct GearWindow {
+  int32_t low = 0;
+  int32_t high = 0;
+  friend bool operator==(const GearWindow&, const GearWindow&) = default;
+};
+std::vector<GearWindow> ComputeGearWindows(std::span<const uint32_t> averages, ValueRange range);
 
 // The id stored at `lowWord` as it stands; -1 when the table does not hold its words.
 int32_t StoredInputId(std::span<const uint16_t> table, std::size_t lowWord);

@@ -14,5 +14,8 @@ inline constexpr uint32_t kUnusedKind = 0x8000;
 // The inputs an analog gear-shift switch, or a logic one, may be read on.
 inline constexpr uint32_t kAnalogSwitchKinds = 0x6028;
 inline constexpr uint32_t kLogicSwitchKinds = 0x6138;
+// The inputs on which the editors keep, or offer, an analog or a logic switch type.
+inline constexpr uint32_t kAnalogRepairKinds = 0x4028;
+inline constexpr uint32_t kLogicRepairKinds = 0x4138;
 
 }  // namespace tqzgea

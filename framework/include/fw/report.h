@@ -21,6 +21,13 @@ enum class ReportShape {
   Sectioned,  // a general text, then the items
 };
 
+// Where the heading of an item comes from.
+enum class ReportHeading {
+  Label,         // the upper-cased label of the item's datum
+  Numbered,      // string `headingId`, a blank and the item's number counted from 1
+  NumberInText,  // string `headingId` with its "%1" replaced by the item's number counted from 1
+};
+
 // Per plug-in (and per report) ids and rules.
 struct ReportLayout {
   int32_t dialogId = 1010;
@@ -33,6 +40,11 @@ struct ReportLayout {
   // Item reports that read no label for an empty name, and refuse texts for items whose heading
   // is empty.
   bool skipEmptyHeadings = false;
+  ReportHeading heading = ReportHeading::Label;
+  int32_t headingId = 0;
+  // The items are as many as the texts set: a text for an item past the last one first appends
+  // empty items up to it, and the general text, when it replaces the items, removes them all.
+  bool itemsGrow = false;
 };
 
 class ReportWindow;  // the dialog behind the report, owned by the report
@@ -41,7 +53,7 @@ class CZelReport {
  public:
   // Builds the report; for item and sectioned shapes each item's heading is the upper-cased label
   // of itemNames[i] (a failed label read shows the host error box and leaves it empty; an empty
-  // name is not asked for and gives an empty heading).
+  // name is not asked for and gives an empty heading), or made of its number (ReportHeading).
   CZelReport(CSettingSession& session, const ReportLayout& layout, std::u16string title,
              const std::vector<std::string>& itemNames = {});
   ~CZelReport();
@@ -56,7 +68,8 @@ class CZelReport {
   bool Exists() const;
 
   // Plain shape: the one text; sectioned shape: the general text. Item and sectioned shapes: item
-  // i, or -1 for the general text. A text is kept also while the window does not exist.
+  // i, or -1 for the general text; any other item does nothing, unless items grow and it lies
+  // past the last one. A text is kept also while the window does not exist.
   void SetText(const std::u16string& text);
   void SetText(int32_t item, const std::u16string& text);
   // Shows and enables the window when any text is non-empty, else hides it.
@@ -76,6 +89,8 @@ class CZelReport {
 
  private:
   bool ItemShown(std::size_t i) const;
+  // The heading of item i of a numbered kind.
+  std::u16string NumberedHeading(std::size_t i) const;
   bool HasContent() const;
   std::vector<std::u16string> ContentRows() const;
   // Rebuilds the rows and shows the window by its content.

@@ -15,8 +15,8 @@
 //    does not know (a module notice); it never takes the name of a framework method.
 //  - The hooks of the other verbs: RUN ResetRunState, LoadSetting, BuildReports, CheckSetting;
 //    CLS and SAV SettingInError (by default InError), ReleaseSetting, the reports'; VAL
-//    WatchesDatum, EchoBit, ReloadDatum, CheckWaitsForEdit, CheckAfterChange; CON and DEC
-//    WatchedData, RequestMachineData.
+//    WatchesDatum, EchoBit, ReloadsUnchanged, ReloadDatum, CheckWaitsForEdit, CheckAfterChange;
+//    CON and DEC WatchedData, RequestMachineData.
 //  - The begin of an action runs: loaded? busy (RefuseBusyRequest, or the take-over of
 //    BusyRequest::TakeOver)? -> ResolveActionTarget -> SetEditMark(open) -> RefuseEdit (by
 //    default the EditRefusal message, headed by EditRefusalLabel's label) -> MakeEditDialog and
@@ -297,6 +297,9 @@ class CSettingSession {
   // The bit set before the module writes the datum itself, so that the notice of that write is
   // skipped; 0 for data the module never writes on its own.
   virtual uint32_t EchoBit(const std::string& /*name*/) const { return 0; }
+  // VAL: whether the datum is read again although the host counts no change of it (a count of 0,
+  // or one that cannot be read); by default not.
+  virtual bool ReloadsUnchanged(const std::string& /*name*/) const { return false; }
   // VAL, once the changed datum was read again: whether the running edit holds back the check of
   // this change until its RST (RecheckAfterAction runs it then). By default none is held back
   // here, and CheckAfterChange decides; a module whose edit holds back only the data it edits

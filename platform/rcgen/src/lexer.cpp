@@ -140,6 +140,7 @@ Token Lexer::ScanString() {
     switch (e) {
       case 'n': value += '\n'; break;
       case 't': value += '\t'; break;
+      case 'a': value += '\a'; break;
       case '\\': value += '\\'; break;
       case '"': value += '"'; break;
       default:

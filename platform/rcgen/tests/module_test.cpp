@@ -39,7 +39,7 @@ struct StringCase {
 TEST(GeneratedModule, StringsKeepEveryEscapeAndCharacter) {
   const std::vector<StringCase> cases = {
       {IDS_PLAIN, u"Plain text"},
-      {IDS_ESCAPES, u"Line\nTab\tBackslash\\Quote\"Doubled\"End"},
+      {IDS_ESCAPES, u"Line\nTab\tBackslash\\Quote\"Doubled\"End\aBell"},
       {IDS_JOINED, u"Adjacent literals join"},
       {IDS_ACCENTS, u"D\u00E9j\u00E0 vu \u2013 5 \u20AC"},
       {IDS_ASTRAL, u"clef \U0001D11E?"},

@@ -1,12 +1,15 @@
 // The gearbox plug-in on whatever descriptor, gearbox table, inputs configuration and condition
-// script the input makes: RUN, the change notices, the gearbox setting's refusals, the map scale
-// action with a person choosing in its dialog and the ends of its transmission, SAV and CLS must
-// never crash, read past a table, leak or break an ownership rule.
+// script the input makes: RUN, the change notices, the gearbox setting with a person in the full
+// or the restricted editor (by the fuzzed access level, at whatever state the check left) and in
+// its live gear recording, the map scale action with a person choosing in its dialog and the ends
+// of both transmissions, SAV and CLS must never crash, read past a table, leak or break an
+// ownership rule.
 #include <string>
 
 #include "../tests/gea_document.h"
 #include "dialog_steps.h"
 #include "harness.h"
+#include "plat/ui/property_sheet.h"
 #include "plat/ui/test.h"
 
 namespace {
@@ -15,6 +18,17 @@ using namespace geatest;
 namespace step = plat::ui::test;
 
 constexpr int32_t kMapDialog = 1010;
+constexpr int32_t kEditor = 1015;
+constexpr int32_t kRecording = 1016;
+const fuzz::Target kTarget{"TqzGea", "TQZGEA100", "SETGEA", kRunKey};
+constexpr const char* kSetAction = "ACT_SET";
+// Every control of both editors' pages a person can act on, by kind.
+constexpr int32_t kTracks[] = {1125, 1129, 1102, 1107, 1135, 1139, 1150, 1156};
+constexpr int32_t kSpins[] = {1123, 1131, 1103, 1108, 1136, 1140, 1151, 1155};
+constexpr int32_t kCombos[] = {1050, 1051, 1097};
+constexpr int32_t kEdits[] = {1056, 1057, 1059, 1065};
+constexpr int32_t kTabs[] = {1049, 1133};
+constexpr int32_t kHelped[] = {1, 1049, 1053, 1082, 1098, 1133, 1143, 1151};
 constexpr int32_t kClasses[] = {devhost::kFlagsMarked, devhost::kFlagsPresent, devhost::kFlagsMarkedStrict,
                                 devhost::kFlagsPlain};
 constexpr uint16_t kTypes[] = {0x0000, 0x0100, kAnalogInput, kLogicInput, 0x0600, 0x0800, kCalculatedInput, 0xFFFF};
@@ -34,6 +48,113 @@ void ScriptDialog(fuzz::Input& in) {
   }
   fuzz::Close(steps, in);
   step::Script::Instance().OnDialog(step::DialogMatch::Template(kMapDialog), steps);
+}
+
+// A verb of the host while a dialog of the played handle is up.
+void HostVerb(const std::string& verb, const std::string& key) {
+  fuzz::PluginUnderTest(kTarget).Verb(verb, fuzz::PlayedHandle(), key);
+}
+
+// The person in the gear recording: gears recorded with the potentiometer's values and the clock's
+// ticks, now and then a key or datum of another, a disconnection or an RST; then OK or Cancel.
+void ScriptRecording(devhost::Document& doc, fuzz::Input& in) {
+  std::vector<step::Step> steps;
+  for (std::size_t n = in.Count(10); n > 0; --n) {
+    switch (in.Count(5)) {
+      case 0: {
+        const int32_t value = in.Bool() ? int32_t(in.Count(5200)) : in.Int();
+        const bool own = in.Count(7) != 0;
+        steps.push_back(step::Host([&doc, value, own] {
+          if (devhost::Datum* d = doc.Find(kPotentiometer)) d->value = value;
+          HostVerb("NIVSETGEA", own ? kPotentiometer : kRpm);
+        }));
+        break;
+      }
+      case 1:
+        steps.push_back(fuzz::OnReachable(1117, step::Click(1117)));
+        break;
+      case 2: {
+        const int32_t ms = in.Bool() ? int32_t(in.Count(6000)) : in.Int();
+        const bool own = in.Count(7) != 0;
+        steps.push_back(step::Host([&doc, ms, own] {
+          doc.clockMs = int32_t(uint32_t(doc.clockMs) + uint32_t(ms));
+          HostVerb("TIMSETGEA", own ? kSetAction : "ACT_OTHER");
+        }));
+        break;
+      }
+      case 3:
+        steps.push_back(step::Host([] { HostVerb("DECSETGEA", kSetAction); }));
+        break;
+      case 4:
+        steps.push_back(step::Host([] { HostVerb("RSTSETGEA", kSetAction); }));
+        break;
+      default: {
+        const int32_t link = in.Bool() ? -1 : 1;
+        steps.push_back(step::Host([&doc, link] { doc.link = link; }));
+        break;
+      }
+    }
+  }
+  fuzz::Close(steps, in);
+  step::Script::Instance().OnDialog(step::DialogMatch::Template(kRecording), steps);
+}
+
+template <std::size_t N>
+int32_t OneOf(fuzz::Input& in, const int32_t (&ids)[N]) {
+  return ids[in.Count(N - 1)];
+}
+
+// The person in either gearbox editor: pages, tabs, track bars, spins, combos, edits, help and the
+// live recording, in any order; then OK or Cancel.
+void ScriptEditor(devhost::Document& doc, fuzz::Input& in) {
+  std::vector<step::Step> steps;
+  for (std::size_t n = in.Count(12); n > 0; --n) {
+    switch (in.Count(8)) {
+      case 0:
+        steps.push_back(fuzz::TabReachable(plat::ui::ID_SHEET_TAB_CONTROL, int32_t(in.Count(2))));
+        break;
+      case 1:
+        steps.push_back(fuzz::TabReachable(OneOf(in, kTabs), int32_t(in.Count(8))));
+        break;
+      case 2: {
+        const int32_t id = OneOf(in, kTracks);
+        steps.push_back(fuzz::OnReachable(id, step::MoveTrack(id, in.Bool() ? int32_t(in.Count(6000)) : in.Int())));
+        break;
+      }
+      case 3: {
+        const int32_t id = OneOf(in, kSpins);
+        steps.push_back(fuzz::OnReachable(id, step::Spin(id, in.Bool() ? step::SpinDirection::Up : step::SpinDirection::Down)));
+        break;
+      }
+      case 4: {
+        const int32_t id = OneOf(in, kCombos);
+        if (in.Bool()) {
+          steps.push_back(fuzz::PickReachable(id, int32_t(in.Count(9))));
+        } else {
+          steps.push_back(fuzz::OnReachable(id, step::Dismiss(id)));
+        }
+        break;
+      }
+      case 5: {
+        const int32_t id = OneOf(in, kEdits);
+        steps.push_back(fuzz::OnReachable(id, step::SetText(id, in.Bool() ? std::to_string(in.Count(70000)) : in.Text(8))));
+        break;
+      }
+      case 6: {
+        const int32_t id = OneOf(in, kHelped);
+        steps.push_back(fuzz::OnReachable(id, step::Help(id)));
+        break;
+      }
+      default: {
+        const int32_t id = in.Bool() ? 1082 : 1143;
+        ScriptRecording(doc, in);
+        steps.push_back(fuzz::OnReachable(id, step::Click(id)));
+        break;
+      }
+    }
+  }
+  fuzz::Close(steps, in);
+  step::Script::Instance().OnDialog(step::DialogMatch::Template(kEditor), steps);
 }
 
 // A table of gears from the input, its header words changed now and then, or any words at all.
@@ -95,6 +216,10 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
     ScriptDialog(in);
     return;
   }
+  if (notice.verb == "DEBSETGEA") {
+    ScriptEditor(doc, in);
+    return;
+  }
   if (notice.verb.rfind("ERR", 0) == 0) {
     fuzz::SetTransmissionError(doc, notice.datum, in);
     return;
@@ -121,12 +246,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in(data, size);
   const std::string map2 = "ECH_" + Map(1), map4 = "ECH_" + Map(3), map6 = "ECH_" + Map(5);
   const std::vector<fuzz::Notice> notices{
-      {"VALSETGEA", kGearbox},  {"SENSETGEA", kInputs},     {"DEBECHGEA", map4},      {"VALSETGEA", kGearbox},
-      {"FEMECHGEA", kGearbox},  {"RSTECHGEA", map4},        {"DEBSETGEA", "ACT_SET"}, {"NIVSETGEA", kPotentiometer},
-      {"RSTSETGEA", "ACT_SET"}, {"DEBECHGEA", map2},        {"ERRECHGEA", kGearbox},  {"RSTECHGEA", map2},
-      {"SENSETGEA", kInputs},   {"DEBECHGEA", map6},        {"DEBECHGEA", "ECH_X"},   {"FEMECHGEA", kGearbox},
-      {"RSTECHGEA", map6},      {"TIMSETGEA", "ACT_SET"},   {"DECSETGEA", ""},        {"CONSETGEA", ""},
-      {"VALSETGEA", kGearbox},  {"DEBECHGEA", map4},        {"RSTECHGEA", map4}};
-  fuzz::Play({"TqzGea", "TQZGEA100", "SETGEA", kRunKey}, in, Build, notices, Change);
+      {"DEBSETGEA", kSetAction}, {"FEMSETGEA", kGearbox},      {"ERRSETGEA", kGearbox},  {"RSTSETGEA", kSetAction},
+      {"VALSETGEA", kGearbox},   {"SENSETGEA", kInputs},       {"DEBECHGEA", map4},      {"VALSETGEA", kGearbox},
+      {"FEMECHGEA", kGearbox},   {"RSTECHGEA", map4},          {"DEBSETGEA", kSetAction}, {"NIVSETGEA", kPotentiometer},
+      {"FEMSETGEA", kGearbox},   {"RSTSETGEA", kSetAction},    {"DEBECHGEA", map2},      {"ERRECHGEA", kGearbox},
+      {"RSTECHGEA", map2},       {"SENSETGEA", kInputs},       {"DEBSETGEA", kSetAction}, {"ERRSETGEA", kGearbox},
+      {"RSTSETGEA", kSetAction}, {"DEBECHGEA", map6},          {"DEBECHGEA", "ECH_X"},   {"FEMECHGEA", kGearbox},
+      {"RSTECHGEA", map6},       {"TIMSETGEA", kSetAction},    {"DECSETGEA", ""},        {"CONSETGEA", ""},
+      {"VALSETGEA", kGearbox},   {"DEBSETGEA", kSetAction},    {"RSTSETGEA", kSetAction}, {"DEBECHGEA", map4},
+      {"RSTECHGEA", map4}};
+  fuzz::Play(kTarget, in, Build, notices, Change);
   return 0;
 }

@@ -83,19 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
                   doc.At(kGearbox).value = FortyWords();
                 },
                 kMajorError},
-        // A user with full rights would get the full editor on a default table.
-        Refusal{"UnknownFormatForAFullUser",
-                [](GeaDocument&, devhost::Document& doc) {
-                  doc.accessLevel = 5;
-                  doc.At(kGearbox).value = FortyWords();
-                },
-                nullptr},
-        Refusal{"ErrorsForARestrictedUser",
+        // A user with full rights gets the full editor on a default table instead, and a restricted
+        // user the restricted editor on a table with errors (editor_open_test.cpp).
+        Refusal{"NotReceivedForARestrictedUser",
                 [](GeaDocument&, devhost::Document& doc) {
                   doc.accessLevel = 6;
-                  doc.At(kGearbox).value = GearboxWords({});
+                  doc.At(kGearbox).flags = devhost::kFlagsPlain;
                 },
-                nullptr}),
+                kNotReceived}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A begin while the map scale dialog is open: the busy box, the new request ended, the dialog

@@ -14,6 +14,8 @@ namespace step = plat::ui::test;
 
 // Word positions in the table.
 constexpr std::size_t kSwitchType = 16, kDownLevel = 17, kUpLevel = 18;
+// The gearbox editors' dialog.
+constexpr int32_t kEditorDialog = 1015;
 
 devhost::Words Resized(devhost::Words w, std::size_t words) {
   w.resize(words, 0x8000);
@@ -41,6 +43,11 @@ class CheckTest : public GeaTest {
       restricted.accessLevel = 6;
       Run(kOffline);
       plat::ui::test::Journal::Instance().Clear();
+      // In the state 0 the restricted editor opens; in -1 it is refused.
+      bool editorOpened = false;
+      step::Script::Instance().OnDialog(step::DialogMatch::Template(kEditorDialog),
+                                        {step::Inspect([&](plat::ui::Wnd&) { editorOpened = true; }),
+                                         step::PressCancel()});
       const bool unknown = [&] {
         plat::ui::test::Script::Instance().AllowBoxes();
         Call("DEBSETGEA", kSetKey, kOffline);
@@ -48,6 +55,10 @@ class CheckTest : public GeaTest {
         const Rows boxes = BoxTexts();
         return boxes == Rows{Boxed(kMajorError)};
       }();
+      if (!editorOpened) {
+        EXPECT_TRUE(plat::ui::test::Script::Instance().Failures().empty());
+        plat::ui::test::Script::Instance().Reset();
+      }
       return unknown ? -1 : 0;
     }
     bool opened = false;
