@@ -30,12 +30,6 @@ std::vector<uint16_t> WorkingCopy(const CVitSession& session, int32_t entry) {
   return t;
 }
 
-// The id the two words hold as they stand (the dialog shows "NO DATA" for one that names nothing).
-int32_t StoredId(const std::vector<uint16_t>& t, std::size_t lowWord) {
-  if (lowWord + 1 >= t.size()) return -1;
-  return fw::IdOfWords(t[lowWord], t[lowWord + 1]);
-}
-
 }  // namespace
 
 CZelCalMapDialog::CZelCalMapDialog(const void* owner, CVitSession& session, std::u16string title, int32_t entry,
@@ -47,8 +41,9 @@ CZelCalMapDialog::CZelCalMapDialog(const void* owner, CVitSession& session, std:
       workTable_(WorkingCopy(session, entry)),
       vertical_(*this, session, candidates_, IDC_MAP_VERTICAL, Rules(session)),
       horizontal_(*this, session, candidates_, IDC_MAP_HORIZONTAL, Rules(session)) {
-  vertical_.SetStored(StoredId(workTable_, VerticalInputWord(map_)));
-  horizontal_.SetStored(StoredId(workTable_, HorizontalInputWord(map_)));
+  // The ids as the words hold them: one that names nothing shows "NO DATA".
+  vertical_.SetStored(fw::StoredVariableId(workTable_, VerticalInputWord(map_)));
+  horizontal_.SetStored(fw::StoredVariableId(workTable_, HorizontalInputWord(map_)));
 }
 
 bool CZelCalMapDialog::OnInitDialog() {
@@ -64,8 +59,8 @@ bool CZelCalMapDialog::OnInitDialog() {
 
 void CZelCalMapDialog::OnOK() {
   Dialog::OnOK();
-  StoreScaleInput(workTable_, VerticalInputWord(map_), vertical_.id);
-  StoreScaleInput(workTable_, HorizontalInputWord(map_), horizontal_.id);
+  fw::StoreVariableIdAt(workTable_, VerticalInputWord(map_), vertical_.id);
+  fw::StoreVariableIdAt(workTable_, HorizontalInputWord(map_), horizontal_.id);
   session_.StoreScaleInputs(workTable_);
 }
 

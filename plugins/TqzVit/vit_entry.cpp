@@ -45,15 +45,8 @@ std::size_t VerticalInputWord(LimitMap map) { return map == LimitMap::Minimum ? 
 std::size_t HorizontalInputWord(LimitMap map) { return map == LimitMap::Minimum ? 8 : 12; }
 
 int32_t ScaleInputId(const std::vector<uint16_t>& table, std::size_t lowWord) {
-  if (lowWord + 1 >= table.size() || table[lowWord] == 0) return -1;
-  return fw::IdOfWords(table[lowWord], table[lowWord + 1]);
-}
-
-void StoreScaleInput(std::vector<uint16_t>& table, std::size_t lowWord, int32_t id) {
-  if (lowWord + 1 >= table.size()) return;
-  const fw::VariableIdWords w = fw::StoreVariableId(id);
-  table[lowWord] = w.low;
-  table[lowWord + 1] = w.high;
+  if (lowWord < table.size() && table[lowWord] == 0) return -1;
+  return fw::StoredVariableId(table, lowWord);
 }
 
 std::size_t ParameterWordOf(EntryField f) {

@@ -67,8 +67,6 @@ std::size_t HorizontalInputWord(LimitMap map);
 // The id a scale input stands for: -1 for none (low word 0, whatever the high word) or for a
 // table too short to hold it.
 int32_t ScaleInputId(const std::vector<uint16_t>& table, std::size_t lowWord);
-// Stores `id` (-1: none, as low word 0 and high word 0xFFFF) into the two words.
-void StoreScaleInput(std::vector<uint16_t>& table, std::size_t lowWord, int32_t id);
 
 // A parameter variable and the table word it mirrors, in the order a check writes them.
 struct ParameterWord {

@@ -94,19 +94,6 @@ TEST(EntryTableTest, ScaleInputsAreNoneWithALowWordOfZero) {
   EXPECT_EQ(ScaleInputId({38, 1, 2}, 6), -1);
 }
 
-TEST(EntryTableTest, StoringNoneWritesLowZeroHighFFFF) {
-  std::vector<uint16_t> t = EntryOf(19, 38);
-  StoreScaleInput(t, 6, -1);
-  StoreScaleInput(t, 12, 0x00050002);
-  EXPECT_EQ(t[6], 0);
-  EXPECT_EQ(t[7], 0xFFFF);
-  EXPECT_EQ(t[12], 2);
-  EXPECT_EQ(t[13], 5);
-  std::vector<uint16_t> shortTable{2, 0};
-  StoreScaleInput(shortTable, 6, 7);
-  EXPECT_EQ(shortTable.size(), 2u);
-}
-
 TEST(EntryTableTest, MapsAndParametersNameTheirWords) {
   EXPECT_EQ(VerticalInputWord(LimitMap::Minimum), 6u);
   EXPECT_EQ(HorizontalInputWord(LimitMap::Minimum), 8u);
