@@ -43,6 +43,8 @@ class CVitSession : public fw::CSettingSession {
   void ApplyEntryData(std::size_t i);
   // Asks a connected machine for the live variables once every entry is right.
   void RequestLiveValues();
+  // The scale dialog's OK: the edited table written when it differs from the entry's.
+  bool StoreScaleInputs(const std::vector<uint16_t>& edited);
 
   std::size_t EntryCount() const { return entryStates.size(); }
   // A copy: a box of the call it is passed to may let the host close the setting.
@@ -92,10 +94,6 @@ class CVitSession : public fw::CSettingSession {
   std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
   void RecheckAfterAction(const fw::ActionKind& kind) override;
   void SetEditMark(const fw::ActionKind& kind, bool open) override;
-
- public:
-  // The dialog's OK: the edited table written when it differs from the entry's.
-  bool StoreScaleInputs(const std::vector<uint16_t>& edited);
 
  private:
   bool ReadCommandTable(const std::string& key);
