@@ -266,6 +266,7 @@ TEST_F(XcanTest, AChangeDuringAnEditIsCheckedAtItsEnd) {
   XcanDocument draft;
   draft.frames = Table({Emission(5)});
   Loaded(draft);
+  CancelNextEditor();
   Begin("ACT_XCAN");
   ChangeTable("VAL", kFrames, Table({Emission()}));
   EXPECT_TRUE(ReportShown());  // the change waits for the end of the edit
