@@ -14,6 +14,7 @@ void XcanTest::SetUp() {
 XcanDocument XcanTest::Draft() const {
   XcanDocument d;
   d.verbSuffix = build.letters;
+  d.busTypes = build.busTypes;
   return d;
 }
 

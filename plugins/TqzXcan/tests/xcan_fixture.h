@@ -36,9 +36,10 @@ struct CanBuild {
   int32_t fullEditor;  // the editors' templates
   int32_t busEditor;
   const char* editorTitle;
+  int32_t busTypes;  // every bus type the plug-in's records may allow
 };
-inline constexpr CanBuild kXcanBuild{"TqzXcan", "XCA", "VALXCAN", 1011, 1010, "Auxiliary X-CAN setting ECU-1"};
-inline constexpr CanBuild kZcanBuild{"TqzZcan", "ZCA", "VALZCAN", 1012, 1011, "Auxiliary Z-CAN setting ECU-1"};
+inline constexpr CanBuild kXcanBuild{"TqzXcan", "XCA", "VALXCAN", 1011, 1010, "Auxiliary X-CAN setting ECU-1", 0xFF00};
+inline constexpr CanBuild kZcanBuild{"TqzZcan", "ZCA", "VALZCAN", 1012, 1011, "Auxiliary Z-CAN setting ECU-1", 0xF800};
 
 class XcanTest : public devhost::HostTest {
  protected:
