@@ -36,6 +36,7 @@ struct PairDraft {
   int32_t initId = 0;
   int32_t initValue = 0;
   std::vector<std::string> titles{"Title", "Short title"};
+  int32_t category = kSel;  // the bus variable's: offered to reception slots
 };
 
 // One slot of a frame: a variable id (NO_VARIABLE_ID by default), its value and its byte position.
@@ -172,8 +173,7 @@ inline void XcanDocument::AddTo(devhost::Document& doc) const {
     v.value = int32_t(0);
     v.flags = devhost::kFlagsPlain;
     v.titles = p.titles;
-    // Offered to reception slots.
-    v.category = kSel;
+    v.category = p.category;
     v.label = p.name + " value";
     doc.Add(v);
     devhost::Datum i;
