@@ -57,8 +57,11 @@ void AddValueAnswers(CodeHandlers& h) {
     if (!d) return kUnknownTarget;
     Ints words = c.sent.Ints();
     if ((c.sent.kind != 8 && c.sent.kind != 12) || words.size() < 2) return kBadRecord;
-    auto it = d->valueTexts.find(words[0]);
-    c.AnswerText(it != d->valueTexts.end() ? it->second : plat::text::FormatA(d->valueFormat.c_str(), words[1]));
+    auto at = d->valueTexts.find(words[0]);
+    auto of = d->textsOfValues.find(words[1]);
+    c.AnswerText(at != d->valueTexts.end()   ? at->second
+                 : of != d->textsOfValues.end() ? of->second
+                                                : plat::text::FormatA(d->valueFormat.c_str(), words[1]));
     return 0;
   };
   h[fw::ACT_CELL_TEXT] = [](CallContext& c) {

@@ -167,6 +167,25 @@ TEST_F(AnswersTest, AValueTextNeedsAPositionAndAValue) {
   EXPECT_EQ(copy.Text(), "42");
 }
 
+TEST_F(AnswersTest, AValueTextIsThePositionsTextThenTheValuesThenTheFormat) {
+  devhost::Datum& v = host.Doc(9).At("V");
+  v.valueTexts[0x10000] = "at row 1";
+  v.textsOfValues[2] = "ON";
+  v.valueFormat = "%d mV";
+  const struct {
+    std::vector<uint8_t> sent;
+    const char* text;
+  } cases[] = {
+      {{0, 0, 1, 0, 2, 0, 0, 0}, "at row 1"},  // row 1, column 0, value 2
+      {{0, 0, 0, 0, 2, 0, 0, 0}, "ON"},
+      {{0, 0, 0, 0, 3, 0, 0, 0}, "3 mV"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WriteBytes(fw::ACT_VALUE_TEXT, "V", c.sent), 0);
+    EXPECT_EQ(copy.Text(), c.text);
+  }
+}
+
 TEST_F(AnswersTest, AResetIsCountedAndEveryTransmissionRecorded) {
   EXPECT_EQ(WriteInt(fw::ACT_TRANSMIT, "VSYS_RSTMAC", -1), 0);
   EXPECT_EQ(WriteInt(fw::ACT_TRANSMIT, "T", 3), 0);

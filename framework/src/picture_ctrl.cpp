@@ -50,6 +50,17 @@ void CPictureCtrl::RenderPicture(ui::DcState& dc, int32_t left, int32_t top, int
   ui::RenderPicture(dc, *picture, target);
 }
 
+void CPictureCtrl::AttachFitted(int32_t id, ui::WindowObject& dialog) {
+  linkTarget.clear();
+  SubclassDlgItem(id, dialog);
+  ui::Wnd* w = GetWnd();
+  if (!w) return;
+  const PixelSize size = GetPictureSize();
+  const ui::Rect client = w->ClientRect();
+  w->SetSize(std::min(client.Width(), size.cx), std::min(client.Height(), size.cy));
+  w->Invalidate(true);
+}
+
 bool CPictureCtrl::OnPaint(ui::DcState& dc) {
   if (!picture) return true;
   const PixelSize size = GetPictureSize();

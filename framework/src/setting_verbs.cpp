@@ -422,7 +422,8 @@ void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::stri
 }
 
 void CSettingSession::TransmissionErrorOf(const ActionKind& kind, const std::string& datum) {
-  if (!ActionRuns(kind) || actionEnded_ || AwaitedPosition(datum) < 0) return;
+  const bool ownTable = kind.errorOfAnyTransmission && !tableName.empty() && datum == tableName;
+  if (!ActionRuns(kind) || actionEnded_ || (AwaitedPosition(datum) < 0 && !ownTable)) return;
   const uint32_t generation = actionGeneration_;
   int32_t code = 0;
   if (!ReadErrorCode(datum, code)) {

@@ -123,5 +123,63 @@ TEST_F(PictureCtrlTest, RenderingIntoNoRectangleDrawsThePictureAtItsOwnSize) {
   EXPECT_EQ(dc.pictures, (std::vector<ui::Rect>{{0, 0, 40, 30}, {5, 6, 25, 16}}));
 }
 
+
+// A window whose picture control is attached fitted, as a dialog's OnInitDialog does.
+class FittedWindow : public ui::Dialog {
+ public:
+  explicit FittedWindow(int32_t id) : Dialog(IDD_LINKS), id_(id) {}
+  bool OnInitDialog() override {
+    Dialog::OnInitDialog();
+    control.AttachFitted(id_, *this);
+    return true;
+  }
+  void PostNcDestroy() override { control.UnsubclassWindow(); }
+  fw::CPictureCtrl control;
+
+ private:
+  int32_t id_;
+};
+
+struct FitCase {
+  const char* what;
+  int32_t control;
+  ui::Rect client;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
+
+class PictureFitTest : public PictureCtrlTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(PictureFitTest, TheStaticShrinksToThePictureInPlace) {
+  const FitCase& c = GetParam();
+  FittedWindow w(c.control);
+  ASSERT_TRUE(w.Create());
+  ui::Wnd& item = w.Item(c.control);
+  EXPECT_EQ(item.ClientRect(), c.client);
+  EXPECT_TRUE(w.control.linkTarget.empty());
+  w.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PictureFitTest,
+    ::testing::Values(FitCase{"LargerKeepsTheStatic", IDC_PICTURE_LARGE, kClient},
+                      FitCase{"SmallerGivesItsOwnSize", IDC_PICTURE_SMALL, {0, 0, 40, 30}},
+                      FitCase{"WiderKeepsTheWidth", IDC_PICTURE_WIDE, {0, 0, 150, 30}},
+                      FitCase{"NoPictureLeavesNothing", IDC_PICTURE_MISSING, {0, 0, 0, 0}}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.what); });
+
+TEST_F(PictureCtrlTest, AFittedStaticKeepsItsCorner) {
+  FittedWindow w(IDC_PICTURE_SMALL);
+  PictureWindow plain(IDC_PICTURE_SMALL);
+  ASSERT_TRUE(w.Create());
+  ASSERT_TRUE(plain.Create());
+  const ui::Rect fitted = w.Item(IDC_PICTURE_SMALL).WindowRect();
+  const ui::Rect frame = plain.Control().WindowRect();
+  EXPECT_EQ(fitted.left - w.GetWnd()->WindowRect().left, frame.left - plain.GetWnd()->WindowRect().left);
+  EXPECT_EQ(fitted.top - w.GetWnd()->WindowRect().top, frame.top - plain.GetWnd()->WindowRect().top);
+  w.DestroyWindow();
+  plain.DestroyWindow();
+}
+
 }  // namespace
 }  // namespace uitests

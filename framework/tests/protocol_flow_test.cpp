@@ -330,5 +330,43 @@ TEST_F(TakeOverTest, TheTransmissionErrorBoxNamesTheDatum) {
   EXPECT_EQ(EndKeys(), (std::vector<std::string>{kAction}));
 }
 
+
+// An ERR of the table while the edit box is up: the action has asked for no transmission of it.
+struct UnawaitedErrorCase {
+  const char* what;
+  const char* plugin;
+  std::vector<std::string> ends;
+};
+
+void PrintTo(const UnawaitedErrorCase& c, std::ostream* os) { *os << c.what; }
+
+class UnawaitedErrorTest : public FlowTest, public ::testing::WithParamInterface<UnawaitedErrorCase> {};
+
+TEST_P(UnawaitedErrorTest, AbortsTheActionOnlyWhereTheKindSaysSo) {
+  const UnawaitedErrorCase& c = GetParam();
+  plugin = &LoadPlugin(c.plugin);
+  plugin->Handshake("TQZFIX100");
+  Setting(kLive).At(kTable).label = kLabel;
+  Loaded(kLive);
+  host.Doc(kLive).At(kTable).errorCode = 4;
+  host.Doc(kLive).At(kTable).errorText = "Timeout";
+  std::vector<std::string> endsInBox;
+  ExpectEdit(plat::ui::IDNO, [&] {
+    if (!c.ends.empty()) ExpectBox(Boxed(std::string(kLabel) + "\nFinal transmission error\nTimeout\nAction aborted"));
+    Verb("ERR", kLive, kTable);
+    Verb("ERR", kLive, "FIX_OTHER");
+    endsInBox = EndKeys();
+  });
+  Verb("DEB", kLive, kAction);
+  EXPECT_EQ(endsInBox, c.ends);
+  // One end in either case: the abort's, or the Cancel's.
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kAction});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnawaitedErrorTest,
+                         ::testing::Values(UnawaitedErrorCase{"Ignored", "TqzFix", {}},
+                                           UnawaitedErrorCase{"OfAnyTransmission", "TqzFixTakeOver", {kAction}}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace
 }  // namespace protocol

@@ -1,7 +1,5 @@
 #include "srn_dialog.h"
 
-#include <algorithm>
-
 #include "fw/messages.h"
 #include "fw/plugin_app.h"
 #include "plat/ui/controls.h"
@@ -35,14 +33,7 @@ bool CZelCalSrnDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   SetWindowText(title);
   // No string has the picture's id, so the picture is no link.
-  picture.linkTarget.clear();
-  picture.SubclassDlgItem(IDC_WARNING_PICTURE, *this);
-  if (ui::Wnd* w = picture.GetWnd()) {
-    const fw::PixelSize size = picture.GetPictureSize();
-    const ui::Rect client = w->ClientRect();
-    w->SetSize(std::min(client.Width(), size.cx), std::min(client.Height(), size.cy));
-    w->Invalidate(true);
-  }
+  picture.AttachFitted(IDC_WARNING_PICTURE, *this);
   Item(IDC_WARNING_NOTE).SetText(fw::LoadResString(IDS_WARNING_NOTE));
   Item(IDC_TUNING_NOTE).SetText(fw::LoadResString(IDS_TUNING_NOTE));
   const uint16_t allowed = AllowedKinds(record);

@@ -93,6 +93,7 @@ Datum ReadDatum(const Json& json, const std::string& place, const std::string& f
   f.Read("attr28", d.attr28);
   f.Read("itemText", d.itemText);
   d.valueTexts = ReadTextMap(f, "valueTexts");
+  d.textsOfValues = ReadTextMap(f, "textsOfValues");
   f.Read("valueFormat", d.valueFormat);
   d.cellTexts = ReadTextMap(f, "cellTexts");
   f.Read("errorCode", d.errorCode);

@@ -61,8 +61,10 @@ struct Datum {
   int32_t attr27 = 0;
   int32_t attr28 = 0;
   std::string itemText{};
-  // ACT_VALUE_TEXT: the text at a position word, else the value formatted with valueFormat.
+  // ACT_VALUE_TEXT: the text at a position word, else the text of the value, else the value
+  // formatted with valueFormat.
   std::map<int32_t, std::string> valueTexts{};
+  std::map<int32_t, std::string> textsOfValues{};
   std::string valueFormat = "%d";
   // ACT_CELL_TEXT: the text of cell a * 0x10000 + b ("" for any other).
   std::map<int32_t, std::string> cellTexts{};

@@ -27,6 +27,10 @@ struct ActionKind {
   int32_t id = 0;                             // the plug-in's own number of the kind
   bool hasDialog = true;                      // false: the work is done at once (ActWithoutDialog)
   bool labelInErrorBox = false;               // the ERR box names the datum's label on its own line
+  // ERR of the module table (tableName) aborts the action also when the action awaits no FEM of
+  // it: a dialog that writes and transmits the table itself while it is open, outside the flow's
+  // account of transmissions.
+  bool errorOfAnyTransmission = false;
 
   // Every flag bit the kind uses.
   constexpr uint32_t StateBits() const { return action | resetNeeded | tableWritten | recheckPending | rstClears; }

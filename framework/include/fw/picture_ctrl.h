@@ -34,6 +34,10 @@ class CPictureCtrl : public CStaticLink {
   PixelSize GetPictureSize(const plat::ui::DcState* dc = nullptr) const;
   // Draws the whole picture scaled into the rectangle; all four 0: at its own size at (0, 0).
   void RenderPicture(plat::ui::DcState& dc, int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+  // Attaches the control to static `id` of `dialog` with no link target of its own (it is a link
+  // only when a string has that id) and fits the static to the picture: per dimension, the smaller
+  // of its client size and the picture's size, at its top-left corner.
+  void AttachFitted(int32_t id, plat::ui::WindowObject& dialog);
 
   // The picture over the part of the client area it covers, shrunk into the client area where it
   // is larger; nothing without a picture.

@@ -5,7 +5,11 @@
 //
 // What a strategy plug-in adds on top: its descriptor reader (LoadSetting over ReadDescriptor),
 // its check (CheckSetting over RunCheck), its dialog (MakeEditDialog, whose OK calls
-// WriteIfChanged) and, where its Part says so, the refusals and the label of its boxes.
+// WriteIfChanged) and, where its rules say so, the refusals and the label of its boxes.
+//
+// A plug-in of another family whose module is one checked datum written by its dialog (the
+// command tests) builds its session on CStrategySession too, for the check skeleton and the
+// write-if-changed, with traits of its own instead of StrategyTraits.
 #pragma once
 
 #include <cstddef>

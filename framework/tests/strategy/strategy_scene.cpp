@@ -56,6 +56,18 @@ void StrategyTest::ExpectBox(const std::string& text, std::function<void()> whil
   plat::ui::test::Script::Instance().Box(text, plat::ui::IDOK, std::move(whileUp));
 }
 
+void StrategyTest::ExpectHelpPopup(const char* opening, plat::ui::Point at) {
+  const auto popups = plat::ui::test::Journal::Instance().Of("help-popup");
+  if (!opening) {
+    EXPECT_TRUE(popups.empty());
+    return;
+  }
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(plat::text::ToUtf8(popups[0].text).rfind(opening, 0), 0u);
+  EXPECT_EQ(popups[0].x, at.x);
+  EXPECT_EQ(popups[0].y, at.y);
+}
+
 std::size_t StrategyTest::DialogsOpened() {
   std::size_t n = 0;
   for (const auto& e : plat::ui::test::Journal::Instance().Of("dialog-open"))

@@ -100,6 +100,9 @@ class StrategyTest : public devhost::HostTest {
 
   // What the person is to see and answer.
   void ExpectBox(const std::string& text, std::function<void()> whileUp = {});
+  // After one help request at `at` in a dialog: the one popup shown begins with `opening` and
+  // stands at `at`; with a null opening none was shown.
+  void ExpectHelpPopup(const char* opening, plat::ui::Point at);
   std::size_t DialogsOpened();
 
   // The report window: whether it exists, shown, and its rows.

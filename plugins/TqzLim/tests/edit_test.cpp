@@ -13,7 +13,6 @@ namespace limtest {
 namespace {
 
 namespace step = plat::ui::test;
-using plat::ui::test::Journal;
 
 std::string TextOf(plat::ui::Wnd& dialog, int32_t id) { return plat::text::ToUtf8(dialog.Control(id)->GetText()); }
 
@@ -197,15 +196,7 @@ TEST_P(LimHelpTest, ShowsTheTextOfTheControlsGroup) {
   Load(LimDocument{});
   InDialog({step::Help(c.id, {120, 80}), step::PressCancel()});
   Begin();
-  const auto popups = Journal::Instance().Of("help-popup");
-  if (!c.opening) {
-    EXPECT_TRUE(popups.empty());
-    return;
-  }
-  ASSERT_EQ(popups.size(), 1u);
-  EXPECT_EQ(plat::text::ToUtf8(popups[0].text).rfind(c.opening, 0), 0u);
-  EXPECT_EQ(popups[0].x, 120);
-  EXPECT_EQ(popups[0].y, 80);
+  ExpectHelpPopup(c.opening, {120, 80});
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, LimHelpTest, ::testing::ValuesIn(kHelps), CaseName);

@@ -13,7 +13,6 @@ namespace rswtest {
 namespace {
 
 namespace step = plat::ui::test;
-using plat::ui::test::Journal;
 using plat::ui::test::SpinDirection;
 
 std::vector<devhost::Words> WrittenSwitchTables(devhost::Host& host) {
@@ -151,13 +150,7 @@ TEST_P(RswHelpTest, ShowsTheTextOfTheControlsGroup) {
   Load(RswDocument{});
   InDialog({step::Help(c.id, {120, 80}), step::PressCancel()});
   Begin();
-  const auto popups = Journal::Instance().Of("help-popup");
-  if (!c.opening) {
-    EXPECT_TRUE(popups.empty());
-    return;
-  }
-  ASSERT_EQ(popups.size(), 1u);
-  EXPECT_EQ(plat::text::ToUtf8(popups[0].text).rfind(c.opening, 0), 0u);
+  ExpectHelpPopup(c.opening, {120, 80});
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, RswHelpTest, ::testing::ValuesIn(kHelps), CaseName);

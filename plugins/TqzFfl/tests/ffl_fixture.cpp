@@ -1,0 +1,1 @@
+#include "ffl_fixture.h"
