@@ -197,12 +197,7 @@ int32_t CCanFrameEditor::RebuildFrameTable() {
 }
 
 void CCanFrameEditor::OnOK() {
-  UpdateData(true);
-  const int32_t code = ValidateFrame();
-  if (code != kFrameAccepted) {
-    ShowValidationError(code);
-    return;
-  }
+  if (!Leaves(&CCanFrameEditor::ValidateFrame)) return;
   if (frames.size() > MaxFrames()) {
     session->ShowMessage(session->variant.tooManyFramesId, ui::Icon::Error, ui::Buttons::Ok, fw::BoxHead::None);
     return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,9 @@ class CCanFrameEditor : public plat::ui::Dialog {
   void OnSlotMenu();
   void OnDirection(bool emission);
   void OnWidthClicked();
+  // The texts read and the frame or slot the user leaves validated (ValidateFrame or StoreSlot);
+  // a refusal runs `undo`, then shows its message, and answers false.
+  bool Leaves(int32_t (CCanFrameEditor::*validate)(), const std::function<void()>& undo = {});
   // The tab under the position of the current message, -1 for none.
   int32_t TabUnderMessage(int32_t tabId);
   void RedrawSlot();

@@ -394,17 +394,20 @@ void CCanFrameEditor::OnPositionChosen(bool msb) {
   position = msb ? uint16_t((position & 0x00FF) | half << 8) : uint16_t((position & 0xFF00) | half);
 }
 
+bool CCanFrameEditor::Leaves(int32_t (CCanFrameEditor::*validate)(), const std::function<void()>& undo) {
+  UpdateData(true);
+  const int32_t code = (this->*validate)();
+  if (code == kFrameAccepted) return true;
+  if (undo) undo();
+  ShowValidationError(code);
+  return false;
+}
+
 void CCanFrameEditor::OnFrameTabChange() {
   ui::Tab tabs(Item(IDC_FRAME_TABS));
   const int32_t chosen = tabs.GetCurSel();
   if (chosen == currentFrame) return;
-  UpdateData(true);
-  const int32_t code = ValidateFrame();
-  if (code != kFrameAccepted) {
-    tabs.SetCurSel(currentFrame);
-    ShowValidationError(code);
-    return;
-  }
+  if (!Leaves(&CCanFrameEditor::ValidateFrame, [&] { tabs.SetCurSel(currentFrame); })) return;
   currentFrame = chosen;
   ShowFrame();
 }
@@ -413,13 +416,7 @@ void CCanFrameEditor::OnSlotTabChange() {
   ui::Tab tabs(Item(IDC_SLOT_TABS));
   const int32_t chosen = tabs.GetCurSel();
   if (chosen == currentSlot) return;
-  UpdateData(true);
-  const int32_t code = StoreSlot();
-  if (code != kFrameAccepted) {
-    tabs.SetCurSel(currentSlot);
-    ShowValidationError(code);
-    return;
-  }
+  if (!Leaves(&CCanFrameEditor::StoreSlot, [&] { tabs.SetCurSel(currentSlot); })) return;
   currentSlot = chosen;
   ShowSlotControls(false);
   ShowSlot();
@@ -433,13 +430,7 @@ int32_t CCanFrameEditor::TabUnderMessage(int32_t tabId) {
 
 void CCanFrameEditor::OnFrameMenu() {
   const int32_t k = TabUnderMessage(IDC_FRAME_TABS);
-  if (k < 0 || std::size_t(k) >= frames.size()) return;
-  UpdateData(true);
-  const int32_t code = ValidateFrame();
-  if (code != kFrameAccepted) {
-    ShowValidationError(code);
-    return;
-  }
+  if (k < 0 || std::size_t(k) >= frames.size() || !Leaves(&CCanFrameEditor::ValidateFrame)) return;
   ui::Menu menu;
   if (frames.size() < MaxFrames()) {
     menu.AppendItem(IDS_INSERT_FRAME_BEFORE, fw::LoadResString(IDS_INSERT_FRAME_BEFORE));
@@ -469,13 +460,7 @@ void CCanFrameEditor::OnSlotMenu() {
   if (!HasFrame()) return;
   FrameWords& f = Frame();
   const int32_t b = TabUnderMessage(IDC_SLOT_TABS);
-  if (b < 0 || std::size_t(b) >= SlotCountOf(f)) return;
-  UpdateData(true);
-  const int32_t code = StoreSlot();
-  if (code != kFrameAccepted) {
-    ShowValidationError(code);
-    return;
-  }
+  if (b < 0 || std::size_t(b) >= SlotCountOf(f) || !Leaves(&CCanFrameEditor::StoreSlot)) return;
   ui::Menu menu;
   if (SlotCountOf(f) < kMaxSlots) {
     menu.AppendItem(IDS_INSERT_DATA_BEFORE, fw::LoadResString(IDS_INSERT_DATA_BEFORE));
