@@ -68,7 +68,8 @@ inline SlotDraft FuzzSlot(const XcanDocument& draft, fuzz::Input& in) {
 
 // Mostly a table built the editors' way from a few frames, now and then damaged; else raw words.
 inline devhost::Words FuzzFrames(const XcanDocument& draft, fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return fuzz::SizedTable(in, in.Words(in.Count(40)));
+  // A spent input (zeros from there on) makes the good choices: a document that loads.
+  if ((in.Byte() & 7) == 7) return fuzz::SizedTable(in, in.Words(in.Count(40)));
   std::vector<FrameDraft> frames;
   for (std::size_t n = in.Count(5); n > 0; --n) {
     FrameDraft f;
@@ -78,17 +79,17 @@ inline devhost::Words FuzzFrames(const XcanDocument& draft, fuzz::Input& in) {
     for (std::size_t k = in.Count(9); k > 0; --k) f.slots.push_back(FuzzSlot(draft, in));
     frames.push_back(f);
   }
-  const uint16_t bus = in.Bool() ? 0x2000 : in.Word();
-  devhost::Words t = BuildFrameTable(frames, uint16_t(in.Bool() ? draft.maskType : in.Word()), bus);
+  const uint16_t bus = in.Bool() ? in.Word() : 0x2000;
+  devhost::Words t = BuildFrameTable(frames, uint16_t(in.Bool() ? in.Word() : draft.maskType), bus);
   for (std::size_t k = in.Count(3); k > 0; --k) t[in.Count(t.size() - 1)] = in.Word();
   if (in.Bool()) t.resize(in.Count(t.size()) + 1);
-  t[0] = (in.Byte() & 7) == 0 ? in.Word() : uint16_t(t.size() * 2);
+  t[0] = (in.Byte() & 7) == 7 ? in.Word() : uint16_t(t.size() * 2);
   return t;
 }
 
 inline devhost::Words FuzzInitValues(const XcanDocument& draft, fuzz::Input& in) {
   devhost::Words t = draft.InitValues();
-  if (in.Bool()) return t;
+  if (!in.Bool()) return t;
   return fuzz::SizedTable(in, in.Words(in.Count(draft.pairs.size() + 2)));
 }
 
@@ -108,11 +109,17 @@ inline step::Step RightClickWithMenu(int32_t tabs, int32_t index, std::size_t ch
           }};
 }
 
+// The person presses OK, and Cancel when OK is refused.
+inline void PressOkOrCancel(std::vector<step::Step>& steps) {
+  steps.push_back(fuzz::OnReachable(ui::IDOK, step::PressOK()));
+  steps.push_back(fuzz::OnReachable(ui::IDCANCEL, step::PressCancel()));
+}
+
 // What a person with full rights does in the frame editor.
 inline std::vector<step::Step> FrameEditorSteps(fuzz::Input& in) {
   static const char* const kTexts[] = {"7FF", "123", "800", "1FFFFFFF", "6", "0", "10", "60001", "-1", "65536", "0x10", ""};
   std::vector<step::Step> steps;
-  for (std::size_t n = in.Count(12); n > 0; --n) {
+  for (std::size_t n = 1 + in.Count(11); n > 0; --n) {
     switch (in.Count(9)) {
       case 0: steps.push_back(fuzz::PickReachable(1075, int32_t(in.Count(8)))); break;
       case 1: steps.push_back(fuzz::PickReachable(1092, int32_t(in.Count(8)))); break;
@@ -140,14 +147,14 @@ inline std::vector<step::Step> FrameEditorSteps(fuzz::Input& in) {
       }
     }
   }
-  fuzz::Close(steps, in);
+  PressOkOrCancel(steps);
   return steps;
 }
 
 inline std::vector<step::Step> BusEditorSteps(fuzz::Input& in) {
   std::vector<step::Step> steps;
   if (in.Bool()) steps.push_back(fuzz::PickReachable(1097, int32_t(in.Count(4))));
-  fuzz::Close(steps, in);
+  PressOkOrCancel(steps);
   return steps;
 }
 
@@ -155,20 +162,21 @@ inline void Build(const CanFuzzBuild& build, devhost::Host& host, devhost::Docum
   XcanDocument draft;
   draft.verbSuffix = build.letters;
   draft.pairs.resize(1 + in.Count(2));
-  if ((in.Byte() & 15) == 0) draft.pairs[0].name = in.Bool() ? "XCAN" : "XCAN_" + in.Text(4);
+  if ((in.Byte() & 15) == 15) draft.pairs[0].name = in.Bool() ? "XCAN" : "XCAN_" + in.Text(4);
   for (PairDraft& p : draft.pairs) {
     p.initValue = in.Bool() ? in.Word() : in.Int();
     p.titles.resize(in.Count(3));
+    p.category = in.Bool() ? 0 : kSel;
   }
-  draft.maxFrames = (in.Byte() & 7) == 0 ? in.Int() : int32_t(in.Count(4));
-  draft.busTypes = (in.Byte() & 7) == 0 ? in.Int() : build.busTypes;
+  draft.maxFrames = (in.Byte() & 7) == 7 ? in.Int() : int32_t(1 + in.Count(4));
+  draft.busTypes = (in.Byte() & 7) == 7 ? in.Int() : build.busTypes;
   draft.maskType = in.Bool() ? 0 : 0x2000;
   draft.frames = FuzzFrames(draft, in);
   draft.initValues = FuzzInitValues(draft, in);
   draft.frameFlags = kClasses[in.Count(std::size(kClasses) - 1)];
   draft.initFlags = kClasses[in.Count(std::size(kClasses) - 1)];
   devhost::Ints record = draft.Record();
-  if ((in.Byte() & 7) == 0) {
+  if ((in.Byte() & 7) == 7) {
     for (std::size_t k = 1 + in.Count(record.size()); k < record.size(); k += 1 + in.Count(3)) record[k] = in.Int();
     if (in.Bool()) record.resize(in.Count(record.size() + 2) + 1, 0);
     record[0] = in.Bool() ? int32_t(record.size() * 4) : in.Int();
@@ -182,10 +190,10 @@ inline void Build(const CanFuzzBuild& build, devhost::Host& host, devhost::Docum
     g_played.maskType = uint16_t(record[5]);
   }
   host.settings.userValues["VALUSER_LSTSEL"] = kSel;
-  host.settings.userValues["VALUSER_LSTINF"] = (in.Byte() & 15) == 0 ? 0 : kInf;
+  host.settings.userValues["VALUSER_LSTINF"] = (in.Byte() & 15) == 15 ? 0 : kInf;
   host.settings.userValues["VALUSER_LSTRME"] = kRme;
   host.settings.changeNotices = kNoticeDeliveries[in.Count(std::size(kNoticeDeliveries) - 1)];
-  host.settings.accessLevel = in.Bool() ? 4 : 5;
+  host.settings.accessLevel = in.Bool() ? 5 : 4;
   // A map whose scale inputs may be bus variables, for the formatter.
   devhost::Datum map;
   map.name = "MAP_XCAN";
@@ -204,7 +212,7 @@ inline void Build(const CanFuzzBuild& build, devhost::Host& host, devhost::Docum
   }
   // Each edit request may open either editor.
   auto& script = step::Script::Instance();
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < 3; ++i) {
     script.OnDialog(step::DialogMatch::Template(build.fullEditor), FrameEditorSteps(in));
     script.OnDialog(step::DialogMatch::Template(build.busEditor), BusEditorSteps(in));
   }
