@@ -228,6 +228,21 @@ TEST_F(EditorTest, ADirectionClickEmptiesTheFrame) {
   EXPECT_EQ(LastWritten(), BuildFrameTable({{0, 0x123, 0, {}}}, 0, 0x2000));
 }
 
+// The width box rewrites the identifier in the width's digits, without a range test.
+TEST_F(EditorTest, TheWidthBoxRewritesTheIdentifier) {
+  Loaded(WithFrames({EmissionFrame()}));
+  std::string wide, narrow, unread;
+  Edit({step::SetText(kIdentifier, "1a"), step::Check(kExtendedBox, true),
+        step::Inspect([&](plat::ui::Wnd& w) { wide = ControlText(w, kIdentifier); }),
+        step::SetText(kIdentifier, "12345"), step::Check(kExtendedBox, false),
+        step::Inspect([&](plat::ui::Wnd& w) { narrow = ControlText(w, kIdentifier); }),
+        step::SetText(kIdentifier, "zz"), step::Check(kExtendedBox, true),
+        step::Inspect([&](plat::ui::Wnd& w) { unread = ControlText(w, kIdentifier); }), step::PressCancel()});
+  EXPECT_EQ(wide, "0000001A");
+  EXPECT_EQ(narrow, "12345");
+  EXPECT_EQ(unread, "zz");
+}
+
 // The first four new slots take the byte pairs of a standard frame; a fifth is on no byte until the
 // user places it.
 TEST_F(EditorTest, TheSlotCountListAddsSlotsOnTheStandardPairs) {
