@@ -119,6 +119,18 @@ TEST_F(CandidatesTest, AFailedAttributeReadShowsItsBoxAndSkipsTheName) {
   EXPECT_EQ(Collect(fw::PilotMapScaleMasks(kMasks), true), (Names{"V_SEL_SXC", "V_RXC", "V_SEL_PID"}));
 }
 
+// A given list is tested in its own order, without the document's name list; names that are no
+// candidate drop out.
+TEST_F(CandidatesTest, AGivenListIsTestedInItsOwnOrder) {
+  Names candidates{"STALE"};
+  fw::CollectScaleCandidates(*session, {SEL, 0}, true, Names{"V_SEL_PID", "V_RME", "M_SEL", "V_SEL"},
+                             candidates);
+  EXPECT_EQ(candidates, (Names{"V_SEL_PID", "V_SEL"}));
+  EXPECT_TRUE(CallsOf({fw::ACT_LIST_DATA_NAMES}).empty());
+  fw::CollectScaleCandidates(*session, {SEL, SXC}, false, Names{"V_SEL_SXC", "V_SEL"}, candidates);
+  EXPECT_EQ(candidates, (Names{"V_SEL"}));
+}
+
 TEST_F(CandidatesTest, AnUnreadableNameListLeavesNoCandidate) {
   FailWith(fw::ACT_LIST_DATA_NAMES, "", 1);
   EXPECT_TRUE(Collect(fw::PilotMapScaleMasks(kMasks), true).empty());
