@@ -1,0 +1,91 @@
+// The checks of the deceleration cut-off data: the scale table (its size, its signature, the two
+// scale variables) with the map's scale inputs set from it, and the fuel quantity coefficient map
+// (its structure and every value within the datum's range). Map faults only mark the map and
+// refuse the save: the report holds the scale table's findings alone.
+#include "cou_ids.h"
+#include "cou_session.h"
+#include "cou_table.h"
+#include "fw/map_table.h"
+#include "fw/variable_id.h"
+
+namespace tqzcou {
+namespace {
+
+// A map shorter than its header (in bytes) has no structure to test.
+constexpr std::size_t kMapMinBytes = 18;
+// The range of a map the host cannot give one for: any raw word.
+constexpr int32_t kWholeWordMax = 0xFFFF;
+
+// The id of a scale variable whose low word is `low`: -1 (no input) for a low word of 0.
+int32_t ScaleInputId(uint16_t low, uint16_t high) { return low != 0 ? fw::IdOfWords(low, high) : -1; }
+
+}  // namespace
+
+bool CCouSession::CheckScaleTable() {
+  return RunCheck(
+      tableName,
+      [this](fw::CheckFindings& findings) {
+        if (table.size() != kCouTableWords || table[kWordSize] / 2 != kCouTableWords) {
+          findings.Add(IDS_FORMAT_NOT_KNOWN, fw::CHECK_UNKNOWN_FORMAT);
+          return;
+        }
+        // The name look-ups may show boxes that let the host hand over a new table: the one
+        // checked is this copy.
+        const std::vector<uint16_t> t = table;
+        for (std::size_t i = 0; i < std::size(kSignature); ++i) {
+          if (t[kWordSignature + i] != kSignature[i]) {
+            findings.Add(IDS_STRUCTURE_UNKNOWN, fw::CHECK_UNKNOWN_FORMAT);
+            return;
+          }
+        }
+        std::string name;
+        if (t[kWordVerticalLow] != 0 && !GetDataNameById(fw::IdOfWords(t[kWordVerticalLow], t[kWordVerticalHigh]), name))
+          findings.Add(IDS_VERTICAL_UNKNOWN, fw::CHECK_ERRORS);
+        if (t[kWordHorizontalLow] != 0 &&
+            !GetDataNameById(fw::IdOfWords(t[kWordHorizontalLow], t[kWordHorizontalHigh]), name))
+          findings.Add(IDS_HORIZONTAL_UNKNOWN, fw::CHECK_ERRORS);
+      },
+      [this] { LinkScales(); });
+}
+
+void CCouSession::LinkScales() {
+  int32_t vertical = -1, horizontal = -1;
+  if (checkState == fw::CHECK_OK && table.size() == kCouTableWords) {
+    vertical = ScaleInputId(table[kWordVerticalLow], table[kWordVerticalHigh]);
+    horizontal = ScaleInputId(table[kWordHorizontalLow], table[kWordHorizontalHigh]);
+  }
+  // A copy: a box of the first call may let the host change the session's names.
+  const std::string map = mapName;
+  SetMapVerticalInput(map, vertical);
+  SetMapHorizontalInput(map, horizontal);
+}
+
+void CCouSession::CheckMapValues() {
+  const std::string map = mapName;
+  if (map.empty() || !DatumUsable(map)) return;
+  std::vector<uint16_t> words;
+  int32_t state = fw::CHECK_UNKNOWN_FORMAT;
+  if (ReadWordTable(map, words) && words.size() * 2 >= kMapMinBytes && fw::IsValidMapTable(words)) {
+    int32_t min = 0, max = kWholeWordMax;
+    if (!ReadDataRange(map, min, max)) {
+      min = 0;
+      max = kWholeWordMax;
+    }
+    const std::size_t nx = words[1], ny = words[2];
+    const std::size_t first = fw::kMapHeaderWords + nx + ny;
+    state = fw::CHECK_OK;
+    for (std::size_t i = first; i < first + nx * ny && i < words.size(); ++i) {
+      if (int32_t(words[i]) < min || int32_t(words[i]) > max) {
+        state = fw::CHECK_ERRORS;
+        break;
+      }
+    }
+  }
+  mapCheckState = state;
+  if (state == fw::CHECK_OK)
+    SetDataError(map, 0);
+  else
+    SetDataError(map, 1, true);
+}
+
+}  // namespace tqzcou
