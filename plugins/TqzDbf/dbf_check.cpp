@@ -1,0 +1,81 @@
+// The check of the fuel flow configuration table: its size, its signature and the scale variable
+// of each map; the maps' horizontal inputs set from a table that passed; and, during an
+// importation, the upgrade of the old layout first.
+#include "dbf_ids.h"
+#include "dbf_session.h"
+#include "dbf_table.h"
+#include "fw/variable_id.h"
+
+namespace tqzdbf {
+namespace {
+
+// The finding of a map whose scale variable has no name, in map order.
+constexpr std::array<int32_t, kPidMapCount> kUnknownVariable{18008, 18004, 18005, 18006, 18007};
+
+// The variable the old layout's missing Proportional entry becomes.
+constexpr const char* kInjectedFlowVariable = "CONSO_INJECT_0";
+
+bool IsOldTable(const std::vector<uint16_t>& t) {
+  if (t.size() != kOldTableWords || t[kWordSize] / 2 != kOldTableWords) return false;
+  for (std::size_t i = 0; i < kOldSignature.size(); ++i)
+    if (t[kWordSignature + i] != kOldSignature[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+void CDbfSession::UpgradeOldTable() {
+  if (!IsOldTable(table)) return;
+  int32_t id = int32_t(fw::kNoVariableId);
+  if (!GetDataId(kInjectedFlowVariable, id)) id = int32_t(fw::kNoVariableId);
+  // The id read may show a box that lets the host hand over a new table.
+  if (!IsOldTable(table)) return;
+  std::vector<uint16_t> upgraded{uint16_t(2 * kDbfTableWords)};
+  upgraded.insert(upgraded.end(), kSignature.begin(), kSignature.end());
+  upgraded.push_back(uint16_t(uint32_t(id) & 0xFFFF));
+  upgraded.push_back(uint16_t(uint32_t(id) >> 16));
+  upgraded.insert(upgraded.end(), table.begin() + kOldWordFirstId, table.end());
+  table = std::move(upgraded);
+  WriteWordTableEchoed(tableName, table, SES_OWN_REWRITE);
+}
+
+bool CDbfSession::CheckDbfTable() {
+  if (importWord & kImportRunning)
+    UpgradeOldTable();
+  else
+    previousTable = table;
+  return RunCheck(
+      tableName,
+      [this](fw::CheckFindings& findings) {
+        if (table.size() != kDbfTableWords || table[kWordSize] / 2 != kDbfTableWords) {
+          findings.Add(IDS_FORMAT_NOT_KNOWN, fw::CHECK_UNKNOWN_FORMAT);
+          return;
+        }
+        // The name look-ups may show boxes that let the host hand over a new table: the one
+        // checked is this copy.
+        const std::vector<uint16_t> t = table;
+        for (std::size_t i = 0; i < kSignature.size(); ++i) {
+          if (t[kWordSignature + i] != kSignature[i]) {
+            findings.Add(IDS_STRUCTURE_UNKNOWN, fw::CHECK_UNKNOWN_FORMAT);
+            return;
+          }
+        }
+        std::string name;
+        for (std::size_t m = 0; m < kPidMapCount; ++m) {
+          if (t[IdWord(m)] != 0 && !GetDataNameById(fw::IdOfWords(t[IdWord(m)], t[IdWord(m) + 1]), name))
+            findings.Add(kUnknownVariable[m], fw::CHECK_ERRORS);
+        }
+      },
+      [this] {
+        if (checkState != fw::CHECK_OK || table.size() != kDbfTableWords) return;
+        // Copies: a box of one call may let the host change the session's table and names.
+        const std::vector<uint16_t> t = table;
+        const auto names = mapNames;
+        for (std::size_t m = 0; m < kPidMapCount; ++m) {
+          const int32_t id = t[IdWord(m)] != 0 ? fw::IdOfWords(t[IdWord(m)], t[IdWord(m) + 1]) : -1;
+          SetMapHorizontalInput(names[m], id);
+        }
+      });
+}
+
+}  // namespace tqzdbf
