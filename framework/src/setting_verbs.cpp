@@ -273,8 +273,9 @@ void CSettingSession::BeginActionOf(const ActionKind& kind, const std::string& k
   }
   if (AnyActionRuns() && !TakesOver(kind, key)) return;
   // A fresh action, or the running one started again under the new key: what the old one wrote
-  // is not this one's.
-  flags = (flags | kind.action) & ~(kind.tableWritten | kind.resetNeeded);
+  // is not this one's, unless its kind keeps the written bit until the next RUN.
+  const uint32_t forgotten = kind.resetNeeded | (kind.writtenKeptUntilRun ? 0 : kind.tableWritten);
+  flags = (flags | kind.action) & ~forgotten;
   actionKey = key;
   const uint32_t generation = ++actionGeneration_;
   actionEnded_ = false;

@@ -49,6 +49,49 @@ TEST_F(TransmitTest, TheWrittenTableIsTransmittedAndTheActionEndsAtItsFem) {
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kEditBox}));
 }
 
+// A kind that keeps its written bit transmits the table at every later OK until the next RUN,
+// also when nothing changed; the others only after a write of their own action.
+struct KeptWrittenCase {
+  const char* plugin;
+  std::size_t transmissionsAfterUnchangedOk;
+  int32_t flagsAfterRst;
+};
+
+class KeptWrittenTest : public TransmitTest, public ::testing::WithParamInterface<KeptWrittenCase> {
+ protected:
+  void SetUp() override {
+    TransmitTest::SetUp();
+    plugin = &LoadPlugin(GetParam().plugin);
+    plugin->Handshake("TQZFIX100");
+    host.ClearLog();
+  }
+};
+
+TEST_P(KeptWrittenTest, AnUnchangedOkAfterAWriteTransmitsAgainOnlyWhenTheBitIsKept) {
+  LoadedLive();
+  EditOk();
+  host.AnswerTransmission(0, TransmitOutcome::Done());
+  EXPECT_EQ(Flags(kLive), GetParam().flagsAfterRst);
+  // The person types the value the session's copy holds: nothing changes.
+  host.settings.userValues["FIX_EDIT_VALUE"] = 3;
+  EditOk();
+  EXPECT_EQ(Transmitted(-1).size(), 1 + GetParam().transmissionsAfterUnchangedOk);
+  host.AnswerLastTransmission(TransmitOutcome::Done());
+  // A new RUN forgets the write: it reads the table the first edit wrote.
+  Verb("CLS", kLive, kRunKey);
+  Loaded(kLive);
+  host.settings.userValues["FIX_EDIT_VALUE"] = 4;
+  const std::size_t before = Transmitted(-1).size();
+  EditOk();
+  EXPECT_EQ(Transmitted(-1).size(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KeptWrittenTest,
+    ::testing::Values(KeptWrittenCase{"TqzFix", 0, int32_t(fw::SES_LOADED)},
+                      KeptWrittenCase{"TqzFixKeepWritten", 1, int32_t(fw::SES_LOADED | fw::SES_TABLE_WRITTEN)}),
+    [](const auto& info) { return std::string(info.param.plugin); });
+
 TEST_F(TransmitTest, AFemAnsweredBeforeTheRequestReturnsEndsTheActionToo) {
   LoadedLive();
   host.ScriptTransmission(TransmitOutcome::Done(), Delivery::AtOnce);

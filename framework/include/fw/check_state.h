@@ -27,6 +27,9 @@ struct ActionKind {
   int32_t id = 0;                             // the plug-in's own number of the kind
   bool hasDialog = true;                      // false: the work is done at once (ActWithoutDialog)
   bool labelInErrorBox = false;               // the ERR box names the datum's label on its own line
+  // The written bit outlives the action: once an edit wrote the table, every later OK on a live
+  // machine transmits it again, changed or not, until the next RUN (RST must not clear it either).
+  bool writtenKeptUntilRun = false;
   // ERR of the module table (tableName) aborts the action also when the action awaits no FEM of
   // it: a dialog that writes and transmits the table itself while it is open, outside the flow's
   // account of transmissions.
