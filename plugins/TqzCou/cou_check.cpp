@@ -6,6 +6,7 @@
 #include "cou_session.h"
 #include "cou_table.h"
 #include "fw/map_table.h"
+#include "fw/table_shape.h"
 #include "fw/variable_id.h"
 
 namespace tqzcou {
@@ -16,27 +17,22 @@ constexpr std::size_t kMapMinBytes = 18;
 // The range of a map the host cannot give one for: any raw word.
 constexpr int32_t kWholeWordMax = 0xFFFF;
 
-// The id of a scale variable whose low word is `low`: -1 (no input) for a low word of 0.
-int32_t ScaleInputId(uint16_t low, uint16_t high) { return low != 0 ? fw::IdOfWords(low, high) : -1; }
-
 }  // namespace
 
 bool CCouSession::CheckScaleTable() {
   return RunCheck(
       tableName,
       [this](fw::CheckFindings& findings) {
-        if (table.size() != kCouTableWords || table[kWordSize] / 2 != kCouTableWords) {
+        if (!fw::TableOfWords(table, kCouTableWords)) {
           findings.Add(IDS_FORMAT_NOT_KNOWN, fw::CHECK_UNKNOWN_FORMAT);
           return;
         }
         // The name look-ups may show boxes that let the host hand over a new table: the one
         // checked is this copy.
         const std::vector<uint16_t> t = table;
-        for (std::size_t i = 0; i < std::size(kSignature); ++i) {
-          if (t[kWordSignature + i] != kSignature[i]) {
-            findings.Add(IDS_STRUCTURE_UNKNOWN, fw::CHECK_UNKNOWN_FORMAT);
-            return;
-          }
+        if (!fw::SignatureAt(t, kWordSignature, kSignature)) {
+          findings.Add(IDS_STRUCTURE_UNKNOWN, fw::CHECK_UNKNOWN_FORMAT);
+          return;
         }
         std::string name;
         if (t[kWordVerticalLow] != 0 && !GetDataNameById(fw::IdOfWords(t[kWordVerticalLow], t[kWordVerticalHigh]), name))
@@ -51,8 +47,8 @@ bool CCouSession::CheckScaleTable() {
 void CCouSession::LinkScales() {
   int32_t vertical = -1, horizontal = -1;
   if (checkState == fw::CHECK_OK && table.size() == kCouTableWords) {
-    vertical = ScaleInputId(table[kWordVerticalLow], table[kWordVerticalHigh]);
-    horizontal = ScaleInputId(table[kWordHorizontalLow], table[kWordHorizontalHigh]);
+    vertical = fw::InputIdOfWords(table[kWordVerticalLow], table[kWordVerticalHigh]);
+    horizontal = fw::InputIdOfWords(table[kWordHorizontalLow], table[kWordHorizontalHigh]);
   }
   // A copy: a box of the first call may let the host change the session's names.
   const std::string map = mapName;

@@ -4,6 +4,7 @@
 #include "dbf_ids.h"
 #include "dbf_session.h"
 #include "dbf_table.h"
+#include "fw/table_shape.h"
 #include "fw/variable_id.h"
 
 namespace tqzdbf {
@@ -16,10 +17,7 @@ constexpr std::array<int32_t, kPidMapCount> kUnknownVariable{18008, 18004, 18005
 constexpr const char* kInjectedFlowVariable = "CONSO_INJECT_0";
 
 bool IsOldTable(const std::vector<uint16_t>& t) {
-  if (t.size() != kOldTableWords || t[kWordSize] / 2 != kOldTableWords) return false;
-  for (std::size_t i = 0; i < kOldSignature.size(); ++i)
-    if (t[kWordSignature + i] != kOldSignature[i]) return false;
-  return true;
+  return fw::TableOfWords(t, kOldTableWords) && fw::SignatureAt(t, kWordSignature, kOldSignature);
 }
 
 }  // namespace
@@ -47,18 +45,16 @@ bool CDbfSession::CheckDbfTable() {
   return RunCheck(
       tableName,
       [this](fw::CheckFindings& findings) {
-        if (table.size() != kDbfTableWords || table[kWordSize] / 2 != kDbfTableWords) {
+        if (!fw::TableOfWords(table, kDbfTableWords)) {
           findings.Add(IDS_FORMAT_NOT_KNOWN, fw::CHECK_UNKNOWN_FORMAT);
           return;
         }
         // The name look-ups may show boxes that let the host hand over a new table: the one
         // checked is this copy.
         const std::vector<uint16_t> t = table;
-        for (std::size_t i = 0; i < kSignature.size(); ++i) {
-          if (t[kWordSignature + i] != kSignature[i]) {
-            findings.Add(IDS_STRUCTURE_UNKNOWN, fw::CHECK_UNKNOWN_FORMAT);
-            return;
-          }
+        if (!fw::SignatureAt(t, kWordSignature, kSignature)) {
+          findings.Add(IDS_STRUCTURE_UNKNOWN, fw::CHECK_UNKNOWN_FORMAT);
+          return;
         }
         std::string name;
         for (std::size_t m = 0; m < kPidMapCount; ++m) {
@@ -72,8 +68,7 @@ bool CDbfSession::CheckDbfTable() {
         const std::vector<uint16_t> t = table;
         const auto names = mapNames;
         for (std::size_t m = 0; m < kPidMapCount; ++m) {
-          const int32_t id = t[IdWord(m)] != 0 ? fw::IdOfWords(t[IdWord(m)], t[IdWord(m) + 1]) : -1;
-          SetMapHorizontalInput(names[m], id);
+          SetMapHorizontalInput(names[m], fw::InputIdOfWords(t[IdWord(m)], t[IdWord(m) + 1]));
         }
       });
 }
