@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DbfCheckTest, ::testing::ValuesIn(kChecks), Case
 
 TEST_F(DbfTest, AnOldTableMetDuringAnImportationIsUpgraded) {
   devhost::Document& doc = Load(DbfDocument{});
+  host.settings.changeNotices = devhost::Delivery::Queued;
   Verb("IMA", kLive, "");
   doc.At(kConfig).value = devhost::Words{28, 4, 5, 7, 9, 11, Low(kVId), High(kVId), Low(kWId), High(kWId), 0, 0xFFFF,
                                          Low(kPId), High(kPId)};
@@ -65,10 +66,16 @@ TEST_F(DbfTest, AnOldTableMetDuringAnImportationIsUpgraded) {
                                 High(kInjectedId), Low(kVId), High(kVId), Low(kWId), High(kWId), 0, 0xFFFF, Low(kPId),
                                 High(kPId)};
   EXPECT_EQ(Written(kConfig), std::vector<devhost::Words>{upgraded});
-  // The notice of that write is skipped: one check, which passed.
+  // The notice of that write came and was skipped: one read of the table, one check, which passed.
+  EXPECT_EQ(CallCount(fw::ACT_READ_DATA, kConfig), 1u);
   EXPECT_EQ(MarksSent(kConfig), std::vector<int32_t>{0});
   EXPECT_EQ(HorizontalInputs(), InputsOf({kInjectedId, kVId, kWId, -1, kPId}));
   EXPECT_FALSE(Save());
+  // The echo was used up: the next change is checked.
+  doc.At(kConfig).value = ConfigOf({kUnnamedId, 0, 0, 0, 0});
+  doc.At(kConfig).changeCount = 1;
+  Verb("VAL", kLive, kConfig);
+  EXPECT_EQ(ReportRows(), std::vector<std::string>{kUnknownRows[kProportional]});
 }
 
 TEST_F(DbfTest, WithoutTheInjectedFlowVariableTheUpgradeNamesNoVariable) {
