@@ -270,6 +270,32 @@ void Host::Change(int32_t handle, const std::string& name, Value value) {
   d->value = std::move(value);
   if (d->countsChanges) ++d->changeCount;
   SendNotice(nullptr, handle, name, Delivery::AtOnce);
+  DeliverAfterCall();
+}
+
+void Host::ChangeLabel(int32_t handle, const std::string& name, const std::string& label) {
+  Datum* d = Doc(handle).Find(name);
+  if (!d) {
+    Problem("no datum " + name + " to give a label on handle " + std::to_string(handle));
+    return;
+  }
+  d->label = label;
+  if (!d->titleNotices || d->titleNotices->empty()) {
+    Unroutable(handle, "notice", name, "the datum names no title notice export");
+    return;
+  }
+  for (const std::string& exportName : *d->titleNotices) {
+    Plugin* to = PluginExporting(exportName);
+    if (!to) {
+      Unroutable(handle, "notice", name, "no loaded plug-in exports " + exportName);
+      continue;
+    }
+    Send(PendingVerb{stack_.size(), to, exportName, handle, name, {}}, Delivery::AtOnce);
+  }
+  DeliverAfterCall();
+}
+
+void Host::DeliverAfterCall() {
   std::vector<PendingVerb> now;
   now.swap(afterCall_);
   for (const auto& p : now) DeliverVerb(p);

@@ -111,6 +111,14 @@ CZelReport::CZelReport(CSettingSession& session, const ReportLayout& layout, std
   }
 }
 
+CZelReport::CZelReport(CSettingSession& session, const ReportLayout& layout, std::u16string title,
+                       ItemHeadings headings)
+    : session_(session), layout_(layout), title_(std::move(title)) {
+  if (layout_.shape == ReportShape::Plain) return;
+  headers_ = std::move(headings.texts);
+  items_.resize(headers_.size());
+}
+
 CZelReport::~CZelReport() { DestroyWindow(); }
 
 bool CZelReport::Create(const void* parent) {
@@ -210,11 +218,25 @@ bool CZelReport::IsEnabled() const { return Exists() && window_->GetWnd()->IsEna
 
 const plat::ui::Wnd* CZelReport::Window() const { return Exists() ? window_->GetWnd() : nullptr; }
 
-std::unique_ptr<CZelReport> CreateSessionReport(CSettingSession& session, const ReportLayout& layout,
-                                                const std::vector<std::string>& itemNames) {
-  auto report = std::make_unique<CZelReport>(session, layout, session.TitleWithMachine(layout.titleId), itemNames);
+namespace {
+
+// Parented to the host's main window, created at once.
+std::unique_ptr<CZelReport> Created(std::unique_ptr<CZelReport> report) {
   report->Create(plat::App::MainWindow());
   return report;
+}
+
+}  // namespace
+
+std::unique_ptr<CZelReport> CreateSessionReport(CSettingSession& session, const ReportLayout& layout,
+                                                const std::vector<std::string>& itemNames) {
+  return Created(std::make_unique<CZelReport>(session, layout, session.TitleWithMachine(layout.titleId), itemNames));
+}
+
+std::unique_ptr<CZelReport> CreateSessionReport(CSettingSession& session, const ReportLayout& layout,
+                                                ItemHeadings headings) {
+  return Created(
+      std::make_unique<CZelReport>(session, layout, session.TitleWithMachine(layout.titleId), std::move(headings)));
 }
 
 }  // namespace fw

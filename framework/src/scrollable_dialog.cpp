@@ -82,13 +82,16 @@ void ScrollableDialog::OnSizing(uint32_t edge, ui::Rect& rect) {
 
 void ScrollableDialog::OnVScroll(uint32_t code, int32_t thumb) {
   int32_t d = 0;
-  switch (code) {
-    case ui::SB_LINEUP: d = -lineStep; break;
-    case ui::SB_LINEDOWN: d = lineStep; break;
-    case ui::SB_PAGEUP: d = -pageHeight; break;
-    case ui::SB_PAGEDOWN: d = pageHeight; break;
-    case ui::SB_THUMBTRACK: d = thumb - scrollPos; break;
-    default: return;  // the thumb's release and the end of scrolling move nothing more
+  if (code == thumbCode) {
+    d = thumb - scrollPos;
+  } else {
+    switch (code) {
+      case ui::SB_LINEUP: d = -lineStep; break;
+      case ui::SB_LINEDOWN: d = lineStep; break;
+      case ui::SB_PAGEUP: d = -pageHeight; break;
+      case ui::SB_PAGEDOWN: d = pageHeight; break;
+      default: return;  // the other thumb code and the end of scrolling move nothing more
+    }
   }
   const int32_t largest = contentHeight - pageHeight;
   if (scrollPos + d < 0) {

@@ -35,6 +35,11 @@ bool CSettingSession::InError() const {
 }
 
 void CSettingSession::BuildReports() {
+  std::vector<std::u16string> headings = ReportHeadings();
+  if (!headings.empty()) {
+    report = CreateSessionReport(*this, app->traits.report, ItemHeadings{std::move(headings)});
+    return;
+  }
   report = CreateSessionReport(*this, app->traits.report, ReportItemNames());
 }
 
@@ -105,6 +110,10 @@ bool CSettingSession::RefuseEdit(const ActionKind& kind) {
 }
 
 void CSettingSession::SetEditMark(const ActionKind& /*kind*/, bool open) { editOpen = open ? 1 : 0; }
+
+std::u16string CSettingSession::TransmissionErrorHeading(const ActionKind& kind, const std::string& datum) {
+  return kind.labelInErrorBox ? LabelLine(datum) : std::u16string();
+}
 
 std::vector<std::string> CSettingSession::DataToTransmit(const ActionKind& /*kind*/) const {
   if (!written_.empty()) return written_;
@@ -415,10 +424,13 @@ void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::stri
   const int32_t position = AwaitedPosition(datum);
   if (!ActionRuns(kind) || actionEnded_ || position < 0) return;
   arrived_.Set(std::size_t(position));
+  const uint32_t generation = actionGeneration_;
+  TransmissionArrived(kind, datum);
+  // A box of the module's step may have let the host end the action.
+  if (!FlowGoesOn(kind, generation)) return;
   // A transmission asked for by the open dialog never ends the action on its own.
   if (!dialogClosed_ || !arrived_.All()) return;
   transmitting_.clear();
-  const uint32_t generation = actionGeneration_;
   if ((flags & kind.resetNeeded) && !ResetMachine()) ShowMessage(Messages().resetFailed, Icon::Error);
   EndFlow(generation);
 }
@@ -436,7 +448,7 @@ void CSettingSession::TransmissionErrorOf(const ActionKind& kind, const std::str
   if (code == 0) return;  // not an error: the transmission goes on
   // Nothing more is awaited of this action, also while its box is up.
   transmitting_.clear();
-  std::u16string message = kind.labelInErrorBox ? LabelLine(datum) : std::u16string();
+  std::u16string message = TransmissionErrorHeading(kind, datum);
   message += LoadResString(Messages().transmissionErrorFirst);
   std::u16string text;
   if (ReadErrorText(datum, text)) {

@@ -198,6 +198,18 @@ TEST_F(ReportTest, AGeneralTextThatReplacesItemsEmptiesThem) {
   EXPECT_FALSE(report->IsVisible());
 }
 
+TEST_F(ReportTest, HeadingsGivenByThePluginStandAsWordedAndNoLabelIsRead) {
+  auto report = fw::CreateSessionReport(*session, Shape(fw::ReportShape::Sectioned),
+                                        fw::ItemHeadings{{u"Track one", u"TRACK 2"}});
+  EXPECT_TRUE(host.CallsOf(fw::ACT_LABEL_TEXT).empty());
+  EXPECT_EQ(report->Headers(), (Rows{u"Track one", u"TRACK 2"}));
+  report->SetText(1, u"x\ny");
+  report->SetText(-1, u"G");
+  EXPECT_EQ(report->Rows(), (Rows{u"G", u"", u"TRACK 2", u"x", u"y", u""}));
+  report->SetText(2, u"beyond the items");
+  EXPECT_EQ(report->Items().size(), 2u);
+}
+
 TEST_F(ReportTest, ItemsThatGrowAreHeadedByTheirNumbersAndGoWithTheGeneralText) {
   fw::ReportLayout layout = Shape(fw::ReportShape::Sectioned);
   layout.generalTextReplacesItems = true;

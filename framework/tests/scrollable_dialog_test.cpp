@@ -49,6 +49,12 @@ struct Seen {
   }
 };
 
+struct ScrollStep {
+  uint32_t code;
+  int32_t thumb;
+  int32_t position;  // after the step
+};
+
 class ScrollableDialogTest : public ModuleTest {
  protected:
   // Runs the dialog with these steps; what was seen after each `Look` is in `seen`.
@@ -59,6 +65,21 @@ class ScrollableDialogTest : public ModuleTest {
   }
   t::Step Look() {
     return t::Inspect([this](ui::Wnd& w) { seen.push_back(Seen::Of(w)); });
+  }
+  // Made 50 pixels shorter than its content, the dialog takes each scroll in turn; after each the
+  // bar's position and the content's place are those of the step.
+  void PlayScrolls(const std::vector<ScrollStep>& steps) {
+    std::vector<t::Step> play{t::Resize(kWindowH - 50)};
+    for (const ScrollStep& s : steps) {
+      play.push_back(t::VScroll(s.code, s.thumb));
+      play.push_back(Look());
+    }
+    Play(std::move(play));
+    ASSERT_EQ(seen.size(), steps.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      EXPECT_EQ(seen[i].info.pos, steps[i].position) << "step " << i;
+      EXPECT_EQ(seen[i].bottomTop, kBottomTop - steps[i].position) << "step " << i;
+    }
   }
 
   TallDialog dialog;
@@ -118,33 +139,24 @@ TEST_F(ScrollableDialogTest, ShrinkingShowsTheBarWithTheContentAsRangeAndTheClie
   EXPECT_EQ(dialog.pageHeight, kClientH - 50);
 }
 
-struct ScrollStep {
-  uint32_t code;
-  int32_t thumb;
-  int32_t position;  // after the step
-};
-
 TEST_F(ScrollableDialogTest, EachScrollMovesTheContentWithinItsRange) {
   // 50 pixels do not fit: the largest position is 50.
-  const ScrollStep steps[] = {
+  PlayScrolls({
       {ui::SB_LINEDOWN, 0, 10},     {ui::SB_LINEDOWN, 0, 20},  {ui::SB_PAGEDOWN, 0, 50},
       {ui::SB_LINEDOWN, 0, 50},     {ui::SB_THUMBTRACK, 35, 35}, {ui::SB_THUMBPOSITION, 0, 35},
       {ui::SB_ENDSCROLL, 0, 35},    {ui::SB_LINEUP, 0, 25},    {ui::SB_THUMBTRACK, 90, 50},
       {ui::SB_PAGEUP, 0, 0},        {ui::SB_LINEUP, 0, 0},     {ui::SB_THUMBTRACK, -5, 0},
-  };
-  std::vector<t::Step> play{t::Resize(kWindowH - 50)};
-  for (const ScrollStep& s : steps) {
-    play.push_back(t::VScroll(s.code, s.thumb));
-    play.push_back(Look());
-  }
-  Play(std::move(play));
-  ASSERT_EQ(seen.size(), std::size(steps));
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    EXPECT_EQ(seen[i].info.pos, steps[i].position) << "step " << i;
-    EXPECT_EQ(seen[i].bottomTop, kBottomTop - steps[i].position) << "step " << i;
-    EXPECT_EQ(seen[i].info.max, kClientH - 1) << "step " << i;
-  }
+  });
+  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i].info.max, kClientH - 1) << "step " << i;
   EXPECT_EQ(dialog.scrollPos, 0);
+}
+
+TEST_F(ScrollableDialogTest, ADialogThatMovesOnTheThumbsReleaseIgnoresItsDrag) {
+  dialog.thumbCode = ui::SB_THUMBPOSITION;
+  PlayScrolls({
+      {ui::SB_THUMBTRACK, 35, 0},    {ui::SB_THUMBPOSITION, 35, 35}, {ui::SB_LINEDOWN, 0, 45},
+      {ui::SB_THUMBPOSITION, 90, 50}, {ui::SB_THUMBTRACK, 0, 50},    {ui::SB_THUMBPOSITION, -5, 0},
+  });
 }
 
 TEST_F(ScrollableDialogTest, EnlargedAfterScrollingToTheBottomTheContentComesBackWithoutAnEmptyBand) {

@@ -54,6 +54,18 @@ std::map<int32_t, std::string> ReadTextMap(Fields& f, const char* key) {
   return out;
 }
 
+// An export name, or an array of them; none when the field is absent.
+Names ReadNoticeExports(Fields& f, const char* key) {
+  Names names;
+  if (const Json* n = f.Any(key)) {
+    if (n->is_string()) names.push_back(n->get<std::string>());
+    else if (n->is_array() && std::all_of(n->begin(), n->end(), [](const Json& e) { return e.is_string(); }))
+      names = n->get<Names>();
+    else f.Fail(f.PlaceOf(key), "expected an export name or an array of them");
+  }
+  return names;
+}
+
 Datum ReadDatum(const Json& json, const std::string& place, const std::string& file) {
   Fields f(json, place, file);
   Datum d;
@@ -98,15 +110,10 @@ Datum ReadDatum(const Json& json, const std::string& place, const std::string& f
   d.cellTexts = ReadTextMap(f, "cellTexts");
   f.Read("errorCode", d.errorCode);
   f.Read("errorText", d.errorText);
-  // The host's configuration names the notice exports of a datum; a datum it names none for gets
-  // no notice.
-  d.notices = Names{};
-  if (const Json* n = f.Any("notice")) {
-    if (n->is_string()) d.notices->push_back(n->get<std::string>());
-    else if (n->is_array() && std::all_of(n->begin(), n->end(), [](const Json& e) { return e.is_string(); }))
-      d.notices = n->get<Names>();
-    else f.Fail(f.PlaceOf("notice"), "expected an export name or an array of them");
-  }
+  // The host's configuration names the notice exports of a datum, those of its writes and those
+  // of its label; a datum it names none for gets no notice.
+  d.notices = ReadNoticeExports(f, "notice");
+  d.titleNotices = ReadNoticeExports(f, "titleNotice");
   f.Done();
   return d;
 }

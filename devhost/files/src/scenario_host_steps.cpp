@@ -37,15 +37,22 @@ ScenarioStep TickStep(Fields& f) {
           }};
 }
 
+// The person changes a datum: its value (the change notices follow), its label (the title
+// notices follow), or both.
 ScenarioStep ChangeStep(Fields& f) {
   std::string name = f.RequiredText("change");
   auto handle = f.Int("handle");
+  std::optional<std::string> label = f.Text("label");
   std::optional<Value> value = ReadValue(f);
-  if (!value) f.Fail(f.Place(), "a change gives the datum its new value (int, table, words, intTable, ints, text or names)");
-  return {"the host changes " + name, [name, handle, value = *value](Player& p) {
+  if (!value && !label)
+    f.Fail(f.Place(), "a change gives the datum its new value (int, table, words, intTable, ints, text or names) or its "
+                      "new label");
+  std::string title = "the host changes " + name + (label ? (value ? " and its label" : "'s label") : "");
+  return {title, [name, handle, value, label](Player& p) {
             const int32_t h = handle.value_or(p.handle);
             if (!p.host.Doc(h).Find(name)) throw PlayError("no datum " + name + " on handle " + std::to_string(h));
-            p.host.Change(h, name, value);
+            if (value) p.host.Change(h, name, *value);
+            if (label) p.host.ChangeLabel(h, name, *label);
           }};
 }
 

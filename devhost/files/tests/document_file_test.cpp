@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "devhost/files/document_file.h"
 #include "devhost/files/scenario.h"
@@ -170,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"intOfKind4\""},
         BadStep{"fault_times", R"({"fault": "ACT_READ_DATA", "result": 1, "times": "twice"})", "/steps/0/times", "\"always\""},
         BadStep{"change_without_value", R"({"change": "X"})", "/steps/0", "new value"},
+        BadStep{"change_with_a_label_only_of_numbers", R"({"change": "X", "label": 5})", "/steps/0/label", "text"},
         BadStep{"change_with_two_values", R"({"change": "X", "int": 1, "text": "a"})", "/steps/0", "one value"},
         BadStep{"ends_never", R"({"ends": "never"})", "/steps/0/ends", "answered"},
         BadStep{"notices_soon", R"({"notices": "soon"})", "/steps/0/notices", "\"atOnce\""},
@@ -280,28 +282,42 @@ TEST(ScenarioFile, TempFileStepsChooseInAFolderOfTheRunsOwnRemovedWhenItEnds) {
   script.Reset();
 }
 
+// A scenario's steps played on handle 8 of a host whose handles 8 and 9 hold the fixture's table
+// and descriptor, each as `adjust` makes them, without loading a plug-in.
+struct FixtureStage {
+  explicit FixtureStage(const std::function<void(devhost::Datum& table, devhost::Datum& desc)>& adjust) {
+    player.handle = 8;
+    for (int32_t h : {8, 9}) {
+      devhost::Datum table;
+      table.name = "FIX_TABLE";
+      table.value = devhost::Words{4, 0};
+      devhost::Datum desc;
+      desc.name = "FIX_DESC";
+      desc.value = devhost::Ints{8, 1};
+      adjust(table, desc);
+      host.Doc(h).Add(table);
+      host.Doc(h).Add(desc);
+    }
+  }
+  void Play(const devhost::files::Scenario& scenario) {
+    for (const auto& step : scenario.steps) step.run(player);
+  }
+
+  devhost::Host host;
+  std::ostringstream out;
+  devhost::files::PlayOptions options;
+  devhost::files::Player player{host, out, options};
+};
+
 // A set step changes the document as the host itself would, and tells the plug-in nothing: the
 // scenario plays the notice as a step of its own.
 TEST(ScenarioFile, SetStepsGiveADatumANewValueWithoutANotice) {
   auto scenario = devhost::files::ReadScenarioFile(std::string(TQZ_TEST_DATA) + "/set-steps-scenario.json");
   ASSERT_EQ(scenario.steps.size(), 3u);
-  devhost::Host host;
-  std::ostringstream out;
-  devhost::files::PlayOptions options;
-  devhost::files::Player player(host, out, options);
-  player.handle = 8;
-  for (int32_t h : {8, 9}) {
-    devhost::Datum table;
-    table.name = "FIX_TABLE";
-    table.value = devhost::Words{4, 0};
-    host.Doc(h).Add(table);
-    devhost::Datum desc;
-    desc.name = "FIX_DESC";
-    desc.value = devhost::Ints{8, 1};
-    desc.countsChanges = false;
-    host.Doc(h).Add(desc);
-  }
-  for (const auto& step : scenario.steps) step.run(player);
+  FixtureStage stage([](devhost::Datum&, devhost::Datum& desc) { desc.countsChanges = false; });
+  stage.Play(scenario);
+  devhost::Host& host = stage.host;
+  const devhost::files::Player& player = stage.player;
   EXPECT_EQ(std::get<devhost::Words>(host.Doc(8).At("FIX_TABLE").value), (devhost::Words{6, 1, 2}));
   EXPECT_EQ(host.Doc(8).At("FIX_TABLE").changeCount, 2);
   EXPECT_EQ(std::get<devhost::Ints>(host.Doc(9).At("FIX_DESC").value), (devhost::Ints{8, 7}));
@@ -311,6 +327,41 @@ TEST(ScenarioFile, SetStepsGiveADatumANewValueWithoutANotice) {
   // A datum the document does not hold is a failed expectation.
   ASSERT_EQ(player.failures.size(), 1u);
   EXPECT_NE(player.failures[0].find("FIX_MISSING"), std::string::npos);
+}
+
+// A change step may give a datum a new label: the label is stored and the datum's title notices
+// are sent; a datum that names none gets its notice recorded as unrouted.
+TEST(ScenarioFile, ChangeStepsGiveADatumANewLabel) {
+  auto scenario = devhost::files::ReadScenarioFile(std::string(TQZ_TEST_DATA) + "/label-change-scenario.json");
+  ASSERT_EQ(scenario.steps.size(), 2u);
+  FixtureStage stage([](devhost::Datum& table, devhost::Datum& desc) {
+    table.titleNotices = devhost::Names{"TITSETFIX"};
+    desc.notices = devhost::Names{};
+  });
+  stage.Play(scenario);
+  devhost::Host& host = stage.host;
+  EXPECT_EQ(host.Doc(8).At("FIX_TABLE").label, "Renamed table");
+  EXPECT_EQ(host.Doc(8).At("FIX_TABLE").changeCount, 1);  // a new label is no new value
+  EXPECT_EQ(host.Doc(9).At("FIX_DESC").label, "Renamed descriptor");
+  EXPECT_EQ(std::get<devhost::Ints>(host.Doc(9).At("FIX_DESC").value), (devhost::Ints{8, 7}));
+  const auto& unrouted = host.Unrouted();
+  ASSERT_EQ(unrouted.size(), 2u);
+  EXPECT_EQ(unrouted[0].key, "FIX_TABLE");
+  EXPECT_NE(unrouted[0].why.find("TITSETFIX"), std::string::npos);
+  EXPECT_EQ(unrouted[1].key, "FIX_DESC");
+  EXPECT_NE(unrouted[1].why.find("no title notice"), std::string::npos);
+}
+
+TEST(DocumentFile, ReadsTheTitleNoticeExports) {
+  const auto file = ParseDocument(Json::parse(R"({"data": [{"name": "A", "id": 1, "titleNotice": "TITSETMDS"},
+                                                          {"name": "B", "id": 2, "titleNotice": ["TITSETMDS", "TITSETFIX"]},
+                                                          {"name": "C", "id": 3}]})"),
+                                  "doc.json");
+  const auto& data = file.document.data;
+  ASSERT_EQ(data.size(), 3u);
+  EXPECT_EQ(data[0].titleNotices, (devhost::Names{"TITSETMDS"}));
+  EXPECT_EQ(data[1].titleNotices, (devhost::Names{"TITSETMDS", "TITSETFIX"}));
+  EXPECT_EQ(data[2].titleNotices, devhost::Names{});
 }
 
 TEST(ScenarioFile, ASetStepGivesAValue) {

@@ -75,6 +75,9 @@ struct Datum {
   // configuration names them; empty: none. Not set: the VAL export of the object whose verb
   // made the write (what a datum added in code without a configuration gets).
   std::optional<Names> notices{};
+  // The exports the host calls after the datum's label changes (its title notices), as the host's
+  // configuration names them; not set or empty: none.
+  std::optional<Names> titleNotices{};
 };
 
 // The machine name of a document that names none.

@@ -226,6 +226,9 @@ class Host {
   // the change count raised where the datum counts changes, and the datum's change notices are
   // sent at once.
   void Change(int32_t handle, const std::string& name, Value value);
+  // The person gives a datum a new label (its title): the label is stored and the datum's title
+  // notices are sent at once.
+  void ChangeLabel(int32_t handle, const std::string& name, const std::string& label);
 
   // Transmissions, every mode, in order.
   const std::vector<Transmission>& Transmissions() const { return transmissions_; }
@@ -321,6 +324,8 @@ class Host {
 
   void Send(PendingVerb p, Delivery when);
   void DeliverVerb(const PendingVerb& p);
+  // The verbs a host change made to be sent at once, sent now.
+  void DeliverAfterCall();
   void DeliverPendingAt(std::size_t depth);
 
   plat::ModuleState hostModule_{};

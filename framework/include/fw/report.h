@@ -49,6 +49,12 @@ struct ReportLayout {
 
 class ReportWindow;  // the dialog behind the report, owned by the report
 
+// The headings of a report's items as the plug-in words them itself (titles of its own), in item
+// order: no label is read for them.
+struct ItemHeadings {
+  std::vector<std::u16string> texts;
+};
+
 class CZelReport {
  public:
   // Builds the report; for item and sectioned shapes each item's heading is the upper-cased label
@@ -56,6 +62,8 @@ class CZelReport {
   // name is not asked for and gives an empty heading), or made of its number (ReportHeading).
   CZelReport(CSettingSession& session, const ReportLayout& layout, std::u16string title,
              const std::vector<std::string>& itemNames = {});
+  // Item and sectioned shapes: one item under each of the given headings, as they stand.
+  CZelReport(CSettingSession& session, const ReportLayout& layout, std::u16string title, ItemHeadings headings);
   ~CZelReport();
   CZelReport(const CZelReport&) = delete;
   CZelReport& operator=(const CZelReport&) = delete;
@@ -109,5 +117,7 @@ class CZelReport {
 // the main window, created at once.
 std::unique_ptr<CZelReport> CreateSessionReport(CSettingSession& session, const ReportLayout& layout,
                                                 const std::vector<std::string>& itemNames = {});
+std::unique_ptr<CZelReport> CreateSessionReport(CSettingSession& session, const ReportLayout& layout,
+                                                ItemHeadings headings);
 
 }  // namespace fw

@@ -8,6 +8,7 @@
 
 #include "plat/ui/dialog.h"
 #include "plat/ui/geometry.h"
+#include "plat/ui/notify.h"
 
 namespace fw {
 
@@ -28,6 +29,9 @@ class ScrollableDialog : public plat::ui::Dialog {
   void OnVScroll(uint32_t code, int32_t thumb) override;
 
   int32_t lineStep = 10;        // pixels of one line up or down
+  // The scroll code that moves the content to the thumb: while it is dragged (SB_THUMBTRACK), or
+  // once it is released (SB_THUMBPOSITION); the other of the two moves nothing.
+  uint32_t thumbCode = plat::ui::SB_THUMBTRACK;
   int32_t contentHeight = 0;    // client height of the template's layout; 0 until initialised
   int32_t scrollPos = 0;        // 0 (top) to contentHeight - pageHeight
   int32_t pageHeight = 0;       // the client height now

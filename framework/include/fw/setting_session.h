@@ -22,9 +22,9 @@
 //    default the EditRefusal message, headed by EditRefusalLabel's label) -> MakeEditDialog and
 //    its run (TransmitDuringAction for what it sends while open), or ActWithoutDialog ->
 //    TransmitAfterEdit of what the dialog wrote (WriteEdited records it; DataToTransmit may name
-//    other data) -> FEM of each datum (any number, those asked while the dialog was open too) or
-//    an ERR -> end of action -> RST: EndOpenDialogs, RecheckAfterAction while a change waited,
-//    SetEditMark(closed).
+//    other data) -> FEM of each datum (any number, those asked while the dialog was open too;
+//    TransmissionArrived) or an ERR (TransmissionErrorHeading) -> end of action -> RST:
+//    EndOpenDialogs, RecheckAfterAction while a change waited, SetEditMark(closed).
 //  - After every box and dialog the flow goes on only while its own action still runs: an action
 //    carries a generation, and an RST or a newer action stops the older flow.
 #pragma once
@@ -289,6 +289,9 @@ class CSettingSession {
   virtual void ShowFailedRunReport();
   // The item names behind the report's headings (item and sectioned shapes).
   virtual std::vector<std::string> ReportItemNames() const { return {}; }
+  // The headings of the report's items when the module words them itself; while empty, the
+  // headings are the labels of ReportItemNames.
+  virtual std::vector<std::u16string> ReportHeadings() const { return {}; }
 
   // VAL: whether the datum is one of the module's, and reading it again.
   virtual bool WatchesDatum(const std::string& name) const;
@@ -352,6 +355,13 @@ class CSettingSession {
   // RST, while a change noticed during the action waits: the deferred check. By default
   // CheckSetting.
   virtual void RecheckAfterAction(const ActionKind& /*kind*/) { CheckSetting(); }
+  // FEM of a datum the action awaited, before the action's end is considered: the module's own
+  // step after that transmission (a machine reset it asked for while the dialog is open). Nothing
+  // by default.
+  virtual void TransmissionArrived(const ActionKind& /*kind*/, const std::string& /*datum*/) {}
+  // ERR: the lines that head the transmission error box, each ended by a line break. By default
+  // the datum's label line when the kind asks for it, else none.
+  virtual std::u16string TransmissionErrorHeading(const ActionKind& kind, const std::string& datum);
   // After OK: the data to transmit, one FEM awaited for each. By default what WriteEdited wrote,
   // or the module table when the dialog wrote it itself.
   virtual std::vector<std::string> DataToTransmit(const ActionKind& kind) const;

@@ -1,0 +1,85 @@
+// String, dialog and control ids of the SENT plug-in's resources that the code names.
+#pragma once
+
+#include <cstdint>
+
+namespace tqzsnt {
+
+// Common messages.
+inline constexpr int32_t IDS_ANOTHER_ACTION = 17010;
+inline constexpr int32_t IDS_MAJOR_ERROR = 17014;
+inline constexpr int32_t IDS_FORMAT_UNKNOWN = 17015;
+inline constexpr int32_t IDS_NOT_RECEIVED = 17020;
+inline constexpr int32_t IDS_RESET_FAILED = 19100;
+inline constexpr int32_t IDS_ENGINE_MUST_STOP = 19102;
+
+// The report of the track check.
+inline constexpr int32_t IDD_REPORT = 1010;
+inline constexpr int32_t IDC_REPORT_GROUP = 1000;
+inline constexpr int32_t IDC_REPORT_LIST = 1001;
+inline constexpr int32_t IDS_REPORT_TITLE = 17100;
+
+// The titles of the four tracks follow each other.
+inline constexpr int32_t IDS_FIRST_TRACK_TITLE = 17200;
+
+// The track check's findings.
+inline constexpr int32_t IDS_TRACK_NOT_KNOWN = 19000;
+inline constexpr int32_t IDS_UNKNOWN_STRUCTURE = 19001;
+inline constexpr int32_t IDS_TICK_OUT_OF_LIMITS = 19002;
+inline constexpr int32_t IDS_NIBBLES_OUT_OF_RANGE = 19003;
+inline constexpr int32_t IDS_SLOW_TYPE_DOES_NOT_FIT = 19004;
+inline constexpr int32_t IDS_SLOW_TYPE_DOES_EXIST = 19005;
+inline constexpr int32_t IDS_SLOW_NOT_CONFIGURED = 19006;
+inline constexpr int32_t IDS_FAST1_WRONG = 19007;
+inline constexpr int32_t IDS_FAST1_VARIABLE_MISSING = 19008;
+inline constexpr int32_t IDS_FAST1_VARIABLE_UNUSED = 19009;
+inline constexpr int32_t IDS_FAST2_WRONG = 19010;
+inline constexpr int32_t IDS_FAST2_VARIABLE_MISSING = 19011;
+inline constexpr int32_t IDS_FAST2_VARIABLE_UNUSED = 19012;
+inline constexpr int32_t IDS_SLOW_WRONG = 19013;
+inline constexpr int32_t IDS_SLOW_VARIABLE_MISSING = 19014;
+inline constexpr int32_t IDS_SLOW_VARIABLE_UNUSED = 19015;
+
+// The track dialog.
+inline constexpr int32_t IDD_TRACK = 1011;
+inline constexpr int32_t IDC_NOTE = 1021;
+inline constexpr int32_t IDC_TICK = 1023;
+inline constexpr int32_t IDC_TICK_SPIN_10 = 1024;
+inline constexpr int32_t IDC_TICK_SPIN_1 = 1025;
+inline constexpr int32_t IDC_TICK_LABEL = 1026;
+inline constexpr int32_t IDC_PAUSE = 1027;
+inline constexpr int32_t IDC_NIBBLES = 1028;
+inline constexpr int32_t IDC_NIBBLES_SPIN = 1029;
+inline constexpr int32_t IDC_NIBBLES_LABEL = 1030;
+inline constexpr int32_t IDC_TRY = 1031;
+inline constexpr int32_t IDC_FAST1_TYPE = 1033;
+inline constexpr int32_t IDC_FAST1_VARIABLE = 1035;
+inline constexpr int32_t IDC_FAST2_TYPE = 1037;
+inline constexpr int32_t IDC_FAST2_VARIABLE = 1039;
+inline constexpr int32_t IDC_SERIAL_TYPE = 1041;
+inline constexpr int32_t IDC_SERIAL_VARIABLE = 1043;
+inline constexpr int32_t IDC_CONFIGURE_SENSOR = 1045;
+
+inline constexpr int32_t IDS_TRACK_NOTE = 17300;
+inline constexpr int32_t IDS_NO_COMMUNICATION = 17400;
+inline constexpr int32_t IDS_TRY_STARTED = 17402;
+inline constexpr int32_t IDS_TRY_ANSWERED = 17403;
+inline constexpr int32_t IDS_TRY_INCORRECT = 17404;
+inline constexpr int32_t IDS_NO_DATA = 17500;
+inline constexpr int32_t IDS_NOT_ACTIVATED = 17501;
+inline constexpr int32_t IDS_FIRST_SERIAL_TYPE = 17510;
+inline constexpr int32_t IDS_FIRST_FAST1_TYPE = 17520;
+inline constexpr int32_t IDS_FAST1_NOT_USED = 17526;
+inline constexpr int32_t IDS_FIRST_FAST2_TYPE = 17530;
+inline constexpr int32_t IDS_FAST2_NOT_USED = 17532;
+inline constexpr int32_t IDS_STOP_TRY = 18900;
+inline constexpr int32_t IDS_START_TRY = 18901;
+
+// Help popups of the track dialog.
+inline constexpr int32_t IDS_HELP_TICK = 20000;
+inline constexpr int32_t IDS_HELP_PAUSE = 20001;
+inline constexpr int32_t IDS_HELP_NIBBLES = 20002;
+inline constexpr int32_t IDS_HELP_TRY = 20003;
+inline constexpr int32_t IDS_HELP_CONFIGURE = 20004;
+
+}  // namespace tqzsnt
