@@ -6,7 +6,6 @@
 #include "cou_session.h"
 #include "cou_table.h"
 #include "fw/map_table.h"
-#include "fw/table_shape.h"
 #include "fw/variable_id.h"
 
 namespace tqzcou {
@@ -20,27 +19,12 @@ constexpr int32_t kWholeWordMax = 0xFFFF;
 }  // namespace
 
 bool CCouSession::CheckScaleTable() {
+  static constexpr fw::ScaleIdEntry kIds[] = {{kWordVerticalLow, IDS_VERTICAL_UNKNOWN},
+                                              {kWordHorizontalLow, IDS_HORIZONTAL_UNKNOWN}};
+  static constexpr fw::ScaleIdTableLayout kLayout{kCouTableWords, kSignature, IDS_FORMAT_NOT_KNOWN,
+                                                  IDS_STRUCTURE_UNKNOWN, kIds};
   return RunCheck(
-      tableName,
-      [this](fw::CheckFindings& findings) {
-        if (!fw::TableOfWords(table, kCouTableWords)) {
-          findings.Add(IDS_FORMAT_NOT_KNOWN, fw::CHECK_UNKNOWN_FORMAT);
-          return;
-        }
-        // The name look-ups may show boxes that let the host hand over a new table: the one
-        // checked is this copy.
-        const std::vector<uint16_t> t = table;
-        if (!fw::SignatureAt(t, kWordSignature, kSignature)) {
-          findings.Add(IDS_STRUCTURE_UNKNOWN, fw::CHECK_UNKNOWN_FORMAT);
-          return;
-        }
-        std::string name;
-        if (t[kWordVerticalLow] != 0 && !GetDataNameById(fw::IdOfWords(t[kWordVerticalLow], t[kWordVerticalHigh]), name))
-          findings.Add(IDS_VERTICAL_UNKNOWN, fw::CHECK_ERRORS);
-        if (t[kWordHorizontalLow] != 0 &&
-            !GetDataNameById(fw::IdOfWords(t[kWordHorizontalLow], t[kWordHorizontalHigh]), name))
-          findings.Add(IDS_HORIZONTAL_UNKNOWN, fw::CHECK_ERRORS);
-      },
+      tableName, [this](fw::CheckFindings& findings) { CheckScaleIdTable(findings, kLayout); },
       [this] { LinkScales(); });
 }
 

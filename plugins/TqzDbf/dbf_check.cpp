@@ -42,26 +42,15 @@ bool CDbfSession::CheckDbfTable() {
     UpgradeOldTable();
   else
     previousTable = table;
+  static constexpr fw::ScaleIdEntry kIds[] = {{IdWord(kProportional), kUnknownVariable[kProportional]},
+                                              {IdWord(kDifferential), kUnknownVariable[kDifferential]},
+                                              {IdWord(kIntegral), kUnknownVariable[kIntegral]},
+                                              {IdWord(kMinimumIntegral), kUnknownVariable[kMinimumIntegral]},
+                                              {IdWord(kMaximumIntegral), kUnknownVariable[kMaximumIntegral]}};
+  static constexpr fw::ScaleIdTableLayout kLayout{kDbfTableWords, kSignature, IDS_FORMAT_NOT_KNOWN,
+                                                  IDS_STRUCTURE_UNKNOWN, kIds};
   return RunCheck(
-      tableName,
-      [this](fw::CheckFindings& findings) {
-        if (!fw::TableOfWords(table, kDbfTableWords)) {
-          findings.Add(IDS_FORMAT_NOT_KNOWN, fw::CHECK_UNKNOWN_FORMAT);
-          return;
-        }
-        // The name look-ups may show boxes that let the host hand over a new table: the one
-        // checked is this copy.
-        const std::vector<uint16_t> t = table;
-        if (!fw::SignatureAt(t, kWordSignature, kSignature)) {
-          findings.Add(IDS_STRUCTURE_UNKNOWN, fw::CHECK_UNKNOWN_FORMAT);
-          return;
-        }
-        std::string name;
-        for (std::size_t m = 0; m < kPidMapCount; ++m) {
-          if (t[IdWord(m)] != 0 && !GetDataNameById(fw::IdOfWords(t[IdWord(m)], t[IdWord(m) + 1]), name))
-            findings.Add(kUnknownVariable[m], fw::CHECK_ERRORS);
-        }
-      },
+      tableName, [this](fw::CheckFindings& findings) { CheckScaleIdTable(findings, kLayout); },
       [this] {
         if (checkState != fw::CHECK_OK || table.size() != kDbfTableWords) return;
         // Copies: a box of one call may let the host change the session's table and names.
