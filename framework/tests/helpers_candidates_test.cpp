@@ -220,6 +220,17 @@ TEST(VariableIdWordsTest, NoVariableIsStoredAsLowZeroHighFfff) {
   }
 }
 
+TEST(VariableIdWordsTest, ATablesTwoWordsHoldAnIdOnlyWhenItHasBoth) {
+  std::vector<uint16_t> t{8, 0x12, 0x3, 0};
+  EXPECT_EQ(fw::StoredVariableId(t, 1), 0x00030012);
+  EXPECT_EQ(fw::StoredVariableId(t, 3), -1);  // word 4 is missing
+  fw::StoreVariableIdAt(t, 2, -1);
+  EXPECT_EQ(t, (std::vector<uint16_t>{8, 0x12, 0, 0xFFFF}));
+  EXPECT_EQ(fw::StoredVariableId(t, 2), int32_t(fw::kNoVariableId));
+  fw::StoreVariableIdAt(t, 3, 0x00050001);
+  EXPECT_EQ(t, (std::vector<uint16_t>{8, 0x12, 0, 0xFFFF}));
+}
+
 // A table named by a list entry, read again into the entry of the parallel list of tables.
 class ReloadTest : public helpers_test::SessionTest {
  protected:

@@ -119,6 +119,11 @@ TEST(AllItemsValidTest, OnlyAnUnknownStructureOrWrongValuesRefuse) {
       {{1, 1, -2, -1}, false},      // found after an item that was not received
   };
   for (const Case& c : cases) EXPECT_EQ(fw::AllItemsValid(c.states), c.valid) << ::testing::PrintToString(c.states);
+  // No bound on the list: an item past the 32nd counts as every other.
+  std::vector<int32_t> many(40, 1);
+  EXPECT_TRUE(fw::AllItemsValid(many));
+  many.back() = 0;
+  EXPECT_FALSE(fw::AllItemsValid(many));
 }
 
 TEST(CommandListTest, WholeRecordsAfterTheSizeWordGiveTheirFirstWords) {

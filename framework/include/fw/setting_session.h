@@ -177,7 +177,8 @@ class CSettingSession {
   // Values.
   bool ReadDataInt(const std::string& name, int32_t& value);
   bool ReadEngineRpm(int32_t& rpm);
-  bool ReadWordTable(const std::string& name, std::vector<uint16_t>& words);
+  bool ReadWordTable(const std::string& name, std::vector<uint16_t>& words,
+                     TableSizeRule rule = TableSizeRule::Exact);
   bool ReadIntTable(const std::string& name, std::vector<int32_t>& words);
   // The answer as it came: the caller owns `rec.data` and frees it (fw::FreeRecord).
   bool ReadRawData(const std::string& name, ValueRec& rec);

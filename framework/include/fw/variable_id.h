@@ -2,7 +2,10 @@
 // no variable.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace fw {
 
@@ -24,6 +27,20 @@ struct VariableIdWords {
 constexpr VariableIdWords StoreVariableId(int32_t id) {
   const uint32_t stored = id == -1 ? kNoVariableId : uint32_t(id);
   return {uint16_t(stored & 0xFFFF), uint16_t(stored >> 16)};
+}
+
+// The id held by words `lowWord` and `lowWord` + 1 of a table; -1 when the table does not hold both.
+inline int32_t StoredVariableId(std::span<const uint16_t> table, std::size_t lowWord) {
+  if (lowWord + 1 >= table.size()) return -1;
+  return IdOfWords(table[lowWord], table[lowWord + 1]);
+}
+// Stores `id` into those two words (-1 as kNoVariableId); a table that does not hold both is left
+// as it is.
+inline void StoreVariableIdAt(std::vector<uint16_t>& table, std::size_t lowWord, int32_t id) {
+  if (lowWord + 1 >= table.size()) return;
+  const VariableIdWords w = StoreVariableId(id);
+  table[lowWord] = w.low;
+  table[lowWord + 1] = w.high;
 }
 
 }  // namespace fw
