@@ -15,6 +15,10 @@ inline constexpr uint32_t kNoVariableId = 0xFFFF0000u;
 // The id held by the two words.
 constexpr int32_t IdOfWords(uint16_t low, uint16_t high) { return int32_t((uint32_t(high) << 16) | low); }
 
+// The id to link a map's scale input to from the two words: -1 (no input) for a low word of 0,
+// whatever the high word holds.
+constexpr int32_t InputIdOfWords(uint16_t low, uint16_t high) { return low != 0 ? IdOfWords(low, high) : -1; }
+
 // The two table words of a variable id, low word first: -1 is stored as kNoVariableId.
 struct VariableIdWords {
   uint16_t low = 0;
