@@ -2,28 +2,24 @@
 
 #include <utility>
 
+#include "fw/messages.h"
 #include "fw/setting_session.h"
+#include "fw/strategy_session.h"
 #include "fw/variable_id.h"
 
 namespace fw {
-namespace {
-
-int32_t StoredId(const std::vector<uint16_t>& table, std::size_t lowWord) {
-  if (lowWord + 1 >= table.size()) return -1;
-  return IdOfWords(table[lowWord], table[lowWord + 1]);
-}
-
-}  // namespace
 
 MapScaleDialog::MapScaleDialog(const void* owner, CSettingSession& session, MapScaleLayout layout)
     : Dialog(layout.templateId, owner),
       session_(session),
       layout_(std::move(layout)),
-      vertical_(*this, session, candidates_, layout_.verticalComboId, Rules()),
       horizontal_(*this, session, candidates_, layout_.horizontalComboId, Rules()) {
-  vertical_.SetStored(StoredId(layout_.table, layout_.verticalWord));
+  if (layout_.verticalWord) {
+    vertical_.emplace(*this, session, candidates_, layout_.verticalComboId, Rules());
+    vertical_->SetStored(StoredVariableId(layout_.table, *layout_.verticalWord));
+  }
   if (layout_.horizontalWord) {
-    horizontal_.SetStored(StoredId(layout_.table, *layout_.horizontalWord));
+    horizontal_.SetStored(StoredVariableId(layout_.table, *layout_.horizontalWord));
   } else {
     int32_t id = -1;
     session_.GetDataId(layout_.fixedHorizontalName, id);
@@ -37,6 +33,7 @@ ScaleComboRules MapScaleDialog::Rules() const {
   rules.mayChangeRestricted = layout_.fullAccess;
   rules.texts = {layout_.noDataText, layout_.noDataText};
   rules.selectLastEqual = layout_.selectLastEqual;
+  rules.probeNoData = layout_.probeNoData;
   rules.abandonCode = layout_.abandonCode;
   return rules;
 }
@@ -45,26 +42,55 @@ bool MapScaleDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   SetWindowText(layout_.title);
   CollectScaleCandidates(session_, layout_.masks, layout_.fullAccess, candidates_);
-  vertical_.Fill();
+  if (vertical_) vertical_->Fill();
   horizontal_.Fill();
-  vertical_.Listen();
+  if (vertical_) vertical_->Listen();
   horizontal_.Listen();
-  Item(layout_.horizontalComboId).Enable(layout_.horizontalWord.has_value());
+  if (!layout_.horizontalWord) Item(layout_.horizontalComboId).Enable(false);
   return true;
-}
-
-void MapScaleDialog::Store(std::size_t lowWord, int32_t id) {
-  if (lowWord + 1 >= layout_.table.size()) return;  // a table shorter than its header: nothing to store
-  const VariableIdWords w = StoreVariableId(id);
-  layout_.table[lowWord] = w.low;
-  layout_.table[lowWord + 1] = w.high;
 }
 
 void MapScaleDialog::OnOK() {
   Dialog::OnOK();
-  Store(layout_.verticalWord, vertical_.id);
-  if (layout_.horizontalWord) Store(*layout_.horizontalWord, horizontal_.id);
+  // A table shorter than its words keeps them.
+  if (vertical_) StoreVariableIdAt(layout_.table, *layout_.verticalWord, vertical_->id);
+  if (layout_.horizontalWord) StoreVariableIdAt(layout_.table, *layout_.horizontalWord, horizontal_.id);
   OnTableEdited(layout_.table);
+}
+
+namespace {
+
+MapScaleLayout StrategyLayout(std::u16string title, std::vector<uint16_t> table, const MapScaleDialogSetup& setup) {
+  MapScaleLayout layout;
+  layout.templateId = setup.templateId;
+  if (setup.vertical) {
+    layout.verticalComboId = setup.vertical->comboId;
+    layout.verticalWord = setup.vertical->lowWord;
+  }
+  layout.horizontalComboId = setup.horizontal.comboId;
+  layout.horizontalWord = setup.horizontal.lowWord;
+  layout.title = std::move(title);
+  layout.masks = setup.masks;
+  layout.fullAccess = setup.fullRights;
+  layout.noDataText = LoadResStringA(setup.noDataTextId);
+  layout.selectLastEqual = true;
+  layout.probeNoData = false;
+  layout.table = std::move(table);
+  return layout;
+}
+
+}  // namespace
+
+CZelCalMapDialog::CZelCalMapDialog(const void* owner, CStrategySession& session, std::u16string title,
+                                   std::vector<uint16_t> table, MapScaleDialogSetup setup)
+    : MapScaleDialog(owner, session, StrategyLayout(std::move(title), std::move(table), setup)), session_(session) {}
+
+void CZelCalMapDialog::OnTableEdited(const std::vector<uint16_t>& edited) {
+  // The session's table may have been replaced while the dialog was open: the copy is compared
+  // with the table as it stands now.
+  const std::string name = session_.tableName;
+  const std::vector<uint16_t> current = session_.table;
+  session_.WriteIfChanged(name, edited, current);
 }
 
 }  // namespace fw

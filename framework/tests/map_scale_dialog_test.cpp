@@ -161,6 +161,19 @@ TEST_F(MapScaleDialogTest, ATableTooShortForItsWordsStoresNothing) {
   EXPECT_EQ(dialog.edited, (std::vector<Words>{shortTable}));
 }
 
+// Without a vertical word the template's vertical combo is left as it is and its words are kept.
+TEST_F(MapScaleDialogTest, WithoutAVerticalInputOnlyTheHorizontalIsStored) {
+  fw::MapScaleLayout layout = Layout(StoredTable());
+  layout.verticalWord.reset();
+  MapDialog dialog(*session, std::move(layout));
+  const Shown shown = Run(dialog, {t::Pick(IDC_SCALE_HORIZONTAL, 3)}, t::PressOK(), ui::IDOK);
+  EXPECT_TRUE(shown.vertical.empty());
+  EXPECT_EQ(shown.horizontal, kOffered);
+  EXPECT_EQ(dialog.Vertical(), nullptr);
+  EXPECT_EQ(dialog.edited,
+            (std::vector<Words>{{14, kKept, Low(kAlphaId), High(kAlphaId), Low(kGearId), High(kGearId), kKept}}));
+}
+
 TEST_F(MapScaleDialogTest, CancelHandsNothingOver) {
   MapDialog dialog(*session, Layout(StoredTable()));
   Run(dialog, {t::Pick(IDC_SCALE_VERTICAL, 0)}, t::PressCancel(), ui::IDCANCEL);

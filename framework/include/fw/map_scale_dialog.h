@@ -16,6 +16,11 @@
 //
 // A map whose horizontal input follows a fixed variable leaves horizontalWord empty and names
 // that variable in fixedHorizontalName: its combo shows it, disabled, and OK stores nothing for it.
+// A map without a vertical input to choose leaves verticalWord empty: the template's vertical
+// combo stays as it is.
+//
+// The strategy plug-ins open CZelCalMapDialog below, which writes the edited table through the
+// strategy session's WriteIfChanged.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +37,7 @@
 namespace fw {
 
 class CSettingSession;
+class CStrategySession;
 
 struct MapScaleLayout {
   // The dialog's template and its two combos.
@@ -48,13 +54,14 @@ struct MapScaleLayout {
   std::string noDataText;
   // The combos' rules that differ between plug-ins (see ScaleComboRules).
   bool selectLastEqual = false;
+  bool probeNoData = true;
   int32_t abandonCode = plat::ui::CBN_CLOSEUP;
 
   // The working copy of the table (a plug-in may have repaired it), the low word of the vertical
   // input, and that of the horizontal one (high words follow); a word past the table's end keeps
   // its input as no variable and stores nothing.
   std::vector<uint16_t> table;
-  std::size_t verticalWord = 0;
+  std::optional<std::size_t> verticalWord;
   std::optional<std::size_t> horizontalWord;
   // Without horizontalWord: the variable the horizontal combo shows, disabled; its id is asked
   // of the host when the dialog is built.
@@ -69,8 +76,9 @@ class MapScaleDialog : public plat::ui::Dialog {
   bool OnInitDialog() override;
   void OnOK() override;
 
-  // The chosen inputs (the horizontal one, of a fixed input, that variable).
-  const ScaleCombo& Vertical() const { return vertical_; }
+  // The chosen inputs (the horizontal one, of a fixed input, that variable); no vertical one
+  // without its word.
+  const ScaleCombo* Vertical() const { return vertical_ ? &*vertical_ : nullptr; }
   const ScaleCombo& Horizontal() const { return horizontal_; }
 
  protected:
@@ -79,13 +87,48 @@ class MapScaleDialog : public plat::ui::Dialog {
 
  private:
   ScaleComboRules Rules() const;
-  void Store(std::size_t lowWord, int32_t id);
 
   CSettingSession& session_;
   MapScaleLayout layout_;
   std::vector<std::string> candidates_;
-  ScaleCombo vertical_;
+  std::optional<ScaleCombo> vertical_;
   ScaleCombo horizontal_;
+};
+
+// The strategy plug-ins' form of the dialog: one combo and the two table words (low word first)
+// that hold its variable's id.
+struct MapScaleInput {
+  int32_t comboId = 0;
+  std::size_t lowWord = 0;
+};
+
+struct MapScaleDialogSetup {
+  int32_t templateId = 0;
+  // The vertical scale is offered only when set (otherwise the template's combo stays as it is).
+  std::optional<MapScaleInput> vertical;
+  MapScaleInput horizontal;
+  int32_t noDataTextId = 0;
+  // Which variables are offered; a current variable in a restricted category stays for a user
+  // without full rights.
+  CandidateMasks masks;
+  bool fullRights = false;
+};
+
+// The last of several candidates of the current name is selected, and the "NO DATA" row stands
+// for no variable without asking the host. OK writes the edited copy if it differs from the
+// session's table as it stands then (the table may have been replaced while the dialog was open).
+class CZelCalMapDialog : public MapScaleDialog {
+ public:
+  // On `table`, a copy of the session's module table already prepared by the plug-in; every
+  // input's words lie inside it.
+  CZelCalMapDialog(const void* owner, CStrategySession& session, std::u16string title, std::vector<uint16_t> table,
+                   MapScaleDialogSetup setup);
+
+ protected:
+  void OnTableEdited(const std::vector<uint16_t>& edited) override;
+
+ private:
+  CStrategySession& session_;
 };
 
 }  // namespace fw
