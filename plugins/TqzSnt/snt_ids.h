@@ -75,6 +75,13 @@ inline constexpr int32_t IDS_FAST2_NOT_USED = 17532;
 inline constexpr int32_t IDS_STOP_TRY = 18900;
 inline constexpr int32_t IDS_START_TRY = 18901;
 
+// Conversion map creation.
+inline constexpr int32_t IDS_MAP_PART_UNUSABLE = 18020;
+inline constexpr int32_t IDS_MAP_UNUSABLE = 18021;
+inline constexpr int32_t IDS_MAP_CREATED = 18022;
+inline constexpr int32_t IDS_MAP_NON_LINEAR_FLOW = 18024;
+inline constexpr int32_t IDS_MAP_ORIGINAL_WRONG = 18025;
+
 // Help popups of the track dialog.
 inline constexpr int32_t IDS_HELP_TICK = 20000;
 inline constexpr int32_t IDS_HELP_PAUSE = 20001;
