@@ -75,6 +75,44 @@ inline constexpr int32_t IDS_FAST2_NOT_USED = 17532;
 inline constexpr int32_t IDS_STOP_TRY = 18900;
 inline constexpr int32_t IDS_START_TRY = 18901;
 
+// Measurement kind texts, one per kind bit.
+inline constexpr int32_t IDS_FIRST_KIND = 17600;
+
+// The conversion map dialog.
+inline constexpr int32_t IDD_MAP_VALUES = 1014;
+inline constexpr int32_t IDC_MAP_NAME = 1075;
+inline constexpr int32_t IDC_MAP_KIND = 1076;
+inline constexpr int32_t IDC_MAP_VALUE1 = 1077;
+inline constexpr int32_t IDC_MAP_LABEL1 = 1078;
+inline constexpr int32_t IDC_MAP_SPIN1 = 1079;  // four, the largest step first
+inline constexpr int32_t IDC_MAP_VALUE2 = 1083;
+inline constexpr int32_t IDC_MAP_LABEL2 = 1084;
+inline constexpr int32_t IDC_MAP_SPIN2 = 1085;
+inline constexpr int32_t IDC_MAP_NOTE = 1090;
+inline constexpr int32_t IDS_MAP_LABEL_POSITION = 18000;
+inline constexpr int32_t IDS_MAP_NOTE_POSITION = 18001;
+inline constexpr int32_t IDS_MAP_LABEL_ANGLE = 18002;
+inline constexpr int32_t IDS_MAP_NOTE_ANGLE = 18003;
+inline constexpr int32_t IDS_MAP_LABEL_RATIO = 18004;
+inline constexpr int32_t IDS_MAP_NOTE_RATIO = 18005;
+inline constexpr int32_t IDS_MAP_LABEL_PRESSURE = 18006;
+inline constexpr int32_t IDS_MAP_NOTE_PRESSURE = 18007;
+inline constexpr int32_t IDS_MAP_LABEL_TEMPERATURE = 18008;
+inline constexpr int32_t IDS_MAP_NOTE_TEMPERATURE = 18009;
+inline constexpr int32_t IDS_MAP_LABEL_AIR_FLOW = 18010;
+inline constexpr int32_t IDS_MAP_NOTE_AIR_FLOW = 18011;
+inline constexpr int32_t IDS_MAP_LABEL_AUXILIARY = 18012;
+inline constexpr int32_t IDS_MAP_NOTE_AUXILIARY = 18013;
+
+// The ratio dialog.
+inline constexpr int32_t IDD_RATIO_VALUES = 1015;
+inline constexpr int32_t IDC_RATIO_LOW = 1126;
+inline constexpr int32_t IDC_RATIO_LOW_SPIN = 1127;  // four, the largest step first
+inline constexpr int32_t IDC_RATIO_HIGH = 1132;
+inline constexpr int32_t IDC_RATIO_HIGH_SPIN = 1133;
+inline constexpr int32_t IDC_RATIO_NOTE = 1139;
+inline constexpr int32_t IDS_RATIO_NOTE = 18030;
+
 // Conversion map creation.
 inline constexpr int32_t IDS_MAP_PART_UNUSABLE = 18020;
 inline constexpr int32_t IDS_MAP_UNUSABLE = 18021;
