@@ -92,6 +92,8 @@ uint32_t g_handle = 0;
 
 devhost::Plugin& PluginUnderTest(const Target& target) { return TheTarget(target); }
 
+devhost::Host& RunsHost() { return TheHost(); }
+
 uint32_t PlayedHandle() { return g_handle; }
 
 void Play(const Target& target, Input& in,

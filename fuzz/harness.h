@@ -48,6 +48,9 @@ struct Target {
   std::string runKey;     // the name of the configuration descriptor the builder makes
 };
 
+// The host of the runs: after Play its log holds the calls of the run just played.
+devhost::Host& RunsHost();
+
 // The loaded plug-in of `target`, for host code that re-enters it while one of its dialogs is up.
 devhost::Plugin& PluginUnderTest(const Target& target);
 

@@ -251,9 +251,10 @@ bool CSettingSession::ReadDataInt(const std::string& name, int32_t& value) {
 
 bool CSettingSession::ReadEngineRpm(int32_t& rpm) { return BoxedReadInt(ACT_READ_DATA, "ENGINE_RPMMES_0", rpm); }
 
-bool CSettingSession::ReadWordTable(const std::string& name, std::vector<uint16_t>& words) {
+bool CSettingSession::ReadWordTable(const std::string& name, std::vector<uint16_t>& words, TableSizeRule rule) {
   HostAnswer a;
-  if (!BoxedRead(ACT_READ_DATA, name, AnswerForm::WordTable, a)) return false;
+  const AnswerForm form = rule == TableSizeRule::Exact ? AnswerForm::WordTable : AnswerForm::WordTableByCount;
+  if (!BoxedRead(ACT_READ_DATA, name, form, a)) return false;
   words = std::move(a.words);
   return true;
 }

@@ -46,7 +46,10 @@ bool DecodeAnswer(const ValueRec& rec, AnswerForm form, HostAnswer& out) {
       out.text.assign(reinterpret_cast<const char*>(p));
       return true;
     case AnswerForm::WordTable:
-      if (kind < 2 || kind % 2 != 0 || ReadU16(p) != uint32_t(kind)) return false;
+    case AnswerForm::WordTableByCount:
+      if (kind < 2 || kind % 2 != 0) return false;
+      if (form == AnswerForm::WordTable ? ReadU16(p) != uint32_t(kind) : ReadU16(p) / 2 != uint32_t(kind) / 2)
+        return false;
       out.words.resize(std::size_t(kind) / 2);
       for (std::size_t i = 0; i < out.words.size(); ++i) out.words[i] = ReadU16(p + 2 * i);
       return true;

@@ -67,9 +67,15 @@ CandidateMasks PidMapScaleMasks(const ScaleListMasks& m) { return {m.sel, m.sxc 
 
 void CollectScaleCandidates(CSettingSession& session, const CandidateMasks& masks, bool fullAccess,
                             std::vector<std::string>& candidates) {
-  candidates.clear();
   std::vector<std::string> names;
-  if (!session.ListDataNames(names)) return;
+  // An unreadable name list leaves no candidate.
+  if (!session.ListDataNames(names)) names.clear();
+  CollectScaleCandidates(session, masks, fullAccess, names, candidates);
+}
+
+void CollectScaleCandidates(CSettingSession& session, const CandidateMasks& masks, bool fullAccess,
+                            const std::vector<std::string>& names, std::vector<std::string>& candidates) {
+  candidates.clear();
   for (const auto& name : names)
     if (IsCandidate(session, name, masks, fullAccess)) candidates.push_back(name);
 }

@@ -204,6 +204,7 @@ void CSettingSession::ChangeNotice(const std::string& datum) {
     flags &= ~echo;  // the notice of the module's own write
     return;
   }
+  NoticeArrived(datum);
   int32_t count = 0;
   const bool changed = ReadChangeCount(datum, count) && count != 0;
   if (!changed && !ReloadsUnchanged(datum)) return;

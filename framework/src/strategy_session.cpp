@@ -2,6 +2,8 @@
 
 #include "fw/messages.h"
 #include "fw/report.h"
+#include "fw/table_shape.h"
+#include "fw/variable_id.h"
 
 namespace fw {
 
@@ -44,6 +46,25 @@ bool CStrategySession::ReadDescriptor(const std::string& runKey, std::size_t wor
                                       std::vector<int32_t>& descriptor) {
   if (!ReadIntTable(runKey, descriptor)) return false;
   return descriptor.size() == words && descriptor[0] / 4 == int32_t(words);
+}
+
+void CStrategySession::CheckScaleIdTable(CheckFindings& findings, const ScaleIdTableLayout& layout) {
+  if (!TableOfWords(table, layout.words)) {
+    findings.Add(layout.sizeFinding, CHECK_UNKNOWN_FORMAT);
+    return;
+  }
+  // The name look-ups may show boxes that let the host hand over a new table: the one checked is
+  // this copy.
+  const std::vector<uint16_t> t = table;
+  if (!SignatureAt(t, 1, layout.signature)) {
+    findings.Add(layout.signatureFinding, CHECK_UNKNOWN_FORMAT);
+    return;
+  }
+  std::string name;
+  for (const ScaleIdEntry& id : layout.ids) {
+    if (id.lowWord + 1 >= t.size() || t[id.lowWord] == 0) continue;
+    if (!GetDataNameById(IdOfWords(t[id.lowWord], t[id.lowWord + 1]), name)) findings.Add(id.unknownFinding, CHECK_ERRORS);
+  }
 }
 
 bool CStrategySession::DatumUsable(const std::string& datum) { return GetDataAccess(datum, false) != 0; }

@@ -119,6 +119,18 @@ TEST_F(CandidatesTest, AFailedAttributeReadShowsItsBoxAndSkipsTheName) {
   EXPECT_EQ(Collect(fw::PilotMapScaleMasks(kMasks), true), (Names{"V_SEL_SXC", "V_RXC", "V_SEL_PID"}));
 }
 
+// A given list is tested in its own order, without the document's name list; names that are no
+// candidate drop out.
+TEST_F(CandidatesTest, AGivenListIsTestedInItsOwnOrder) {
+  Names candidates{"STALE"};
+  fw::CollectScaleCandidates(*session, {SEL, 0}, true, Names{"V_SEL_PID", "V_RME", "M_SEL", "V_SEL"},
+                             candidates);
+  EXPECT_EQ(candidates, (Names{"V_SEL_PID", "V_SEL"}));
+  EXPECT_TRUE(CallsOf({fw::ACT_LIST_DATA_NAMES}).empty());
+  fw::CollectScaleCandidates(*session, {SEL, SXC}, false, Names{"V_SEL_SXC", "V_SEL"}, candidates);
+  EXPECT_EQ(candidates, (Names{"V_SEL"}));
+}
+
 TEST_F(CandidatesTest, AnUnreadableNameListLeavesNoCandidate) {
   FailWith(fw::ACT_LIST_DATA_NAMES, "", 1);
   EXPECT_TRUE(Collect(fw::PilotMapScaleMasks(kMasks), true).empty());
@@ -218,6 +230,17 @@ TEST(VariableIdWordsTest, NoVariableIsStoredAsLowZeroHighFfff) {
     EXPECT_EQ(w.low, c.low) << c.id;
     EXPECT_EQ(w.high, c.high) << c.id;
   }
+}
+
+TEST(VariableIdWordsTest, ATablesTwoWordsHoldAnIdOnlyWhenItHasBoth) {
+  std::vector<uint16_t> t{8, 0x12, 0x3, 0};
+  EXPECT_EQ(fw::StoredVariableId(t, 1), 0x00030012);
+  EXPECT_EQ(fw::StoredVariableId(t, 3), -1);  // word 4 is missing
+  fw::StoreVariableIdAt(t, 2, -1);
+  EXPECT_EQ(t, (std::vector<uint16_t>{8, 0x12, 0, 0xFFFF}));
+  EXPECT_EQ(fw::StoredVariableId(t, 2), int32_t(fw::kNoVariableId));
+  fw::StoreVariableIdAt(t, 3, 0x00050001);
+  EXPECT_EQ(t, (std::vector<uint16_t>{8, 0x12, 0, 0xFFFF}));
 }
 
 // A table named by a list entry, read again into the entry of the parallel list of tables.

@@ -8,10 +8,40 @@
 #include "fw/map_table.h"
 #include "fw/name_list.h"
 #include "fw/sensor_kind.h"
+#include "fw/table_shape.h"
+#include "fw/variable_id.h"
 
 namespace {
 
 using Words = std::vector<uint16_t>;
+
+TEST(TableShapeTest, CountsWordsAndMatchesSignatures) {
+  struct Count {
+    Words table;
+    std::size_t words;
+    bool fits;
+  };
+  for (const Count& c : {Count{{6, 1, 2}, 3, true}, Count{{7, 1, 2}, 3, true}, Count{{8, 1, 2}, 3, false},
+                         Count{{6, 1}, 3, false}, Count{{6, 1, 2, 3}, 3, false}, Count{{}, 0, false}})
+    EXPECT_EQ(fw::TableOfWords(c.table, c.words), c.fits) << c.table.size() << " " << c.words;
+
+  const uint16_t signature[] = {2, 3, 5};
+  struct Sig {
+    Words table;
+    std::size_t first;
+    bool matches;
+  };
+  for (const Sig& c : {Sig{{16, 2, 3, 5}, 1, true}, Sig{{16, 2, 3, 6}, 1, false}, Sig{{16, 2, 3}, 1, false},
+                       Sig{{2, 3, 5}, 0, true}, Sig{{16}, 2, false}})
+    EXPECT_EQ(fw::SignatureAt(c.table, c.first, signature), c.matches) << c.table.size() << " " << c.first;
+}
+
+TEST(VariableIdTest, AnInputIdWithALowWordOfZeroIsNoInput) {
+  EXPECT_EQ(fw::InputIdOfWords(0x4204, 0x0003), 0x00034204);
+  EXPECT_EQ(fw::InputIdOfWords(0, 0xFFFF), -1);
+  EXPECT_EQ(fw::InputIdOfWords(0, 0x0003), -1);
+  EXPECT_EQ(fw::InputIdOfWords(0xFFFF, 0xFFFF), -1);  // the id -1 itself
+}
 
 TEST(NameListTest, LooksUpEntriesByPositionAndName) {
   const fw::SessionNameList names{"CFG_0", "CFG_1", "CFG_0", ""};
@@ -89,6 +119,11 @@ TEST(AllItemsValidTest, OnlyAnUnknownStructureOrWrongValuesRefuse) {
       {{1, 1, -2, -1}, false},      // found after an item that was not received
   };
   for (const Case& c : cases) EXPECT_EQ(fw::AllItemsValid(c.states), c.valid) << ::testing::PrintToString(c.states);
+  // No bound on the list: an item past the 32nd counts as every other.
+  std::vector<int32_t> many(40, 1);
+  EXPECT_TRUE(fw::AllItemsValid(many));
+  many.back() = 0;
+  EXPECT_FALSE(fw::AllItemsValid(many));
 }
 
 TEST(CommandListTest, WholeRecordsAfterTheSizeWordGiveTheirFirstWords) {

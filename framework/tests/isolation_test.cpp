@@ -36,7 +36,8 @@ TEST(PluginExports, OnlyTheNamedEntriesAreExported) {
     if (!LinkerDefined(n)) exported.insert(n);
   EXPECT_EQ(exported, (std::set<std::string>{"TQZFIX100", "RUNSETFIX", "CLSSETFIX", "SAVSETFIX", "VALSETFIX",
                                              "DEBSETFIX", "RSTSETFIX", "FEMSETFIX", "ERRSETFIX", "CONSETFIX",
-                                             "DECSETFIX", "TIMSETFIX", "ACCSETFIX", "VALFIX", "tqz_resources"}));
+                                             "DECSETFIX", "TIMSETFIX", "ACCSETFIX", "VALFIX", "STAFIX",
+                                             "tqz_resources"}));
 
   std::set<std::string> satellite;
   for (const auto& n : DefinedDynamicSymbols(devhost::PluginPath("TqzFixFRA")))
@@ -75,6 +76,18 @@ TEST_F(IsolationTest, AFrenchPluginBesideAnEnglishOneKeepsItsOwnTexts) {
   english.Verb("RUNSETFIX", 1, "DESC");
   EXPECT_EQ(french.Format("VALFIX", 1, 1, 0, 0), "R\xE9glages d'essai");
   EXPECT_EQ(english.Format("VALFIX", 1, 1, 0, 0), "Fixture settings");
+}
+
+// A state formatter has no session: before any RUN and on no handle it speaks the language the
+// handshake chose, and each plug-in its own.
+TEST_F(IsolationTest, AStateFormatterSpeaksItsPluginsLanguageWithoutASession) {
+  host.settings.language = 1036;
+  auto& french = LoadPlugin("TqzFix");
+  auto& english = LoadPlugin("TqzFixTwin");
+  french.Handshake("TQZFIX100");
+  english.Handshake("TQZFIX100");
+  EXPECT_EQ(french.FormatState("STAFIX", 0x8000, 1), "R\xE9glages d'essai 32768 1");
+  EXPECT_EQ(english.FormatState("STAFIX", 5, 0), "Fixture settings 5 0");
 }
 
 }  // namespace

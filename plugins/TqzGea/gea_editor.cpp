@@ -92,12 +92,6 @@ bool CGeaEditor::OnHelp(const ui::HelpInfo& info) {
   return true;
 }
 
-int32_t HelpTable::TextOf(int32_t ctrlId) const {
-  for (const HelpRow& row : rows)
-    if (ctrlId >= row.first && ctrlId <= row.last) return row.text;
-  return otherwise;
-}
-
 const void* CGeaEditor::RecordingOwner() const { return plat::App::MainWindow(); }
 
 std::u16string CGeaEditor::RecordingTitle() const { return session.TitleWithMachine(IDS_RECORDING_TITLE); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/help_table.h"
 #include "gearbox_table.h"
 #include "plat/ui/dialog.h"
 #include "plat/ui/property_sheet.h"
@@ -20,18 +21,7 @@ class CGeaRecording;
 // How a gear name code is shown: "REVERSE", "NEUTRAL" or "Gear n".
 std::u16string GearDisplayName(uint16_t code);
 
-// One row of a help table: the controls from `first` to `last` show string `text`.
-struct HelpRow {
-  int32_t first;
-  int32_t last;
-  int32_t text;
-};
-// An editor's help: its rows, and the string of every other control.
-struct HelpTable {
-  std::vector<HelpRow> rows;
-  int32_t otherwise;
-  int32_t TextOf(int32_t ctrlId) const;
-};
+using fw::HelpTable;
 
 class CGeaEditor : public plat::ui::Dialog {
  public:

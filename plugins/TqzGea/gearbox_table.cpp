@@ -178,8 +178,7 @@ std::vector<GearWindow> ComputeGearWindows(std::span<const uint32_t> averages, V
 }
 
 int32_t StoredInputId(std::span<const uint16_t> table, std::size_t lowWord) {
-  if (lowWord + 1 >= table.size()) return -1;
-  return fw::IdOfWords(table[lowWord], table[lowWord + 1]);
+  return fw::StoredVariableId(table, lowWord);
 }
 
 bool InputIsNone(std::span<const uint16_t> table, std::size_t lowWord) {

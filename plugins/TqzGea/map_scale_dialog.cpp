@@ -62,14 +62,9 @@ bool CZelCalMapDialog::OnInitDialog() {
 void CZelCalMapDialog::OnOK() {
   Dialog::OnOK();
   const MapInputWords& words = WordsOf(mapIndex_);
-  auto store = [this](std::size_t lowWord, int32_t id) {
-    if (lowWord + 1 >= workTable_.size()) return;  // a table shorter than its header: nothing to store
-    const fw::VariableIdWords w = fw::StoreVariableId(id);
-    workTable_[lowWord] = w.low;
-    workTable_[lowWord + 1] = w.high;
-  };
-  store(words.vertical, vertical_.id);
-  if (StoresHorizontal()) store(*words.horizontal, horizontal_.id);
+  // A table shorter than its header keeps its words.
+  fw::StoreVariableIdAt(workTable_, words.vertical, vertical_.id);
+  if (StoresHorizontal()) fw::StoreVariableIdAt(workTable_, *words.horizontal, horizontal_.id);
   session_.ApplyMapScales(workTable_);
 }
 

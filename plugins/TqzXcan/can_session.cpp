@@ -19,6 +19,8 @@ fw::PluginTraits CanTraits(const CanVariant& variant) {
   t.report.heading = fw::ReportHeading::Numbered;
   t.report.headingId = IDS_FRAME_HEADING;
   t.report.itemsGrow = true;
+  // The variable list's labels are asked with an int 0.
+  t.labelAsQuery = true;
   return t;
 }
 

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "can_tables.h"
 #include "can_variant.h"
+#include "fw/action_dialog.h"
 #include "fw/setting_session.h"
 
 namespace auxcan {
@@ -83,8 +85,12 @@ class CCanSession : public fw::CSettingSession {
   // The machine (can_apply.cpp).
   std::vector<std::string> WatchedData() const override;
   void RequestMachineData() override;
-  // The edit (can_edit.cpp).
+  // The edit (can_edit.cpp): the full editor for a user with full rights, else the restricted one.
   int32_t EditRefusal(const fw::ActionKind& kind) const override;
+  std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
+  // Each build's own classes of the two editors, titled `title` (MakeCanEditor).
+  virtual std::unique_ptr<fw::ActionDialog> MakeFrameEditor(const std::u16string& title) = 0;
+  virtual std::unique_ptr<fw::ActionDialog> MakeBusTypeEditor(const std::u16string& title) = 0;
 
  private:
   bool ReadMasks();
@@ -110,5 +116,11 @@ class CCanSession : public fw::CSettingSession {
   void RequestUsedVariables();
   void SyncInitValues();
 };
+
+// An editor of class EditorT on the session's limits and frame table, owned by the main window.
+template <class EditorT>
+std::unique_ptr<fw::ActionDialog> MakeCanEditor(CCanSession& session, const std::u16string& title) {
+  return fw::MakeModalActionDialog<EditorT>(session, title, session.busLimits, session.frameTable);
+}
 
 }  // namespace auxcan

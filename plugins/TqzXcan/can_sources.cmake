@@ -9,4 +9,8 @@ set(TQZ_AUX_CAN_SOURCES
   ${TQZ_AUX_CAN_DIR}/can_apply.cpp
   ${TQZ_AUX_CAN_DIR}/can_notices.cpp
   ${TQZ_AUX_CAN_DIR}/can_edit.cpp
+  ${TQZ_AUX_CAN_DIR}/can_frames.cpp
+  ${TQZ_AUX_CAN_DIR}/can_frame_editor.cpp
+  ${TQZ_AUX_CAN_DIR}/can_frame_window.cpp
+  ${TQZ_AUX_CAN_DIR}/can_bus_dialog.cpp
   ${TQZ_AUX_CAN_DIR}/can_format.cpp)

@@ -1,4 +1,8 @@
-// The X-CAN plug-in: its variant of the auxiliary CAN sources, its module and its exports.
+// The X-CAN plug-in: its variant of the auxiliary CAN sources, its editors, its module and its
+// exports.
+#include "can_bus_dialog.h"
+#include "can_frame_editor.h"
+#include "can_ids.h"
 #include "can_session.h"
 #include "can_variant.h"
 #include "fw/module_def.h"
@@ -7,18 +11,35 @@ namespace tqzxcan {
 namespace {
 
 // The X-CAN bus: every bus type, the special dash-board types included.
-constexpr auxcan::CanVariant kXcanVariant{"TQZXCA", 0xFF00, "(XC%u) "};
+constexpr auxcan::CanVariant kXcanVariant{"TQZXCA", 0xFF00, "(XC%u) ", 1011, 1010, true, auxcan::IDS_TOO_MANY_FRAMES_X};
+
+class CZelCalXcnnDialog final : public auxcan::CCanFrameEditor {
+ public:
+  using CCanFrameEditor::CCanFrameEditor;
+};
+
+class CZelPosXcanDialog final : public auxcan::CCanBusTypeDialog {
+ public:
+  using CCanBusTypeDialog::CCanBusTypeDialog;
+};
 
 class CXcaSession final : public auxcan::CCanSession {
  public:
   CXcaSession(int32_t index, fw::CPluginApp& app) : CCanSession(index, app, kXcanVariant) {}
+
+ protected:
+  std::unique_ptr<fw::ActionDialog> MakeFrameEditor(const std::u16string& title) override {
+    return auxcan::MakeCanEditor<CZelCalXcnnDialog>(*this, title);
+  }
+  std::unique_ptr<fw::ActionDialog> MakeBusTypeEditor(const std::u16string& title) override {
+    return auxcan::MakeCanEditor<CZelPosXcanDialog>(*this, title);
+  }
 };
 
 fw::PluginModule<CXcaSession> theModule("TqzXcan", auxcan::CanTraits(kXcanVariant));
 
 }  // namespace
 }  // namespace tqzxcan
-
 using auxcan::CCanSession;
 using tqzxcan::theModule;
 

@@ -30,11 +30,6 @@ std::vector<uint16_t> RepairedCopy(const CSpeedSession& session) {
   return t;
 }
 
-int32_t StoredId(const std::vector<uint16_t>& t, std::size_t low) {
-  if (low + 1 >= t.size()) return -1;
-  return fw::IdOfWords(t[low], t[low + 1]);
-}
-
 }  // namespace
 
 CZelCalMapDialog::CZelCalMapDialog(const void* parent, CSpeedSession& session, std::u16string title, EditedMap map)
@@ -45,8 +40,8 @@ CZelCalMapDialog::CZelCalMapDialog(const void* parent, CSpeedSession& session, s
       table_(RepairedCopy(session)),
       vertical_(*this, session, candidates_, IDC_MAP_VERTICAL, Rules(session)),
       horizontal_(*this, session, candidates_, IDC_MAP_HORIZONTAL, Rules(session)) {
-  vertical_.SetStored(StoredId(table_, map_.verticalWord));
-  horizontal_.SetStored(StoredId(table_, map_.verticalWord + 2));
+  vertical_.SetStored(fw::StoredVariableId(table_, map_.verticalWord));
+  horizontal_.SetStored(fw::StoredVariableId(table_, map_.verticalWord + 2));
 }
 
 bool CZelCalMapDialog::OnInitDialog() {
@@ -63,14 +58,8 @@ bool CZelCalMapDialog::OnInitDialog() {
 
 void CZelCalMapDialog::OnOK() {
   Dialog::OnOK();
-  auto store = [this](std::size_t low, int32_t id) {
-    if (low + 1 >= table_.size()) return;
-    const fw::VariableIdWords w = fw::StoreVariableId(id);
-    table_[low] = w.low;
-    table_[low + 1] = w.high;
-  };
-  store(map_.verticalWord, vertical_.id);
-  store(map_.verticalWord + 2, horizontal_.id);
+  fw::StoreVariableIdAt(table_, map_.verticalWord, vertical_.id);
+  fw::StoreVariableIdAt(table_, map_.verticalWord + 2, horizontal_.id);
   session_.ApplyEditedTable(table_);
 }
 

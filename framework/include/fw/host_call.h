@@ -15,11 +15,17 @@ enum class AnswerForm {
   Int,        // kind -1, data not null
   Text,       // kind > 0, last byte 0
   WordTable,  // kind >= 1, even, equal to word 0
+  WordTableByCount,  // kind >= 1, even, word 0 / 2 (rounded down) equal to the word count
   IntTable,   // kind >= 1, multiple of 4, equal to word 0
   NameList,   // kind >= 1, last byte 0; split at every NUL, empty entries kept
   Pair,       // kind 8: two int32
   Any,        // any block with data (raw reads)
 };
+
+// What word 0 of a word table read must hold: its byte size exactly, or a byte size whose half,
+// rounded down, is the word count (tables whose checks compare word 0 / 2 with their size
+// themselves).
+enum class TableSizeRule { Exact, ByWordCount };
 
 struct HostAnswer {
   int32_t kind = 0;

@@ -67,6 +67,10 @@ class PluginModule {
   char* Format(uint32_t index, Fn&& format) {
     return FormatExport<SessionT>(state, index, std::forward<Fn>(format));
   }
+  template <class Fn>
+  char* FormatState(Fn&& format) {
+    return StateFormatExport(state, std::forward<Fn>(format));
+  }
 
   AppT app;
   plat::ModuleState state;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/host_call.h"
 #include "fw/item_mask.h"
 
 namespace fw {
@@ -29,7 +30,8 @@ ItemMask NameBits(const SessionNameList& names, const std::string& name);
 
 // Reads the word table named by entry i into entry i of `tables` (grown to the name list when
 // shorter). The read's result: a failure has shown the host error box and left the table as it
-// was. False without a call for an i outside the name list.
-bool ReloadTableAt(CSettingSession& session, const SessionNameList& names, SessionTableList& tables, int64_t i);
+// was. False without a call for an i outside the name list. `rule`: what word 0 must hold.
+bool ReloadTableAt(CSettingSession& session, const SessionNameList& names, SessionTableList& tables, int64_t i,
+                   TableSizeRule rule = TableSizeRule::Exact);
 
 }  // namespace fw

@@ -94,6 +94,10 @@ CandidateMasks PidMapScaleMasks(const ScaleListMasks& m);
 // and drops the name; an unreadable name list leaves the list empty.
 void CollectScaleCandidates(CSettingSession& session, const CandidateMasks& masks, bool fullAccess,
                             std::vector<std::string>& candidates);
+// The same test over `names`, in their order, instead of every datum of the document: a dialog
+// whose candidates come from a list of its own.
+void CollectScaleCandidates(CSettingSession& session, const CandidateMasks& masks, bool fullAccess,
+                            const std::vector<std::string>& names, std::vector<std::string>& candidates);
 
 // -1 when no datum bears the name (silent probe); otherwise its id, or -1 when the id read fails
 // (host error box).

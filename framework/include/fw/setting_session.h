@@ -15,7 +15,7 @@
 //    does not know (a module notice); it never takes the name of a framework method.
 //  - The hooks of the other verbs: RUN ResetRunState, LoadSetting, BuildReports, CheckSetting;
 //    CLS and SAV SettingInError (by default InError), ReleaseSetting, the reports'; VAL
-//    WatchesDatum, EchoBit, ReloadsUnchanged, ReloadDatum, CheckWaitsForEdit, CheckAfterChange;
+//    WatchesDatum, EchoBit, NoticeArrived, ReloadsUnchanged, ReloadDatum, CheckWaitsForEdit, CheckAfterChange;
 //    CON and DEC WatchedData, RequestMachineData.
 //  - The begin of an action runs: loaded? busy (RefuseBusyRequest, or the take-over of
 //    BusyRequest::TakeOver)? -> ResolveActionTarget -> SetEditMark(open) -> RefuseEdit (by
@@ -177,7 +177,8 @@ class CSettingSession {
   // Values.
   bool ReadDataInt(const std::string& name, int32_t& value);
   bool ReadEngineRpm(int32_t& rpm);
-  bool ReadWordTable(const std::string& name, std::vector<uint16_t>& words);
+  bool ReadWordTable(const std::string& name, std::vector<uint16_t>& words,
+                     TableSizeRule rule = TableSizeRule::Exact);
   bool ReadIntTable(const std::string& name, std::vector<int32_t>& words);
   // The answer as it came: the caller owns `rec.data` and frees it (fw::FreeRecord).
   bool ReadRawData(const std::string& name, ValueRec& rec);
@@ -299,6 +300,10 @@ class CSettingSession {
   // The bit set before the module writes the datum itself, so that the notice of that write is
   // skipped; 0 for data the module never writes on its own.
   virtual uint32_t EchoBit(const std::string& /*name*/) const { return 0; }
+  // VAL for one of the module's data, once the notice is known not to be the echo of the module's
+  // own write, before its change count is read: a module that keeps a record of the notices
+  // themselves (whatever the count) notes it here. By default nothing.
+  virtual void NoticeArrived(const std::string& /*name*/) {}
   // VAL: whether the datum is read again although the host counts no change of it (a count of 0,
   // or one that cannot be read); by default not.
   virtual bool ReloadsUnchanged(const std::string& /*name*/) const { return false; }

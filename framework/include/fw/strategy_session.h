@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,21 @@ class CheckFindings {
   int32_t state_ = CHECK_OK;
 };
 
+// A table that names scale variables: its word count, its signature from word 1, the finding of
+// each of those tests, and each id's low word (its high word follows) with the finding of an id
+// that names no datum.
+struct ScaleIdEntry {
+  std::size_t lowWord;
+  int32_t unknownFinding;
+};
+struct ScaleIdTableLayout {
+  std::size_t words;
+  std::span<const uint16_t> signature;
+  int32_t sizeFinding;
+  int32_t signatureFinding;
+  std::span<const ScaleIdEntry> ids;
+};
+
 class CStrategySession : public CSettingSession {
  public:
   using CSettingSession::CSettingSession;
@@ -81,6 +97,10 @@ class CStrategySession : public CSettingSession {
   // report gets the lines. True when no test failed.
   bool RunCheck(std::string datum, const std::function<void(CheckFindings&)>& tests,
                 const std::function<void()>& afterMarks = {});
+  // The tests of a table of `layout` (the session's `table`), for RunCheck: a wrong size or
+  // signature is CHECK_UNKNOWN_FORMAT and ends the tests; then every id whose low word is not 0
+  // must name a datum, else CHECK_ERRORS with its finding.
+  void CheckScaleIdTable(CheckFindings& findings, const ScaleIdTableLayout& layout);
   // The datum exists and its flag class is one the document keeps (0x40000000, 0x80000000 or
   // 0x88000000).
   bool DatumUsable(const std::string& datum);

@@ -73,4 +73,13 @@ char* FormatExport(plat::ModuleState& module, uint32_t index, Fn&& format) {
   return detail::AppOf(module).FormatDatum<SessionT>(index, std::forward<Fn>(format));
 }
 
+// A state formatter (raw value, relative flag): needs no session and reads nothing of the host.
+// `format` runs in the plug-in's module state, so the strings it loads are those of the current
+// resource language; the text is a new shared-allocator block (array form) that the host frees.
+template <class Fn>
+char* StateFormatExport(plat::ModuleState& module, Fn&& format) {
+  plat::ModuleScope scope(module);
+  return CPluginApp::NewText(format());
+}
+
 }  // namespace fw

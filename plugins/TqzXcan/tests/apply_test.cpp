@@ -182,6 +182,7 @@ TEST_F(XcanTest, TheEchoAwaitedOfAReplacementOutlivesTheEndOfAnEdit) {
   draft.initValues = devhost::Words{10, 1, 2, 3, 4};
   Write(draft, kOffline);
   Run(kOffline);  // the host sends no notice of the write yet
+  CancelNextEditor();
   Begin("ACT_XCAN", kOffline);
   ASSERT_EQ(EndKeys(), std::vector<std::string>{"ACT_XCAN"});
   host.ClearLog();

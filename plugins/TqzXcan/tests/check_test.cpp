@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"an emission slot of a category the user may not send",
                   [](XcanDocument& d) {
                     FrameDraft f = Emission();
-                    f.slots[0] = SlotOf(0x00021312);  // a bus variable: category 0
+                    d.pairs[2].category = 0;
+                    f.slots[0] = SlotOf(0x00021312);  // a bus variable of category 0
                     d.frames = Table({f});
                   },
                   {"Frame 1", kVariable, ""}, true},
@@ -266,6 +267,7 @@ TEST_F(XcanTest, AChangeDuringAnEditIsCheckedAtItsEnd) {
   XcanDocument draft;
   draft.frames = Table({Emission(5)});
   Loaded(draft);
+  CancelNextEditor();
   Begin("ACT_XCAN");
   ChangeTable("VAL", kFrames, Table({Emission()}));
   EXPECT_TRUE(ReportShown());  // the change waits for the end of the edit

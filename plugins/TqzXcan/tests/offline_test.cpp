@@ -94,6 +94,7 @@ TEST_F(OfflineTest, UntilATableIsAcceptedEveryCheckIsTheFullOne) {
 TEST_F(OfflineTest, AChangeCheckedAtTheEndOfAnEditIsCheckedInFull) {
   host.settings.endActions = devhost::Delivery::Held;
   Accepted();
+  CancelNextEditor();
   Begin("ACT_XCAN", kOffline);
   ChangeTable("VAL", kFrames, EmissionTable(5), kOffline);
   host.ReleaseHeld();

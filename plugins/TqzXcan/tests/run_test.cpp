@@ -132,14 +132,21 @@ TEST_F(XcanTest, ABeginOnATableOfUnknownLayoutIsNotRefused) {
   XcanDocument draft;
   draft.frames = {10, 0, 0x2000, 0, 0};  // a mask type the record does not have
   Loaded(draft);
+  // The editor opens on the empty table after announcing it.
+  ExpectBox(std::string(build.editorTitle) +
+            "\nAuxiliary X-CAN bus original configuration have been canceled due to some some irrecoverable "
+            "configuration errors\nThe machine or other devices connected on the auxiliary CAN bus could not work "
+            "as desired");
+  CancelNextEditor();
   Begin("ACT_XCAN");
-  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(EndKeys(), std::vector<std::string>{"ACT_XCAN"});
 }
 
 TEST_F(XcanTest, ABusyBeginWithTheRunningKeyGetsTheBoxAloneAndWithAnotherKeyItsEnd) {
   host.settings.endActions = devhost::Delivery::Held;  // the action runs until its RST comes
   Loaded({});
+  CancelNextEditor();
   Begin("ACT_XCAN");
   ASSERT_EQ(EndKeys(), std::vector<std::string>{"ACT_XCAN"});
   ExpectBox(Boxed(kAnotherAction));

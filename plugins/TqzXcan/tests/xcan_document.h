@@ -36,6 +36,7 @@ struct PairDraft {
   int32_t initId = 0;
   int32_t initValue = 0;
   std::vector<std::string> titles{"Title", "Short title"};
+  int32_t category = kSel;  // the bus variable's: offered to reception slots
 };
 
 // One slot of a frame: a variable id (NO_VARIABLE_ID by default), its value and its byte position.
@@ -113,6 +114,7 @@ struct XcanDocument {
   std::optional<devhost::Words> initValues;
   std::optional<devhost::Ints> record;
   int32_t frameFlags = devhost::kFlagsMarked;
+  std::string verbSuffix = "XCA";  // the plug-in whose notices the tables name
   int32_t initFlags = devhost::kFlagsMarked;
 };
 
@@ -154,7 +156,7 @@ inline void XcanDocument::AddTo(devhost::Document& doc) const {
   frameTable.kind = 1;
   frameTable.value = frames;
   frameTable.flags = frameFlags;
-  frameTable.notices = devhost::Names{"VALSETXCA"};
+  frameTable.notices = devhost::Names{"VALSET" + verbSuffix};
   doc.Add(frameTable);
   devhost::Datum init;
   init.name = kInitValues;
@@ -162,7 +164,7 @@ inline void XcanDocument::AddTo(devhost::Document& doc) const {
   init.kind = 1;
   init.value = InitValues();
   init.flags = initFlags;
-  init.notices = devhost::Names{"VERSETXCA"};
+  init.notices = devhost::Names{"VERSET" + verbSuffix};
   doc.Add(init);
   for (const PairDraft& p : pairs) {
     devhost::Datum v;
@@ -171,6 +173,8 @@ inline void XcanDocument::AddTo(devhost::Document& doc) const {
     v.value = int32_t(0);
     v.flags = devhost::kFlagsPlain;
     v.titles = p.titles;
+    v.category = p.category;
+    v.label = p.name + " value";
     doc.Add(v);
     devhost::Datum i;
     i.name = p.initName;
@@ -185,6 +189,7 @@ inline void XcanDocument::AddTo(devhost::Document& doc) const {
   sent.value = int32_t(0);
   sent.flags = devhost::kFlagsPlain;
   sent.category = kSel;
+  sent.label = "Engine speed";
   doc.Add(sent);
 }
 

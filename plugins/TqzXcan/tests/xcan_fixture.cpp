@@ -6,9 +6,16 @@ namespace xcantest {
 
 void XcanTest::SetUp() {
   HostTest::SetUp();
-  plugin = &LoadPlugin("TqzXcan");
-  plugin->Handshake("TQZXCA100");
+  plugin = &LoadPlugin(build.library);
+  plugin->Handshake(std::string("TQZ") + build.letters + "100");
   host.ClearLog();
+}
+
+XcanDocument XcanTest::Draft() const {
+  XcanDocument d;
+  d.verbSuffix = build.letters;
+  d.busTypes = build.busTypes;
+  return d;
 }
 
 devhost::Document& XcanTest::Write(const XcanDocument& document, uint32_t h) {
@@ -26,10 +33,10 @@ devhost::Document& XcanTest::Loaded(const XcanDocument& document, uint32_t h) {
 }
 
 void XcanTest::Verb(const std::string& verb, uint32_t h, const std::string& key) {
-  plugin->Verb(verb + "SETXCA", h, key);
+  plugin->Verb(verb + "SET" + build.letters, h, key);
 }
 
-bool XcanTest::Save(uint32_t h) { return plugin->Save("SAVSETXCA", h, kRunKey); }
+bool XcanTest::Save(uint32_t h) { return plugin->Save(std::string("SAVSET") + build.letters, h, kRunKey); }
 
 void XcanTest::ChangeTable(const std::string& verb, const std::string& name, const devhost::Words& value,
                            uint32_t h) {
@@ -40,10 +47,15 @@ void XcanTest::ChangeTable(const std::string& verb, const std::string& name, con
 }
 
 std::string XcanTest::Format(uint32_t h, int32_t id, int32_t raw, int32_t relative) {
-  return plugin->Format("VALXCAN", h, id, raw, relative);
+  return plugin->Format(build.formatter, h, id, raw, relative);
 }
 
 void XcanTest::ExpectBox(const std::string& text) { plat::ui::test::Script::Instance().Box(text); }
+
+void XcanTest::CancelNextEditor() {
+  plat::ui::test::Script::Instance().OnDialog(plat::ui::test::DialogMatch::Template(build.fullEditor),
+                                              {plat::ui::test::PressCancel()});
+}
 
 std::vector<std::string> XcanTest::ReportRows() {
   return devhost::ListRows(plat::ui::test::Desktop::FindByTitle(kReportTitle), kReportList);

@@ -28,14 +28,31 @@ inline constexpr const char* kAnotherAction =
 inline constexpr const char* kReportTitle = "Auxiliary X-CAN configuration errors ECU-1";
 inline constexpr int32_t kReportList = 1001;
 
+// The plug-in a test drives: its library, the letters of its exports, its formatter.
+struct CanBuild {
+  const char* library;
+  const char* letters;
+  const char* formatter;
+  int32_t fullEditor;  // the editors' templates
+  int32_t busEditor;
+  const char* editorTitle;
+  int32_t busTypes;  // every bus type the plug-in's records may allow
+};
+inline constexpr CanBuild kXcanBuild{"TqzXcan", "XCA", "VALXCAN", 1011, 1010, "Auxiliary X-CAN setting ECU-1", 0xFF00};
+inline constexpr CanBuild kZcanBuild{"TqzZcan", "ZCA", "VALZCAN", 1012, 1011, "Auxiliary Z-CAN setting ECU-1", 0xF800};
+
 class XcanTest : public devhost::HostTest {
  protected:
+  explicit XcanTest(const CanBuild& build_ = kXcanBuild) : build(build_) {}
   void SetUp() override;
+  // A document of the plug-in under test.
+  XcanDocument Draft() const;
 
   // Writes the document on handle h and empties the log.
   devhost::Document& Write(const XcanDocument& document, uint32_t h = kLive);
   // The document written and RUN, with the log and the journal emptied.
-  devhost::Document& Loaded(const XcanDocument& document = {}, uint32_t h = kLive);
+  devhost::Document& Loaded(const XcanDocument& document, uint32_t h = kLive);
+  devhost::Document& Loaded() { return Loaded(Draft()); }
 
   // "RUN" -> RUNSETXCA ...: the verb with the key.
   void Verb(const std::string& verb, uint32_t h, const std::string& key);
@@ -49,6 +66,8 @@ class XcanTest : public devhost::HostTest {
   std::string Format(uint32_t h, int32_t id, int32_t raw, int32_t relative = 0);
 
   void ExpectBox(const std::string& text);
+  // The user cancels the next full frame editor.
+  void CancelNextEditor();
   std::vector<std::string> ReportRows();
   bool ReportShown();
 
@@ -57,6 +76,7 @@ class XcanTest : public devhost::HostTest {
   // The int values sent with ACT_ENABLE_DATA for a datum, in order.
   std::vector<int32_t> Enabled(const std::string& name) const;
 
+  const CanBuild& build;
   devhost::Plugin* plugin = nullptr;
 };
 

@@ -1,0 +1,31 @@
+// String, dialog and control ids of the deceleration cut-off plug-in's resources that the code
+// names.
+#pragma once
+
+#include <cstdint>
+
+namespace tqzcou {
+
+// The report window.
+inline constexpr int32_t IDD_REPORT = 1010;
+inline constexpr int32_t IDC_REPORT_GROUP = 1000;
+inline constexpr int32_t IDC_REPORT_LIST = 1001;
+inline constexpr int32_t IDS_REPORT_TITLE = 17100;
+
+// The edit refusal of a scale table not received yet.
+inline constexpr int32_t IDS_NOT_RECEIVED = 17017;
+
+// Check findings.
+inline constexpr int32_t IDS_FORMAT_NOT_KNOWN = 18000;
+inline constexpr int32_t IDS_STRUCTURE_UNKNOWN = 18001;
+inline constexpr int32_t IDS_VERTICAL_UNKNOWN = 18002;
+inline constexpr int32_t IDS_HORIZONTAL_UNKNOWN = 18003;
+
+// The map-scale dialog.
+inline constexpr int32_t IDD_MAP_SCALE = 1011;
+inline constexpr int32_t IDS_DIALOG_TITLE = 17200;
+inline constexpr int32_t IDS_NO_DATA = 17700;
+inline constexpr int32_t IDC_VERTICAL_COMBO = 1022;
+inline constexpr int32_t IDC_HORIZONTAL_COMBO = 1023;
+
+}  // namespace tqzcou

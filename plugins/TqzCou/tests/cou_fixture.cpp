@@ -1,0 +1,1 @@
+#include "cou_fixture.h"
