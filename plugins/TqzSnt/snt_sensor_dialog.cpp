@@ -246,6 +246,15 @@ void CSensorDialog::BindKindCombo(int32_t comboId, SensorChannel& channel) {
   });
 }
 
+void CSensorDialog::BindTypeCombo(int32_t comboId, SensorChannel& channel) {
+  BindCombo(comboId, &SensorChannel::rememberedType, channel, [this, &channel](int32_t) {
+    const std::size_t now = std::size_t(channel.rememberedType);
+    uint16_t* type = Words(channel.which).type;
+    if (type != nullptr && now < channel.typeItems.size()) *type = channel.typeItems[now];
+    channel.map.clear();
+  });
+}
+
 void CSensorDialog::RestoreKind(SntMeasure* measure) {
   if (measure != nullptr) measure->kindMask = measure->originalKindMask;
 }

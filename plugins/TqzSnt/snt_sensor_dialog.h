@@ -106,6 +106,8 @@ class CSensorDialog : public fw::ScrollableDialog {
                  std::function<void(int32_t selection)> act);
   void BindVariableCombo(int32_t comboId, SensorChannel& channel);
   void BindKindCombo(int32_t comboId, SensorChannel& channel);
+  // A fast channel's type drop-down.
+  void BindTypeCombo(int32_t comboId, SensorChannel& channel);
   static void RestoreKind(SntMeasure* measure);
   static bool LacksSensorKind(const SntMeasure* measure);
 

@@ -54,18 +54,10 @@ CCnfSerEc0::CCnfSerEc0(const void* parent, CSntSession& owner, SntTrackTable& ca
 bool CCnfSerEc0::OnInitDialog() {
   BindVariableCombo(IDC_FAST1_VARIABLE_COMBO, fastChannel1);
   BindKindCombo(IDC_FAST1_KIND_COMBO, fastChannel1);
-  BindCombo(IDC_FAST1_TYPE_COMBO, &SensorChannel::rememberedType, fastChannel1, [this](int32_t) {
-    const std::size_t now = std::size_t(fastChannel1.rememberedType);
-    if (now < fastChannel1.typeItems.size()) track.fastChannel1Type = fastChannel1.typeItems[now];
-    fastChannel1.map.clear();
-  });
+  BindTypeCombo(IDC_FAST1_TYPE_COMBO, fastChannel1);
   BindVariableCombo(IDC_FAST2_VARIABLE_COMBO, fastChannel2);
   BindKindCombo(IDC_FAST2_KIND_COMBO, fastChannel2);
-  BindCombo(IDC_FAST2_TYPE_COMBO, &SensorChannel::rememberedType, fastChannel2, [this](int32_t) {
-    const std::size_t now = std::size_t(fastChannel2.rememberedType);
-    if (now < fastChannel2.typeItems.size()) track.fastChannel2Type = fastChannel2.typeItems[now];
-    fastChannel2.map.clear();
-  });
+  BindTypeCombo(IDC_FAST2_TYPE_COMBO, fastChannel2);
   BindVariableCombo(IDC_SLOW_VARIABLE_COMBO, slowChannel);
   BindKindCombo(IDC_SLOW_KIND_COMBO, slowChannel);
   OnClicked(IDC_FAST1_MAP, [this] { CreateChannelMap(fastChannel1); });
