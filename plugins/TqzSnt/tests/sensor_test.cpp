@@ -95,8 +95,9 @@ class SensorTest : public SntTest {
  protected:
   // Track 1 of a document with every measure, its dialog opened; `inTrack` and `inSensor` are
   // what the person does in the track dialog and in the sensor dialog.
+  // `inSensorAgain`, when given, is what the person does when the sensor dialog opens a second time.
   void Open(const devhost::Words& track, std::vector<step::Step> inSensor, std::vector<step::Step> inTrack = {},
-            uint32_t h = kOffline) {
+            uint32_t h = kOffline, std::vector<step::Step> inSensorAgain = {}) {
     SntDocument draft;
     draft.tracks[0] = track;
     devhost::Ints list = {0, kMeasureId, 0x800, kMeasureMapId};
@@ -131,6 +132,8 @@ class SensorTest : public SntTest {
     if (inTrack.empty()) trackSteps.push_back(step::PressCancel());
     Person(std::move(trackSteps));
     step::Script::Instance().OnDialog(step::DialogMatch::Template(kSensorDialog), std::move(inSensor));
+    if (!inSensorAgain.empty())
+      step::Script::Instance().OnDialog(step::DialogMatch::Template(kSensorDialog), std::move(inSensorAgain));
     Begin(0, h);
   }
   step::Step Items(int32_t id, Rows& into) {
@@ -295,6 +298,33 @@ TEST_F(SensorTest, AnAuxiliaryMeasureWithoutItsKindIsAskedForItUntilOneIsChosen)
   const devhost::Words written = WrittenTrack();
   ASSERT_EQ(written.size(), 40u);
   EXPECT_EQ(written[kAuxiliaryKinds], 12);  // the kind the auxiliary measurement reads
+}
+
+TEST_F(SensorTest, TwoAuxiliaryMeasuresSwappedKeepTheChosenKind) {
+  devhost::Words track = C0Track(1, Named("Analog auxiliary").id);
+  track[kAuxiliaryKinds] = 12;  // it reads an absolute pressure sensor
+  Rows kinds;
+  Open(track, {step::Pick(kFast1Combo, "Resistive auxiliary"), Items(kFast1Kind, kinds), step::PressOK()},
+       {step::PressOK()});
+  EXPECT_EQ(kinds, (Rows{"Resistive auxiliary measurement", "Absolute pressure measurement"}));
+  EXPECT_TRUE(Boxes().empty());
+  const devhost::Words written = WrittenTrack();
+  ASSERT_EQ(written.size(), 40u);
+  EXPECT_EQ(written[word::kFast1Variable], uint16_t(Named("Resistive auxiliary").id & 0xFFFF));
+  EXPECT_EQ(written[kAuxiliaryKinds], 12);
+}
+
+TEST_F(SensorTest, CancelLeavesTheMeasuresWithTheirLoadedKinds) {
+  // A kind chosen and cancelled is not the measure's when the dialog opens again.
+  Box(Boxed(kFast1KindMissing));
+  Box(Boxed(kFast1KindMissing));
+  Open(C0Track(1, Named("Analog auxiliary").id),
+       {step::Pick(kFast1Kind, "Absolute pressure measurement"), step::PressCancel()},
+       {step::Click(kConfigure), step::PressOK()}, kOffline, {step::PressCancel()});
+  const auto boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  const devhost::Words written = WrittenTrack();
+  EXPECT_TRUE(written.empty());  // nothing changed in the track dialog
 }
 
 TEST_F(SensorTest, AnotherFastChannel1VariableEmptiesTheOtherChannels) {
