@@ -10,6 +10,13 @@ namespace fw {
 
 CZelCalMapDialog::CZelCalMapDialog(const void* owner, CStrategySession& session, std::u16string title,
                                    std::vector<uint16_t> table, MapScaleDialogSetup setup)
+    : CZelCalMapDialog(owner, static_cast<CSettingSession&>(session), std::move(title), std::move(table),
+                       std::move(setup)) {
+  strategy_ = &session;
+}
+
+CZelCalMapDialog::CZelCalMapDialog(const void* owner, CSettingSession& session, std::u16string title,
+                                   std::vector<uint16_t> table, MapScaleDialogSetup setup)
     : Dialog(setup.templateId, owner),
       session_(session),
       title_(std::move(title)),
@@ -29,9 +36,8 @@ ScaleComboRules CZelCalMapDialog::Rules() const {
   rules.mayChangeRestricted = setup_.fullRights;
   const std::string noData = LoadResStringA(setup_.noDataTextId);
   rules.texts = {noData, noData};
-  rules.selectLastEqual = true;
-  // The "NO DATA" row stands for no variable without asking the host.
-  rules.probeNoData = false;
+  rules.selectLastEqual = setup_.selectLastEqual;
+  rules.probeNoData = setup_.probeNoData;
   return rules;
 }
 
@@ -62,11 +68,16 @@ void CZelCalMapDialog::OnOK() {
   Dialog::OnOK();
   if (vertical_) Store(*setup_.vertical, vertical_->id);
   Store(setup_.horizontal, horizontal_.id);
+  if (setup_.store) {
+    setup_.store(copy_);
+    return;
+  }
+  if (!strategy_) return;
   // The session's table may have been replaced while the dialog was open: the copy is compared
   // with the table as it stands now.
-  const std::string name = session_.tableName;
-  const std::vector<uint16_t> current = session_.table;
-  session_.WriteIfChanged(name, copy_, current);
+  const std::string name = strategy_->tableName;
+  const std::vector<uint16_t> current = strategy_->table;
+  strategy_->WriteIfChanged(name, copy_, current);
 }
 
 }  // namespace fw

@@ -2,12 +2,23 @@
 // what its OK writes. The common flow (loaded, busy, dialog, transmission, end, RST) is the
 // framework's.
 #include "cmp_action.h"
-#include "cmp_dialog.h"
 #include "cmp_ids.h"
 #include "cmp_session.h"
 #include "fw/action_dialog.h"
+#include "fw/map_scale_dialog.h"
 
 namespace tqzcmp {
+namespace {
+
+// The command's table with its signature set right, so that the next OK repairs a wrong one.
+std::vector<uint16_t> WorkingCopy(std::vector<uint16_t> t) {
+  t[1] = 2;
+  t[2] = 3;
+  t[3] = 5;
+  return t;
+}
+
+}  // namespace
 
 bool CCmpSession::ResolveActionTarget(const fw::ActionKind& /*kind*/, const std::string& key) {
   std::string map;
@@ -39,7 +50,20 @@ std::unique_ptr<fw::ActionDialog> CCmpSession::MakeEditDialog(const fw::ActionKi
   std::u16string title = LabelTitle(config, IDS_DIALOG_TITLE);
   // The label's box may have let the host close the setting.
   if (!TableComplete(std::size_t(actionCommand))) return nullptr;
-  return fw::MakeModalActionDialog<CZelCalMapDialog>(*this, std::move(title), actionCommand);
+  fw::MapScaleDialogSetup setup;
+  setup.templateId = IDD_MAP_SCALE;
+  setup.vertical = fw::MapScaleInput{IDC_MAP_VERTICAL, 4};
+  setup.horizontal = fw::MapScaleInput{IDC_MAP_HORIZONTAL, 6};
+  setup.noDataTextId = IDS_NO_DATA;
+  setup.masks = fw::PidMapScaleMasks(masks);
+  setup.fullRights = highAccess;
+  // The first candidate of the current name is selected; "NO DATA" is looked up like any name.
+  setup.selectLastEqual = false;
+  setup.probeNoData = true;
+  setup.store = [this](const std::vector<uint16_t>& edited) { StoreEditedTable(edited); };
+  return fw::MakeModalActionDialog<fw::CZelCalMapDialog>(static_cast<fw::CSettingSession&>(*this), std::move(title),
+                                                         WorkingCopy(commandTables[std::size_t(actionCommand)]),
+                                                         std::move(setup));
 }
 
 void CCmpSession::SetEditMark(const fw::ActionKind& kind, bool open) {

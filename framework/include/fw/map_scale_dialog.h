@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 
 namespace fw {
 
+class CSettingSession;
 class CStrategySession;
 
 // One scale combo and the two table words (low word first) that hold its variable's id.
@@ -35,6 +37,14 @@ struct MapScaleDialogSetup {
   // without full rights.
   CandidateMasks masks;
   bool fullRights = false;
+  // When several candidates bear the current name: the last one is selected, else the first.
+  bool selectLastEqual = true;
+  // The "NO DATA" row chosen: its id is looked up under its text like any name, or taken as -1
+  // without asking the host.
+  bool probeNoData = false;
+  // Where the OK hands the edited copy; when empty, to the strategy session's write-if-changed
+  // of its module table.
+  std::function<void(const std::vector<uint16_t>&)> store;
 };
 
 class CZelCalMapDialog : public plat::ui::Dialog {
@@ -42,6 +52,9 @@ class CZelCalMapDialog : public plat::ui::Dialog {
   // On `table`, a copy of the session's module table already prepared by the plug-in; every
   // input's words lie inside it.
   CZelCalMapDialog(const void* owner, CStrategySession& session, std::u16string title, std::vector<uint16_t> table,
+                   MapScaleDialogSetup setup);
+  // For a session that keeps its edited tables itself: `setup.store` takes the OK's copy.
+  CZelCalMapDialog(const void* owner, CSettingSession& session, std::u16string title, std::vector<uint16_t> table,
                    MapScaleDialogSetup setup);
 
   bool OnInitDialog() override;
@@ -53,7 +66,8 @@ class CZelCalMapDialog : public plat::ui::Dialog {
   int32_t StoredId(const MapScaleInput& input) const;
   void Store(const MapScaleInput& input, int32_t id);
 
-  CStrategySession& session_;
+  CSettingSession& session_;
+  CStrategySession* strategy_ = nullptr;
   std::u16string title_;
   std::vector<uint16_t> copy_;
   MapScaleDialogSetup setup_;
