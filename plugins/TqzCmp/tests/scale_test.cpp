@@ -186,3 +186,38 @@ TEST_F(ScaleTest, AfterCloseTheActionIsRefused) {
 
 }  // namespace
 }  // namespace cmptest
+
+namespace cmptest {
+namespace {
+
+TEST_F(ScaleTest, ATableReReadWithoutItsCheckIsUnlinkedAndRefused) {
+  devhost::Document& doc = Load(CmpDocument());
+  doc.At(Config(0)).flags = devhost::kFlagsPlain;
+  ChangeTable(0, devhost::Words{14, 2, 3, 5, Low(kPedal.id), High(kPedal.id), 0});
+  EXPECT_TRUE(MarksSent(Config(0)).empty());
+  EXPECT_EQ(TextsWritten(State(0)), std::vector<std::string>{kErrorState});
+  EXPECT_EQ(InputsSent(Map(0)), (std::vector<InputSet>{{fw::ACT_SET_MAP_VINPUT, Map(0), -1},
+                                                       {fw::ACT_SET_MAP_HINPUT, Map(0), -1}}));
+  const std::string box = Boxed(Label(0) + "\n" + kFormatUnknown);
+  ExpectBox(box);
+  BeginScale(Key(0));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{box});
+  EXPECT_EQ(EndKeys(), Keys{Key(0)});
+}
+
+TEST_F(ScaleTest, ATransmissionErrorIsShownAndEndsTheAction) {
+  devhost::Document& doc = Load(CmpDocument());
+  OnMapDialog({step::Pick(kVerticalCombo, 0), step::PressOK()});
+  BeginScale(Key(0));
+  ASSERT_EQ(TransmittedNames(), std::vector<std::string>{Config(0)});
+  doc.At(Config(0)).errorCode = 3;
+  doc.At(Config(0)).errorText = "Timeout";
+  const std::string box = Boxed("Final transmission error\nTimeout\nAction aborted");
+  ExpectBox(box);
+  Call("ERRSETCMP", Config(0));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{box});
+  EXPECT_EQ(EndKeys(), Keys{Key(0)});
+}
+
+}  // namespace
+}  // namespace cmptest
