@@ -233,5 +233,24 @@ TEST_F(RefTest, UnloadingWithAnOpenDialogLeavesNoWindow) {
   EXPECT_EQ(step::Desktop::LiveWindows(), 0u);
 }
 
+TEST_F(RefTest, AFailedTransmissionShowsItsErrorAndEndsTheTuning) {
+  Scene();
+  Ref("DEB", "PHE", kPheKey);
+  Act(1013, {step::Spin(1101, SpinDirection::Up)});
+  ExpectBox(Boxed("Final transmission error\nLink lost\nAction aborted"));
+  ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Error(3, "Link lost")));
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kPheKey});
+}
+
+TEST_F(RefTest, ADatumNotReceivedFromTheMachineRefusesTheTuning) {
+  Scene();
+  host.Doc(kLive).At(kTdc).flags = 0x20000000;
+  ExpectBox(Boxed(kNotReceived));
+  Ref("DEB", "PMH", kPmhKey);
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kPmhKey});
+  EXPECT_EQ(step::Desktop::FindByTemplate(1003), nullptr);
+  EXPECT_TRUE(Written(kFixedPhase).empty());
+}
+
 }  // namespace
 }  // namespace caltest
