@@ -38,6 +38,10 @@ PLAT_EXPORT void HOSTAPI SAVSETTUR(uint32_t h, const char* k) { theModule.Verb<&
 PLAT_EXPORT void HOSTAPI VALSETTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::PackChanged>(h, k); }
 PLAT_EXPORT void HOSTAPI SENSETTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::SensorsChanged>(h, k); }
 PLAT_EXPORT void HOSTAPI CMDSETTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::CommandsChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI VALDATTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::TwinDataChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI STADATTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::TwinStatusChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI TITDATTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::TwinTitlesChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI HLPDATTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::TwinHelpChanged>(h, k); }
 PLAT_EXPORT void HOSTAPI CONSETTUR(uint32_t, const char*) { theModule.Ignore(); }
 PLAT_EXPORT void HOSTAPI DECSETTUR(uint32_t, const char*) { theModule.Ignore(); }
 PLAT_EXPORT void HOSTAPI TIMSETTUR(uint32_t, const char*) { theModule.Ignore(); }

@@ -2,6 +2,7 @@
 // set from them and from the configured pressure sensors.
 #include <algorithm>
 
+#include "fw/host_api.h"
 #include "fw/variable_id.h"
 #include "tur_ids.h"
 #include "tur_session.h"
@@ -9,9 +10,6 @@
 
 namespace tqztur {
 namespace {
-
-// Documents are edited away from any machine below this handle; their pack tables are repaired.
-constexpr int32_t kFirstLiveHandle = 8;
 
 bool HasSignature(const std::vector<uint16_t>& t, std::size_t words, std::span<const uint16_t> signature) {
   return t.size() == words && t[0] / 2 == words &&
@@ -43,7 +41,7 @@ bool CTurSession::CheckPackTable(std::size_t pack) {
 }
 
 void CTurSession::TestPackTable(std::size_t pack, fw::CheckFindings& findings) {
-  if (savedPackTables[pack].empty() || index >= kFirstLiveHandle) {
+  if (savedPackTables[pack].empty() || index >= fw::kFirstLiveHandle) {
     if (!CurrentShape(packTables[pack])) {
       findings.Add(IDS_FORMAT_NOT_KNOWN, fw::CHECK_UNKNOWN_FORMAT);
       return;

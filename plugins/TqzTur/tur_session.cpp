@@ -39,6 +39,9 @@ void CTurSession::ReleaseSetting() {
   packTableNames.clear();
   twinFirstNames.clear();
   twinSecondNames.clear();
+  dataGuards.clear();
+  titleGuards.clear();
+  helpGuards.clear();
   mapNames.clear();
   atmoMapNames.clear();
 }
@@ -77,6 +80,9 @@ bool CTurSession::ReadTurDescriptor(const std::string& runKey) {
   for (std::size_t i = 0; i < twins.size(); i += 2) {
     twinFirstNames.push_back(twins[i]);
     twinSecondNames.push_back(twins[i + 1]);
+    dataGuards.push_back(0);
+    titleGuards.push_back(0);
+    helpGuards.push_back(0);
   }
   return ReadIdList(d[kAtmoListId], atmoMapNames);
 }
@@ -101,6 +107,7 @@ bool CTurSession::LoadAvailableSensors() {
 bool CTurSession::LoadCommandList() { return ReadWordTable(commandListName, commandList); }
 
 void CTurSession::CheckSetting() {
+  MirrorAllTwins();
   CheckAllPacks();
   LinkAtmoScales();
 }

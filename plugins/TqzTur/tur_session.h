@@ -25,6 +25,15 @@ class CTurSession : public fw::CStrategySession {
   void SensorsChanged(const std::string& key);
   // CMD: the command list changed.
   void CommandsChanged(const std::string& key);
+  // VALDAT, STADAT, TITDAT, HLPDAT: the data, status, titles or help texts of a map changed; a
+  // twin member's change is copied onto its twin.
+  void TwinDataChanged(const std::string& key);
+  void TwinStatusChanged(const std::string& key);
+  void TwinTitlesChanged(const std::string& key);
+  void TwinHelpChanged(const std::string& key);
+
+  // RUN: every first member's data, titles and help texts onto its second member.
+  void MirrorAllTwins();
 
   bool CheckAllPacks();
   bool CheckPackTable(std::size_t pack);
@@ -46,6 +55,9 @@ class CTurSession : public fw::CStrategySession {
   fw::SessionNameList twinSecondNames;
   fw::SessionNameList mapNames;
   fw::SessionNameList atmoMapNames;
+  // Per twin pair: set just before this session writes a twin, so that the notice of its own
+  // write only clears it.
+  std::vector<int32_t> dataGuards, titleGuards, helpGuards;
   std::vector<uint16_t> sensorTable;
   std::vector<uint16_t> commandList;
   std::set<int32_t> availableSensors;
@@ -69,6 +81,16 @@ class CTurSession : public fw::CStrategySession {
   void RepairPackTable(std::size_t pack);
   void WriteRepairedTable(std::size_t pack);
   void TestPackTable(std::size_t pack, fw::CheckFindings& findings);
+  // The twin pair a member belongs to and whether it is the second member; false for no member.
+  bool FindTwin(const std::string& name, std::size_t& pair, bool& second) const;
+  // The data of `from` onto `to` when it is a map; true when written.
+  bool CopyTwinData(std::size_t pair, const std::string& from, const std::string& to);
+  using TextRead = bool (CSettingSession::*)(const std::string&, std::vector<std::string>&);
+  using TextWrite = bool (CSettingSession::*)(const std::string&, const std::vector<std::string>&);
+  void CopyTwinTexts(std::vector<int32_t>& guards, std::size_t pair, const std::string& from, const std::string& to,
+                     TextRead read, TextWrite write);
+  void TwinTextsChanged(const std::string& key, std::vector<int32_t> CTurSession::*guards, TextRead read,
+                        TextWrite write);
   // The pressure inputs of the twin maps from the configured pressure sensors.
   void LinkTwinPressures();
   // The id of `sensor` when it is one of the available sensors.

@@ -134,8 +134,10 @@ struct TurDocument {
     for (int pair = 0; pair < twinPairs; ++pair)
       for (int m = 0; m < 2; ++m) {
         twins.push_back(TwinId(pair, m));
-        doc.Add({.name = TwinName(pair, m), .id = TwinId(pair, m), .kind = 2, .value = MapOf(uint16_t(pair)),
-                 .flags = devhost::kFlagsMarked, .listable = 0});
+        doc.Add({.name = TwinName(pair, m), .id = TwinId(pair, m), .kind = 2, .value = MapOf(uint16_t(pair + m)),
+                 .flags = devhost::kFlagsMarked, .listable = 0,
+                 .titles = m ? devhost::Names{"old"} : devhost::Names{"A", "", "B"},
+                 .helpTexts = m ? devhost::Names{"old help"} : devhost::Names{"Help " + std::to_string(pair)}});
       }
     twins[0] = int32_t(4 * twins.size());
     doc.Add({.name = kTwinTable, .id = kTwinTableId, .kind = 1, .value = twins, .listable = 0});

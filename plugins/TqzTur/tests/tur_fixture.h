@@ -29,6 +29,8 @@ class TurTest : public strategytest::StrategyTest {
  protected:
   TurTest() : StrategyTest({"TqzTur", "TUR", kRunKey, "Turbo packs configuration errors", 1001, 1012}) {}
 
+  // "VALDAT" -> VALDATTUR: the twin maps' notices.
+  void DatVerb(const std::string& verb, uint32_t h, const std::string& key) { plugin->Verb(verb + "TUR", h, key); }
   // The pack tables written, in order.
   std::vector<devhost::Words> WrittenTables(int pack) {
     std::vector<devhost::Words> tables;
