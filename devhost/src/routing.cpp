@@ -32,11 +32,19 @@ bool Host::BeginsAction(const std::string& exportName) const {
   if (HasPrefix(exportName, "RUN") || HasPrefix(exportName, "DEB")) return true;
   for (const char* answerOrNotice : {"RST", "FEM", "ERR", "CLS", "SAV", "CON", "DEC", "TIM", "VAL"})
     if (HasPrefix(exportName, answerOrNotice)) return false;
+  return !IsModuleNotice(exportName);
+}
+
+bool Host::IsModuleNotice(const std::string& exportName) const {
   // A module's own notice verbs (TAB, VER, MOT, ...) are known by the data that name them.
   for (const auto& [handle, doc] : documents_)
     for (const auto& d : doc.data)
-      if (d.notices && std::find(d.notices->begin(), d.notices->end(), exportName) != d.notices->end()) return false;
-  return true;
+      if (d.notices && std::find(d.notices->begin(), d.notices->end(), exportName) != d.notices->end()) return true;
+  return false;
+}
+
+bool Host::IsChangeNotice(const std::string& exportName) const {
+  return HasPrefix(exportName, "VAL") || IsModuleNotice(exportName);
 }
 
 Plugin* Host::PluginExporting(const std::string& exportName) const {
@@ -92,6 +100,15 @@ std::string Host::ActionOfTheMoment(Plugin& plugin, int32_t handle) const {
   }
   if (latest) return latest->verb;
   return f ? f->name : "";
+}
+
+std::string Host::ActionRunningOn(Plugin& plugin, int32_t handle) const {
+  const Begun* latest = nullptr;
+  for (auto it = begun_.lower_bound({&plugin, handle, ""}); it != begun_.end(); ++it) {
+    if (it->first.plugin != &plugin || it->first.handle != handle) break;
+    if (!it->second.reset && !it->second.run && (!latest || it->second.serial > latest->serial)) latest = &it->second;
+  }
+  return latest ? latest->verb : "";
 }
 
 std::string Host::AnswerExport(Plugin& plugin, const std::string& verb, const std::string& beganBy,
@@ -169,7 +186,14 @@ void Host::Transmitted(int32_t handle, const std::string& name, int32_t mode) {
   t.name = name;
   t.mode = mode;
   t.plugin = Caller(handle, servedModule_);
-  if (t.plugin) t.beganBy = ActionOfTheMoment(*t.plugin, handle);
+  if (t.plugin) {
+    // What a change notice sends on is its own work; anything else sent while an action runs on
+    // the handle (from a tick, a disconnection, its RST, after its end) is that action's.
+    const Frame* f = FrameOf(t.plugin);
+    const bool notice = f && int32_t(f->handle) == handle && IsChangeNotice(f->name);
+    if (!notice) t.beganBy = ActionRunningOn(*t.plugin, handle);
+    if (t.beganBy.empty()) t.beganBy = ActionOfTheMoment(*t.plugin, handle);
+  }
   t.object = ObjectOf(t.beganBy);
   if (name == "VSYS_RSTMAC" && mode == -1) ++Doc(handle).machineResets;
   transmissions_.push_back(t);
@@ -344,7 +368,11 @@ void Host::EnterExport(Plugin& plugin, const std::string& name, int64_t handle, 
   stack_.push_back({&plugin, name, handle, kind});
   exports_.push_back({plugin.Name(), name, handle, key, stack_.size(), kind == ExportKind::HostVerb, calls_.size()});
   if ((kind == ExportKind::Verb || kind == ExportKind::HostVerb) && BeginsAction(name))
-    begun_[{&plugin, int32_t(handle), key}] = Begun{name, true, HasPrefix(name, "RUN"), ++begunSerial_};
+    begun_[{&plugin, int32_t(handle), key}] = Begun{name, true, HasPrefix(name, "RUN"), false, ++begunSerial_};
+  if ((kind == ExportKind::Verb || kind == ExportKind::HostVerb) && HasPrefix(name, "RST")) {
+    auto it = begun_.find({&plugin, int32_t(handle), key});
+    if (it != begun_.end()) it->second.reset = true;
+  }
 }
 
 void Host::LeaveExport() {

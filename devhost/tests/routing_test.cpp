@@ -168,6 +168,21 @@ TEST_F(RoutingTest, ATicksTransmissionBelongsToTheActionANoticesToTheNotice) {
   EXPECT_EQ(Answers().back(), (Sent{"RSTECHXXX", "TIMED_TX_1"}));
 }
 
+// What an action sends after its end has gone, while its RST has not come (a release from a
+// tick, a disconnection), is still its own; once the RST came, a call of the plug-in belongs to
+// no action.
+TEST_F(RoutingTest, ATransmissionBetweenTheEndOfAnActionAndItsRstBelongsToTheAction) {
+  Use("TqzXxx");
+  host.settings.endActions = Delivery::Held;
+  Verb("DEBECHXXX", "PROC");
+  FromWindow("xxx_window_ends_then_transmits");
+  ASSERT_EQ(host.Transmissions().size(), 1u);
+  EXPECT_EQ(host.Transmissions()[0].beganBy, "DEBECHXXX");
+  EXPECT_TRUE(host.Unrouted().empty());
+  host.ReleaseHeld();
+  EXPECT_EQ(Answers(), (std::vector<Sent>{{"RSTECHXXX", "PROC"}}));
+}
+
 TEST_F(RoutingTest, APostedAnswerComesBeforeTheNextExport) {
   Use("TqzXxx");
   Verb("DEBECHXXX", "PROC");

@@ -111,6 +111,11 @@ bool CSettingSession::RefuseEdit(const ActionKind& kind) {
 
 void CSettingSession::SetEditMark(const ActionKind& /*kind*/, bool open) { editOpen = open ? 1 : 0; }
 
+bool CSettingSession::TransmitsAfterEdit(const ActionKind& /*kind*/, bool written) {
+  int32_t link = -1;
+  return written && index >= kFirstLiveHandle && ReadMachineLink(link) && link != -1;
+}
+
 std::u16string CSettingSession::TransmissionErrorHeading(const ActionKind& kind, const std::string& datum) {
   return kind.labelInErrorBox ? LabelLine(datum) : std::u16string();
 }
@@ -377,8 +382,7 @@ bool CSettingSession::RecordEditWrite(const ActionKind& kind, const std::string&
 void CSettingSession::TransmitAfterEdit(const ActionKind& kind) {
   const uint32_t generation = actionGeneration_;
   const bool written = kind.tableWritten ? (flags & kind.tableWritten) != 0 : !written_.empty();
-  int32_t link = -1;
-  const bool live = written && index >= kFirstLiveHandle && ReadMachineLink(link) && link != -1;
+  const bool live = TransmitsAfterEdit(kind, written);
   if (!FlowGoesOn(kind, generation)) {
     EndFlow(generation);
     return;
@@ -437,7 +441,8 @@ void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::stri
 
 void CSettingSession::TransmissionErrorOf(const ActionKind& kind, const std::string& datum) {
   const bool ownTable = kind.errorOfAnyTransmission && !tableName.empty() && datum == tableName;
-  if (!ActionRuns(kind) || actionEnded_ || (AwaitedPosition(datum) < 0 && !ownTable)) return;
+  const bool counted = kind.errorOfAnyDatum || ownTable || AwaitedPosition(datum) >= 0;
+  if (!ActionRuns(kind) || actionEnded_ || !counted) return;
   const uint32_t generation = actionGeneration_;
   int32_t code = 0;
   if (!ReadErrorCode(datum, code)) {

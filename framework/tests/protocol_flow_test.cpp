@@ -330,6 +330,44 @@ TEST_F(TakeOverTest, TheTransmissionErrorBoxNamesTheDatum) {
   EXPECT_EQ(EndKeys(), (std::vector<std::string>{kAction}));
 }
 
+// An ERR of a datum the action did not transmit: a kind whose errors count for any datum (the
+// take-over fixture's) shows the error and ends; the plain fixture's awaits its own data only.
+struct AnyDatumErrorCase {
+  const char* what;
+  const char* library;
+  std::vector<std::string> boxes;
+  std::vector<std::string> ends;
+};
+
+class AnyDatumErrorTest : public FlowTest, public ::testing::WithParamInterface<AnyDatumErrorCase> {};
+
+TEST_P(AnyDatumErrorTest, EndsOnlyAKindThatCountsEveryDatum) {
+  const AnyDatumErrorCase& c = GetParam();
+  if (std::string(c.library) != "TqzFix") {
+    plugin = &LoadPlugin(c.library);
+    plugin->Handshake("TQZFIX100");
+  }
+  devhost::Document& doc = Setting(kLive);
+  doc.At(kTable).label = kLabel;
+  doc.Add({.name = "FIX_FORCED", .id = 0x10050, .value = int32_t(0), .label = "Forced", .errorCode = 7,
+           .errorText = "Timeout"});
+  Loaded(kLive);
+  EditOk();
+  host.ClearLog();
+  plat::ui::test::Journal::Instance().Clear();
+  for (const auto& box : c.boxes) ExpectBox(box);
+  Verb("ERR", kLive, "FIX_FORCED");
+  EXPECT_EQ(BoxTexts(), c.boxes);
+  EXPECT_EQ(EndKeys(), c.ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AnyDatumErrorTest,
+    ::testing::Values(AnyDatumErrorCase{"Awaited", "TqzFix", {}, {}},
+                      AnyDatumErrorCase{"Any", "TqzFixTakeOver",
+                                        {Boxed("Forced\nFinal transmission error\nTimeout\nAction aborted")},
+                                        {kAction}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // An ERR of the table while the edit box is up: the action has asked for no transmission of it.
 struct UnawaitedErrorCase {

@@ -42,6 +42,11 @@ struct Family {
 };
 
 using Rac = Family<CalId::RAC>;
+using Ped = Family<CalId::PED>;
+using Pe0 = Family<CalId::PE0>;
+using Pe1 = Family<CalId::PE1>;
+using Pap = Family<CalId::PAP>;
+using Egr = Family<CalId::EGR>;
 
 }  // namespace
 }  // namespace tqzcal
@@ -69,5 +74,38 @@ PLAT_EXPORT void HOSTAPI RSTSETRAC(uint32_t h, const char* k) { tqzcal::Rac::Abo
 PLAT_EXPORT void HOSTAPI FEMSETRAC(uint32_t h, const char* k) { tqzcal::Rac::Sent(h, k); }
 PLAT_EXPORT void HOSTAPI ERRSETRAC(uint32_t h, const char* k) { tqzcal::Rac::Failed(h, k); }
 PLAT_EXPORT void HOSTAPI VALSETRAC(uint32_t h, const char* k) { tqzcal::Rac::Value(h, k); }
+
+// The accelerator pedal's potentiometer.
+PLAT_EXPORT void HOSTAPI DEBSETPED(uint32_t h, const char* k) { tqzcal::Ped::Begin(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETPED(uint32_t h, const char* k) { tqzcal::Ped::Abort(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETPED(uint32_t h, const char* k) { tqzcal::Ped::Sent(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETPED(uint32_t h, const char* k) { tqzcal::Ped::Failed(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETPED(uint32_t h, const char* k) { tqzcal::Ped::Value(h, k); }
+
+// The potentiometers of the two electric motors.
+PLAT_EXPORT void HOSTAPI DEBSETPE0(uint32_t h, const char* k) { tqzcal::Pe0::Begin(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETPE0(uint32_t h, const char* k) { tqzcal::Pe0::Abort(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETPE0(uint32_t h, const char* k) { tqzcal::Pe0::Sent(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETPE0(uint32_t h, const char* k) { tqzcal::Pe0::Failed(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETPE0(uint32_t h, const char* k) { tqzcal::Pe0::Value(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETPE1(uint32_t h, const char* k) { tqzcal::Pe1::Begin(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETPE1(uint32_t h, const char* k) { tqzcal::Pe1::Abort(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETPE1(uint32_t h, const char* k) { tqzcal::Pe1::Sent(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETPE1(uint32_t h, const char* k) { tqzcal::Pe1::Failed(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETPE1(uint32_t h, const char* k) { tqzcal::Pe1::Value(h, k); }
+
+// The motorized throttle's potentiometer.
+PLAT_EXPORT void HOSTAPI DEBSETPAP(uint32_t h, const char* k) { tqzcal::Pap::Begin(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETPAP(uint32_t h, const char* k) { tqzcal::Pap::Abort(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETPAP(uint32_t h, const char* k) { tqzcal::Pap::Sent(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETPAP(uint32_t h, const char* k) { tqzcal::Pap::Failed(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETPAP(uint32_t h, const char* k) { tqzcal::Pap::Value(h, k); }
+
+// The EGR valve's potentiometer.
+PLAT_EXPORT void HOSTAPI DEBSETEGR(uint32_t h, const char* k) { tqzcal::Egr::Begin(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETEGR(uint32_t h, const char* k) { tqzcal::Egr::Abort(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETEGR(uint32_t h, const char* k) { tqzcal::Egr::Sent(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETEGR(uint32_t h, const char* k) { tqzcal::Egr::Failed(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETEGR(uint32_t h, const char* k) { tqzcal::Egr::Value(h, k); }
 
 }  // extern "C"

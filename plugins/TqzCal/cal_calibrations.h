@@ -36,6 +36,14 @@ inline constexpr uint32_t CAL_BUSY_MASK = 0x3FC0550;
 enum class CalId : int32_t { PMH, PHA, PHE, RAC, PED, PE0, PE1, PAP, EGR, VG0, VG1, VG2 };
 inline constexpr std::size_t kCalibrationCount = 12;
 
+// The boxes of a potentiometer dialog's OK: no measurement (or nothing recorded), a span too small
+// and refused, a span small but taken.
+struct PotMessages {
+  int32_t notMeasured = 0;
+  int32_t spanRefused = 0;
+  int32_t spanWarned = 0;
+};
+
 struct Calibration {
   CalId id;
   const char* code;  // the three letters of its exports ("RAC": DEBSETRAC ...)
@@ -44,6 +52,9 @@ struct Calibration {
   // kept by the framework for its transmission.
   fw::ActionKind kind;
   bool potentiometer;  // an item's calibration table: its dialog holds the edit-open mark
+  // The machine datum through which its dialog drives the actuator; null when nothing is driven.
+  const char* forceDatum = nullptr;
+  PotMessages okMessages{};
 };
 
 constexpr fw::ActionKind CalibrationKind(CalId id, uint32_t running, uint32_t secondBits) {
@@ -55,6 +66,16 @@ constexpr fw::ActionKind CalibrationKind(CalId id, uint32_t running, uint32_t se
                         .id = int32_t(id)};
 }
 
+// A potentiometer calibration edits an item table: a change of the item tables noticed while it
+// runs is checked at its RST, and the forced data its dialog sends as it goes are its own, so
+// that their transmission errors end it.
+constexpr fw::ActionKind PotentiometerKind(CalId id, uint32_t running) {
+  fw::ActionKind kind = CalibrationKind(id, running, fw::SES_RECHECK_PENDING);
+  kind.recheckPending = fw::SES_RECHECK_PENDING;
+  kind.errorOfAnyDatum = true;
+  return kind;
+}
+
 inline constexpr std::array<Calibration, kCalibrationCount> kCalibrations{{
     {CalId::PMH, "PMH", CalibrationKind(CalId::PMH, CAL_PMH_RUNNING, CAL_PMH_DIALOG_OPEN), false},
     {CalId::PHA, "PHA", CalibrationKind(CalId::PHA, CAL_PHA_RUNNING, CAL_PHA_DIALOG_OPEN), false},
@@ -62,14 +83,14 @@ inline constexpr std::array<Calibration, kCalibrationCount> kCalibrations{{
     {CalId::RAC, "RAC",
      CalibrationKind(CalId::RAC, CAL_RAC_RUNNING, CAL_RAC_BASE_SENT | CAL_RAC_CUTOFF_SENT | CAL_RAC_PEDAL_SENT),
      false},
-    {CalId::PED, "PED", CalibrationKind(CalId::PED, CAL_PED_RUNNING, 0), true},
-    {CalId::PE0, "PE0", CalibrationKind(CalId::PE0, CAL_PE0_RUNNING, 0), true},
-    {CalId::PE1, "PE1", CalibrationKind(CalId::PE1, CAL_PE1_RUNNING, 0), true},
-    {CalId::PAP, "PAP", CalibrationKind(CalId::PAP, CAL_PAP_RUNNING, 0), true},
-    {CalId::EGR, "EGR", CalibrationKind(CalId::EGR, CAL_EGR_RUNNING, 0), true},
-    {CalId::VG0, "VG0", CalibrationKind(CalId::VG0, CAL_VG0_RUNNING, 0), true},
-    {CalId::VG1, "VG1", CalibrationKind(CalId::VG1, CAL_VG1_RUNNING, 0), true},
-    {CalId::VG2, "VG2", CalibrationKind(CalId::VG2, CAL_VG2_RUNNING, 0), true},
+    {CalId::PED, "PED", PotentiometerKind(CalId::PED, CAL_PED_RUNNING), true, nullptr, {17201, 17202, 17203}},
+    {CalId::PE0, "PE0", PotentiometerKind(CalId::PE0, CAL_PE0_RUNNING), true, "FORCE_ELMOT_0", {17301, 17302, 17303}},
+    {CalId::PE1, "PE1", PotentiometerKind(CalId::PE1, CAL_PE1_RUNNING), true, "FORCE_ELMOT_1", {17301, 17302, 17303}},
+    {CalId::PAP, "PAP", PotentiometerKind(CalId::PAP, CAL_PAP_RUNNING), true, "FORCE_ELTHR_0", {17401, 17402, 17403}},
+    {CalId::EGR, "EGR", PotentiometerKind(CalId::EGR, CAL_EGR_RUNNING), true, "FORCE_EGR_0", {17501, 17502, 17503}},
+    {CalId::VG0, "VG0", PotentiometerKind(CalId::VG0, CAL_VG0_RUNNING), true, "FORCE_TURVGT_0", {17101, 17102, 17103}},
+    {CalId::VG1, "VG1", PotentiometerKind(CalId::VG1, CAL_VG1_RUNNING), true, "FORCE_TURVGT_1", {17101, 17102, 17103}},
+    {CalId::VG2, "VG2", PotentiometerKind(CalId::VG2, CAL_VG2_RUNNING), true, "FORCE_TURVGT_2", {17101, 17102, 17103}},
 }};
 
 constexpr const Calibration& CalibrationOf(CalId id) { return kCalibrations[std::size_t(id)]; }
@@ -85,6 +106,9 @@ inline constexpr std::array<CalId, 8> kTickOrder{CalId::PAP, CalId::EGR, CalId::
                                                  CalId::RAC, CalId::VG0, CalId::VG1, CalId::VG2};
 inline constexpr std::array<CalId, 8> kDisconnectionOrder{CalId::PED, CalId::PE0, CalId::PE1, CalId::PAP,
                                                           CalId::EGR, CalId::VG0, CalId::VG1, CalId::VG2};
+
+// The release value of a forced actuator datum: the machine takes the actuator back.
+inline constexpr int32_t kActuatorRelease = 0xFFFF;
 
 constexpr uint32_t RunningBitsOfAll() {
   uint32_t bits = 0;

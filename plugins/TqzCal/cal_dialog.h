@@ -1,5 +1,5 @@
 // What the session's verbs reach of a calibration's open dialog: the timer tick of the live
-// procedure and the live value of the datum it watches.
+// procedure, the live value of the datum it watches, and the end of a procedure cut short.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,16 @@ class CCalDialog {
   virtual void TimerStep() = 0;
   // A value of the watched datum, notified by the calibration's VALSET verb.
   virtual void ShowLiveValue(int32_t value) = 0;
+  // A running procedure stops where it stands: nothing more is forced on the machine.
+  virtual void StopRun() {}
+  // The actuator that a stopped procedure left driven is given back to the machine, once.
+  virtual void ReleaseActuator() {}
+  // The procedure ends before its own completion (the dialog or the action ends, the machine is
+  // lost).
+  void CutShort() {
+    StopRun();
+    ReleaseActuator();
+  }
 };
 
 }  // namespace tqzcal

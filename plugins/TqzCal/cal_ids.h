@@ -11,6 +11,36 @@ inline constexpr int32_t IDS_CONNECTION_LOST = 17011;
 inline constexpr int32_t IDS_NOT_RECEIVED = 17014;
 inline constexpr int32_t IDS_MAJOR_ERROR = 17015;
 
+// The potentiometer calibrations' help texts and labels (the messages of their OK are in each
+// calibration's row).
+inline constexpr int32_t IDS_PED_HELP = 17210;
+inline constexpr int32_t IDS_PED_LIVE_LABEL = 17211;
+inline constexpr int32_t IDS_PED_RELEASED_LABEL = 17212;
+inline constexpr int32_t IDS_PED_PUSHED_LABEL = 17213;
+inline constexpr int32_t IDS_MOTOR_HELP = 17310;
+inline constexpr int32_t IDS_THROTTLE_HELP = 17410;
+inline constexpr int32_t IDS_EGR_HELP = 17510;
+
+// The pedal calibration dialog.
+inline constexpr int32_t IDD_PEDAL = 1002;
+inline constexpr int32_t IDC_PED_RELEASED_LABEL = 1002;
+inline constexpr int32_t IDC_PED_PUSHED_LABEL = 1003;
+inline constexpr int32_t IDC_PED_LIVE_LABEL = 1004;
+inline constexpr int32_t IDC_RECORD_MINI = 1005;
+inline constexpr int32_t IDC_RECORD_MAXI = 1006;
+inline constexpr int32_t IDC_PED_LIVE = 1007;
+inline constexpr int32_t IDC_PED_RELEASED = 1008;
+inline constexpr int32_t IDC_PED_PUSHED = 1009;
+inline constexpr int32_t IDC_PED_HELP = 1054;
+
+// The motor potentiometer calibration dialog.
+inline constexpr int32_t IDD_MOTOR = 1015;
+inline constexpr int32_t IDC_MOTOR_LIVE = 1109;
+inline constexpr int32_t IDC_MOTOR_MINIMUM = 1111;
+inline constexpr int32_t IDC_MOTOR_MAXIMUM = 1113;
+inline constexpr int32_t IDC_MOTOR_HELP = 1117;
+inline constexpr int32_t IDC_RUN_CALIBRATION = 1118;
+
 // The homogeneity control of the potentiometer items and its report.
 inline constexpr int32_t IDS_STRUCTURE_NOT_KNOWN = 18000;
 inline constexpr int32_t IDS_WRONG_VALUES = 18001;

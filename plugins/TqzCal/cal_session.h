@@ -53,6 +53,17 @@ class CCalSession : public fw::CSettingSession {
     LiveValueNotice(CalibrationOf(C), datum);
   }
 
+  // ---- The potentiometer calibrations (pot_calibration.cpp). ----
+  void BeginPotCalibration(const Calibration& c, const std::string& key);  // DEBSET<cal>
+  // The dialog's OK: the edited table written into the document when it differs from the item's
+  // (a failed write ends the action); the edit is then closed.
+  void StorePotTable(const Calibration& c, const std::vector<uint16_t>& edited);
+  // The machine is connected; otherwise its box and the end of the action.
+  bool CheckMachineLink();
+  // One value of the calibration's force datum, written and transmitted at once; a failure shows
+  // its box and ends the action (false).
+  bool ForceActuator(const Calibration& c, int32_t value);
+
   // ---- The tick-over tuning (tick_over.cpp). ----
   void BeginTickOverTuning(const std::string& key);  // DEBSETRAC
   // The dialog's OK: the three data written into the document, in this order; false when no
@@ -126,12 +137,22 @@ class CCalSession : public fw::CSettingSession {
   bool ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) override;
   void SetEditMark(const fw::ActionKind& kind, bool open) override;
   int32_t EditRefusal(const fw::ActionKind& kind) const override;
+  std::string EditRefusalLabel(const fw::ActionKind& kind) const override;
   std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
   bool DialogOpen(const fw::ActionKind& kind) const override;
+  bool TransmitsAfterEdit(const fw::ActionKind& kind, bool written) override;
+  std::vector<std::string> DataToTransmit(const fw::ActionKind& kind) const override;
+  void RecheckAfterAction(const fw::ActionKind& kind) override;
+  void EndOpenDialogs() override;
 
  private:
   void BeginCalibrationOf(const Calibration& c, const std::string& key);
   void LiveValueNotice(const Calibration& c, const std::string& datum);
+  // The steps of the potentiometer calibrations (pot_calibration.cpp).
+  const std::string* ItemTableName() const;  // of the running calibration's item, or null
+  bool FindPotItem(const std::string& key);
+  std::u16string PotDialogTitle();
+  std::unique_ptr<fw::ActionDialog> MakePotDialog(const Calibration& c);
   // The steps of the tick-over tuning (tick_over.cpp).
   bool ReadTickOverData();
   std::unique_ptr<fw::ActionDialog> MakeTickOverDialog();

@@ -2,12 +2,14 @@
 
 #include "fw/messages.h"
 #include "fw/plugin_app.h"
+#include "plat/module.h"
 #include "plat/text.h"
 #include "plat/ui/controls.h"
 #include "plat/ui/help.h"
 #include "plat/ui/msgbox.h"
 #include "plat/ui/notify.h"
 #include "snt_ids.h"
+#include "snt_sensor_ec0.h"
 #include "snt_session.h"
 
 namespace tqzsnt {
@@ -186,10 +188,16 @@ void CZelCalSntDialog::OnConfigureSensor() {
 }
 
 bool CZelCalSntDialog::RunSensorDialog() {
-  // Each serial type has a sensor dialog of its own, chosen by SensorDialogFor; until one is
-  // there for a type, the sensor's configuration stays as the machine sent it.
-  SensorDialogFor(workingTable.serialType, workingTable.sensorType);
-  return false;
+  // Each serial type has a sensor dialog of its own; until one is there for a type, the sensor's
+  // configuration stays as the machine sent it.
+  switch (SensorDialogFor(workingTable.serialType, workingTable.sensorType)) {
+    case SensorDialogKind::EnhancedC0: {
+      CCnfSerEc0 dialog(plat::App::MainWindow(), *session, workingTable);
+      return dialog.DoModal() == ui::IDOK;
+    }
+    default:
+      return false;
+  }
 }
 
 // ---- What the controls show ----

@@ -75,6 +75,91 @@ inline constexpr int32_t IDS_FAST2_NOT_USED = 17532;
 inline constexpr int32_t IDS_STOP_TRY = 18900;
 inline constexpr int32_t IDS_START_TRY = 18901;
 
+// The sensor dialogs.
+inline constexpr int32_t IDD_SENSOR_THREE_CHANNELS = 1013;
+inline constexpr int32_t IDC_FAST1_VARIABLE_COMBO = 1092;
+inline constexpr int32_t IDC_FAST1_KIND_COMBO = 1094;
+inline constexpr int32_t IDC_FAST1_KIND_LABEL = 1095;
+inline constexpr int32_t IDC_FAST1_TYPE_COMBO = 1096;
+inline constexpr int32_t IDC_FAST1_BITS = 1098;  // three radio buttons, then their label
+inline constexpr int32_t IDC_FAST1_MAP = 1102;
+inline constexpr int32_t IDC_FAST2_VARIABLE_COMBO = 1104;
+inline constexpr int32_t IDC_FAST2_KIND_COMBO = 1106;
+inline constexpr int32_t IDC_FAST2_KIND_LABEL = 1107;
+inline constexpr int32_t IDC_FAST2_TYPE_COMBO = 1108;
+inline constexpr int32_t IDC_FAST2_BITS = 1110;
+inline constexpr int32_t IDC_FAST2_MAP = 1114;
+inline constexpr int32_t IDC_SLOW_VARIABLE_COMBO = 1116;
+inline constexpr int32_t IDC_SLOW_KIND_COMBO = 1118;
+inline constexpr int32_t IDC_SLOW_KIND_LABEL = 1119;
+inline constexpr int32_t IDC_SLOW_BITS = 1120;
+inline constexpr int32_t IDC_SLOW_MAP = 1124;
+inline constexpr int32_t IDS_EC0_TITLE = 17212;
+inline constexpr int32_t IDS_SAME_VARIABLE = 19016;
+inline constexpr int32_t IDS_NO_FAST1_VARIABLE = 19017;
+inline constexpr int32_t IDS_FAST1_KIND_MISSING = 19018;
+inline constexpr int32_t IDS_FAST2_KIND_MISSING = 19019;
+inline constexpr int32_t IDS_SLOW_KIND_MISSING = 19020;
+inline constexpr int32_t IDS_HELP_FAST1_VARIABLE = 20100;
+inline constexpr int32_t IDS_HELP_FAST1_KIND = 20101;
+inline constexpr int32_t IDS_HELP_FAST1_TYPE = 20102;
+inline constexpr int32_t IDS_HELP_FAST1_BITS = 20103;
+inline constexpr int32_t IDS_HELP_FAST1_MAP = 20104;
+inline constexpr int32_t IDS_HELP_FAST2_VARIABLE = 20110;
+inline constexpr int32_t IDS_HELP_FAST2_KIND = 20111;
+inline constexpr int32_t IDS_HELP_FAST2_TYPE = 20112;
+inline constexpr int32_t IDS_HELP_FAST2_BITS = 20113;
+inline constexpr int32_t IDS_HELP_FAST2_MAP = 20114;
+inline constexpr int32_t IDS_HELP_SLOW_VARIABLE = 20120;
+inline constexpr int32_t IDS_HELP_SLOW_KIND = 20121;
+inline constexpr int32_t IDS_HELP_SLOW_BITS = 20123;
+inline constexpr int32_t IDS_HELP_SLOW_MAP = 20124;
+
+// Measurement kind texts, one per kind bit.
+inline constexpr int32_t IDS_FIRST_KIND = 17600;
+
+// The conversion map dialog.
+inline constexpr int32_t IDD_MAP_VALUES = 1014;
+inline constexpr int32_t IDC_MAP_NAME = 1075;
+inline constexpr int32_t IDC_MAP_KIND = 1076;
+inline constexpr int32_t IDC_MAP_VALUE1 = 1077;
+inline constexpr int32_t IDC_MAP_LABEL1 = 1078;
+inline constexpr int32_t IDC_MAP_SPIN1 = 1079;  // four, the largest step first
+inline constexpr int32_t IDC_MAP_VALUE2 = 1083;
+inline constexpr int32_t IDC_MAP_LABEL2 = 1084;
+inline constexpr int32_t IDC_MAP_SPIN2 = 1085;
+inline constexpr int32_t IDC_MAP_NOTE = 1090;
+inline constexpr int32_t IDS_MAP_LABEL_POSITION = 18000;
+inline constexpr int32_t IDS_MAP_NOTE_POSITION = 18001;
+inline constexpr int32_t IDS_MAP_LABEL_ANGLE = 18002;
+inline constexpr int32_t IDS_MAP_NOTE_ANGLE = 18003;
+inline constexpr int32_t IDS_MAP_LABEL_RATIO = 18004;
+inline constexpr int32_t IDS_MAP_NOTE_RATIO = 18005;
+inline constexpr int32_t IDS_MAP_LABEL_PRESSURE = 18006;
+inline constexpr int32_t IDS_MAP_NOTE_PRESSURE = 18007;
+inline constexpr int32_t IDS_MAP_LABEL_TEMPERATURE = 18008;
+inline constexpr int32_t IDS_MAP_NOTE_TEMPERATURE = 18009;
+inline constexpr int32_t IDS_MAP_LABEL_AIR_FLOW = 18010;
+inline constexpr int32_t IDS_MAP_NOTE_AIR_FLOW = 18011;
+inline constexpr int32_t IDS_MAP_LABEL_AUXILIARY = 18012;
+inline constexpr int32_t IDS_MAP_NOTE_AUXILIARY = 18013;
+
+// The ratio dialog.
+inline constexpr int32_t IDD_RATIO_VALUES = 1015;
+inline constexpr int32_t IDC_RATIO_LOW = 1126;
+inline constexpr int32_t IDC_RATIO_LOW_SPIN = 1127;  // four, the largest step first
+inline constexpr int32_t IDC_RATIO_HIGH = 1132;
+inline constexpr int32_t IDC_RATIO_HIGH_SPIN = 1133;
+inline constexpr int32_t IDC_RATIO_NOTE = 1139;
+inline constexpr int32_t IDS_RATIO_NOTE = 18030;
+
+// Conversion map creation.
+inline constexpr int32_t IDS_MAP_PART_UNUSABLE = 18020;
+inline constexpr int32_t IDS_MAP_UNUSABLE = 18021;
+inline constexpr int32_t IDS_MAP_CREATED = 18022;
+inline constexpr int32_t IDS_MAP_NON_LINEAR_FLOW = 18024;
+inline constexpr int32_t IDS_MAP_ORIGINAL_WRONG = 18025;
+
 // Help popups of the track dialog.
 inline constexpr int32_t IDS_HELP_TICK = 20000;
 inline constexpr int32_t IDS_HELP_PAUSE = 20001;

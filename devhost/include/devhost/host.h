@@ -206,7 +206,10 @@ class Host {
   // Routing. Every verb the host sends, except RST, FEM, ERR, CLS, SAV, CON, DEC, TIM, VAL and
   // the change notices the documents name, begins an action with its key. An end of action goes
   // to the RST of the object whose verb began the action with that key ("RST" + "SETFIX" for
-  // "DEBSETFIX"), a transmission's FEM and ERR to the FEM and ERR of that object, where
+  // "DEBSETFIX"), a transmission's FEM and ERR to the FEM and ERR of the object of the action the
+  // handle runs (the latest begun whose RST has not come: what an action sends from a tick, a
+  // disconnection, its RST or after its end is still its own) unless a change notice sends it,
+  // else of the object below, where
   // settings.routes names no other export for that verb; where the plug-in has no export of that
   // name, to its one export of that verb. A call made while no export of the plug-in runs (a
   // modeless window, a timer), or during its TIM, FEM or ERR, belongs to the latest action its
@@ -296,6 +299,7 @@ class Host {
     std::string verb;  // the export that began it
     bool open = true;  // until its end of action
     bool run = false;  // a RUN: an action only while it runs
+    bool reset = false;  // its RST has come
     uint64_t serial = 0;
   };
 
@@ -317,6 +321,12 @@ class Host {
   const Frame* FrameOf(const Plugin* plugin) const;
   // The export that began the action a call of the plug-in now belongs to; "" when none.
   std::string ActionOfTheMoment(Plugin& plugin, int32_t handle) const;
+  // The export that began the latest action of the plug-in on the handle whose RST has not come,
+  // ended or not; "" when none.
+  std::string ActionRunningOn(Plugin& plugin, int32_t handle) const;
+  // A module's own notice verb (one a datum names), or any change notice (VAL too).
+  bool IsModuleNotice(const std::string& exportName) const;
+  bool IsChangeNotice(const std::string& exportName) const;
   // The export that answers, by the rule above: `verb` ("RST") for the action begun by `beganBy`.
   std::string AnswerExport(Plugin& plugin, const std::string& verb, const std::string& beganBy, std::string& why) const;
   void Unroutable(int32_t handle, const std::string& verb, const std::string& key, const std::string& why);

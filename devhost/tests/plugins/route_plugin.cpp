@@ -180,6 +180,15 @@ PLAT_EXPORT void xxx_window_ends_action(int32_t handle) {
   End(handle);
 }
 
+// The running action's end is sent, then its table is transmitted before the RST has come.
+PLAT_EXPORT void xxx_window_ends_then_transmits(int32_t handle) {
+  plat::ModuleScope scope(state);
+  auto it = actions.find(handle);
+  if (it == actions.end()) return;
+  bare::EndAction(handle, it->second.key);
+  bare::Write(handle, fw::ACT_TRANSMIT, kTable, bare::Int(-1));
+}
+
 PLAT_EXPORT void xxx_window_transmits(int32_t handle) {
   plat::ModuleScope scope(state);
   if (actions.count(handle)) Transmit(handle);

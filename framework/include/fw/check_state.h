@@ -34,6 +34,9 @@ struct ActionKind {
   // it: a dialog that writes and transmits the table itself while it is open, outside the flow's
   // account of transmissions.
   bool errorOfAnyTransmission = false;
+  // The ERR of any datum counts while the action runs, not only of those whose FEM it awaits: an
+  // action that drives the machine through data it sends as it goes learns of their failures too.
+  bool errorOfAnyDatum = false;
 
   // Every flag bit the kind uses.
   constexpr uint32_t StateBits() const { return action | resetNeeded | tableWritten | recheckPending | rstClears; }

@@ -21,10 +21,12 @@
 //    BusyRequest::TakeOver)? -> ResolveActionTarget -> SetEditMark(open) -> RefuseEdit (by
 //    default the EditRefusal message, headed by EditRefusalLabel's label) -> MakeEditDialog and
 //    its run (TransmitDuringAction for what it sends while open), or ActWithoutDialog ->
-//    TransmitAfterEdit of what the dialog wrote (WriteEdited records it; DataToTransmit may name
-//    other data) -> FEM of each datum (any number, those asked while the dialog was open too;
-//    TransmissionArrived) or an ERR (TransmissionErrorHeading) -> end of action -> RST:
-//    EndOpenDialogs, RecheckAfterAction while a change waited, SetEditMark(closed).
+//    TransmitAfterEdit of what the dialog wrote (WriteEdited records it; TransmitsAfterEdit says
+//    whether it goes to the machine, DataToTransmit may name other data) -> FEM of each datum
+//    (any number, those asked while the dialog was open too; TransmissionArrived) or an ERR (of
+//    any datum for a kind with errorOfAnyDatum, of the module table with errorOfAnyTransmission;
+//    TransmissionErrorHeading) -> end of action -> RST: EndOpenDialogs, RecheckAfterAction while a
+//    change waited, SetEditMark(closed).
 //  - After every box and dialog the flow goes on only while its own action still runs: an action
 //    carries a generation, and an RST or a newer action stops the older flow.
 #pragma once
@@ -109,6 +111,8 @@ class CSettingSession {
 
   // Whether an action of any kind runs.
   bool AnyActionRuns() const;
+  // An action of `kind` runs and its end has not been sent.
+  bool ActionGoesOn(const ActionKind& kind) const { return ActionRuns(kind) && !actionEnded_; }
   // The module's data are there: the setting is loaded, or the verb that loads or closes it is
   // running (a re-entrant RUN or CLS waits for that verb, so nothing frees them meanwhile).
   bool SettingOpen() const { return (flags & (SES_LOADED | SES_BUSY)) != 0; }
@@ -358,6 +362,9 @@ class CSettingSession {
   // RST, while a change noticed during the action waits: the deferred check. By default
   // CheckSetting.
   virtual void RecheckAfterAction(const ActionKind& /*kind*/) { CheckSetting(); }
+  // After OK: whether what the dialog wrote goes to the machine (`written`: the dialog wrote
+  // something). By default a written edit of a live handle whose machine link is up.
+  virtual bool TransmitsAfterEdit(const ActionKind& kind, bool written);
   // FEM of a datum the action awaited, before the action's end is considered: the module's own
   // step after that transmission (a machine reset it asked for while the dialog is open). Nothing
   // by default.

@@ -1,8 +1,9 @@
 // The calibration plug-in on whatever descriptor, item tables, sensor configuration, command list
 // and condition script the input makes: RUN, the change notices of the items and of both tables,
 // a tick-over tuning with a person recording and typing in its dialog while ticks and pedal
-// positions come in, SAV and CLS must never crash, read past a table, leak or break an ownership
-// rule.
+// positions come in, a pedal calibration recorded by hand and an EGR valve calibration run on
+// ticks while live values, resets, disconnections and transmission ends come in, SAV and CLS must
+// never crash, read past a table, leak or break an ownership rule.
 #include "../tests/cal_document.h"
 #include "dialog_steps.h"
 #include "harness.h"
@@ -17,6 +18,9 @@ const fuzz::Target kTarget{"TqzCal", "TQZCAL100", "SETCAL", kRunKey};
 constexpr const char* kRacKey = "ACT_SETRAC";
 constexpr int32_t kRacDialog = 1009;
 constexpr int32_t kEdits[] = {1067, 1068, 1074};
+constexpr int32_t kPedDialog = 1002;
+constexpr int32_t kMotorDialog = 1015;
+constexpr const char* kForceEgr = "FORCE_EGR_0";
 
 // The document of the current input, for the steps played inside the dialog.
 devhost::Document* g_doc = nullptr;
@@ -81,6 +85,8 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
     if (devhost::Datum* t = doc.Find(ItemTable(i))) t->flags = kFlags[in.Count(3)];
   }
   if (devhost::Datum* s = doc.Find(kSensorTable)) s->flags = in.Bool() ? devhost::kFlagsMarked : devhost::kFlagsPresent;
+  if (in.Bool()) doc.At(ItemTable(0)).itemText = in.Text(12);
+  doc.Add({.name = kForceEgr, .id = 0x00020500, .value = int32_t(0xFFFF), .notices = devhost::Names{}});
 }
 
 // A host verb inside the dialog, on the current handle.
@@ -126,7 +132,69 @@ std::vector<step::Step> RacSteps(fuzz::Input& in) {
   return steps;
 }
 
+// The steps of a potentiometer calibration's dialog: its buttons, live values of the item's
+// input, ticks of the action's key or another, and the verbs that reach a running calibration.
+std::vector<step::Step> PotSteps(fuzz::Input& in, const std::string& code, std::vector<int32_t> buttons) {
+  std::vector<step::Step> steps;
+  for (std::size_t n = in.Count(24); n > 0; --n) {
+    switch (in.Byte() % 8) {
+      case 0:
+      case 1: {
+        const int32_t id = buttons[in.Count(buttons.size() - 1)];
+        steps.push_back(fuzz::OnReachable(id, step::Click(id)));
+        break;
+      }
+      case 2: {
+        const int32_t value = in.Bool() ? int32_t(in.Count(5000)) : in.Int();
+        steps.push_back(Host("VALSET" + code, ItemInput(in.Count(1)), [value] { g_doc->At(ItemInput(0)).value = value; }));
+        break;
+      }
+      case 3:
+      case 4: {
+        const int32_t advance = in.Bool() ? 100 : int32_t(in.Count(4000));
+        const std::string key = in.Count(4) ? ItemTable(0) : "ACT_OTHER";
+        for (std::size_t t = 1 + in.Count(40); t > 0; --t)
+          steps.push_back(Host("TIMSETCAL", key, [advance] { g_doc->clockMs += advance; }));
+        break;
+      }
+      case 5: {
+        static const char* const kVerbs[] = {"DEB", "RST", "FEM", "ERR"};
+        const std::string verb = std::string(kVerbs[in.Count(3)]) + "SET" + (in.Bool() ? code : "PED");
+        const std::string key = in.Bool() ? ItemTable(in.Count(1)) : in.Bool() ? kForceEgr : "ACT_NEW";
+        if (verb.rfind("ERR", 0) == 0) fuzz::SetTransmissionError(*g_doc, key, in);
+        steps.push_back(Host(verb, key));
+        break;
+      }
+      case 6: {
+        static const char* const kVerbs[] = {"DECSETCAL", "CLSSETCAL", "RUNSETCAL", "VALSETCAL"};
+        const std::string verb = kVerbs[in.Count(3)];
+        const std::string key = verb == "DECSETCAL" ? ItemTable(0) : verb == "VALSETCAL" ? ItemTable(in.Count(2)) : kRunKey;
+        steps.push_back(Host(verb, key));
+        break;
+      }
+      default:
+        if (in.Bool()) g_doc->link = in.Bool() ? -1 : 0;
+        break;
+    }
+  }
+  fuzz::Close(steps, in);
+  return steps;
+}
+
 void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in) {
+  if (notice.verb == "DEBSETPED") {
+    step::Script::Instance().OnDialog(step::DialogMatch::Template(kPedDialog), PotSteps(in, "PED", {1005, 1006}));
+    return;
+  }
+  if (notice.verb == "DEBSETEGR") {
+    step::Script::Instance().OnDialog(step::DialogMatch::Template(kMotorDialog), PotSteps(in, "EGR", {1118}));
+    if (devhost::Datum* item = doc.Find(ItemTable(0)); item && in.Bool()) item->itemText = in.Text(6);
+    return;
+  }
+  if (notice.verb == "ERRSETEGR") {
+    fuzz::SetTransmissionError(doc, notice.datum, in);
+    return;
+  }
   if (notice.verb == "DEBSETRAC") {
     step::Script::Instance().OnDialog(step::DialogMatch::Template(kRacDialog), RacSteps(in));
     if (in.Bool()) doc.link = -1;
@@ -154,7 +222,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       {"DEBSETRAC", kRacKey},        {"FEMSETRAC", kTickOverBase},    {"ERRSETRAC", kCutoffOffset},
       {"FEMSETRAC", kCutoffOffset},  {"FEMSETRAC", kPedalOffset},     {"RSTSETRAC", kRacKey},
       {"SENSETCAL", kSensorTable},   {"CMDSETCAL", kCommandTable},    {"DEBSETRAC", kRacKey},
-      {"RSTSETRAC", kRacKey}};
+      {"RSTSETRAC", kRacKey},        {"DEBSETPED", ItemTable(0)},     {"RSTSETPED", ItemTable(0)},
+      {"DEBSETEGR", ItemTable(0)},   {"FEMSETEGR", kForceEgr},        {"ERRSETEGR", ItemTable(0)},
+      {"FEMSETEGR", ItemTable(0)},   {"RSTSETEGR", ItemTable(0)},     {"DEBSETEGR", ItemTable(1)},
+      {"RSTSETEGR", ItemTable(1)}};
   fuzz::Play(kTarget, in, Build, notices, Change);
   return 0;
 }

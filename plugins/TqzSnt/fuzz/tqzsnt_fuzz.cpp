@@ -1,7 +1,8 @@
 // The SENT plug-in on whatever root table, measurement list and tracks the input makes: RUN, the
 // tracks' change notices and the machine's answers, the track dialog with a person stepping the
-// frame, starting and stopping communication tries that the machine answers or not, the ends of
-// transmissions, SAV and CLS must never crash, read past a table, leak or break an ownership rule.
+// frame, starting and stopping communication tries that the machine answers or not, the sensor
+// dialog of the track's serial type with its conversion map dialog, the ends of transmissions,
+// SAV and CLS must never crash, read past a table, leak or break an ownership rule.
 #include <string>
 
 #include "../tests/snt_document.h"
@@ -15,6 +16,11 @@ using namespace snttest;
 namespace step = plat::ui::test;
 
 constexpr int32_t kTrackDialog = 1011;
+constexpr int32_t kSensorDialog = 1013;
+constexpr int32_t kMapDialog = 1014;
+// Sensor type codes the enhanced C0 dialog knows, and some it does not.
+constexpr uint16_t kSensorTypes[] = {1, 2, 6, 7, 13, 17, 19, 21, 25, 27, 29, 30, 31, 65, 67, 68, 69, 71,
+                                     81, 84, 87, 96, 99, 101, 177, 180, 183, 15, 200};
 constexpr int32_t kClasses[] = {devhost::kFlagsMarked, devhost::kFlagsPresent, devhost::kFlagsMarkedStrict,
                                 devhost::kFlagsPlain};
 const fuzz::Target kTarget{"TqzSnt", "TQZSNT100", "SETSNT", kRunKey};
@@ -29,6 +35,13 @@ devhost::Words FuzzTrack(fuzz::Input& in) {
     t[w] = in.Bool() ? in.Word() : uint16_t(in.Count(40));
   }
   if (in.Bool()) t[word::kSerialType] = in.Bool() ? 0xFFFF : uint16_t(0xFF00 | in.Count(5));
+  // A sensor on an enhanced C0 serial channel, configured or just answered, as the machine wrote it.
+  if ((in.Byte() & 3) == 0) {
+    t[word::kSerialType] = in.Bool() ? 0x0002 : 0xFF02;
+    t[word::kSensorType] = kSensorTypes[in.Count(std::size(kSensorTypes) - 1)];
+    for (std::size_t w = 27; w < 40; ++w)
+      if (in.Bool()) t[w] = in.Bool() ? 0xFFFF : in.Word();
+  }
   return t;
 }
 
@@ -70,6 +83,7 @@ step::Step MachineStep(fuzz::Input& in) {
       host.AnswerLastTransmission(failed ? devhost::TransmitOutcome::Error(2, "Line down")
                                          : devhost::TransmitOutcome::Done());
     } else if (what == 1) {
+      // A good answer opens the sensor dialog.
       if (devhost::Datum* d = doc.Find(track)) {
         d->value = answer;
         d->changeCount++;
@@ -81,6 +95,39 @@ step::Step MachineStep(fuzz::Input& in) {
       plugin.Verb(failed ? "DECSETSNT" : "VALSETSNT", fuzz::PlayedHandle(), track);
     }
   });
+}
+
+// The person in the conversion map dialog: the spin buttons of both values, then a close.
+void ScriptMapDialog(fuzz::Input& in) {
+  std::vector<step::Step> steps;
+  for (std::size_t n = in.Count(6); n > 0; --n) {
+    const int32_t id = int32_t(in.Bool() ? 1079 + in.Count(3) : 1085 + in.Count(3));
+    steps.push_back(fuzz::OnReachable(id, step::Spin(id, in.Bool() ? step::SpinDirection::Up : step::SpinDirection::Down)));
+  }
+  fuzz::Close(steps, in);
+  step::Script::Instance().OnDialog(step::DialogMatch::Template(kMapDialog), steps);
+}
+
+// The person in the sensor dialog: entries of the drop-downs, the map buttons, help, a close.
+void ScriptSensorDialog(fuzz::Input& in) {
+  static constexpr int32_t kCombos[] = {1092, 1094, 1096, 1104, 1106, 1108, 1116, 1118};
+  static constexpr int32_t kMapButtons[] = {1102, 1114, 1124};
+  std::vector<step::Step> steps;
+  for (std::size_t n = in.Count(8); n > 0; --n) {
+    switch (in.Count(3)) {
+      case 0:
+      case 1: steps.push_back(fuzz::PickReachable(kCombos[in.Count(7)], int32_t(in.Count(6)))); break;
+      case 2: {
+        const int32_t id = kMapButtons[in.Count(2)];
+        steps.push_back(fuzz::OnReachable(id, step::Click(id)));
+        ScriptMapDialog(in);
+        break;
+      }
+      default: steps.push_back(step::Help(int32_t(1091 + in.Count(33)))); break;
+    }
+  }
+  fuzz::Close(steps, in);
+  step::Script::Instance().OnDialog(step::DialogMatch::Template(kSensorDialog), steps);
 }
 
 // The person in the track dialog: spins, the pause box, tries, help, and the machine meanwhile.
@@ -97,9 +144,15 @@ void ScriptDialog(fuzz::Input& in) {
       }
       case 1: steps.push_back(fuzz::OnReachable(1027, step::Check(1027, in.Bool()))); break;
       case 2: steps.push_back(fuzz::OnReachable(1031, step::Click(1031))); break;
-      case 3: steps.push_back(fuzz::OnReachable(1045, step::Click(1045))); break;
+      case 3:
+        steps.push_back(fuzz::OnReachable(1045, step::Click(1045)));
+        ScriptSensorDialog(in);
+        break;
       case 4: steps.push_back(step::Help(int32_t(1020 + in.Count(26)))); break;
-      default: steps.push_back(MachineStep(in)); break;
+      default:
+        steps.push_back(MachineStep(in));
+        ScriptSensorDialog(in);
+        break;
     }
   }
   fuzz::Close(steps, in);

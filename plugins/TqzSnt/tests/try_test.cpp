@@ -140,7 +140,15 @@ TEST_F(TryTest, AStartedTryWritesAndTransmitsTheTrackAndItsFemResetsTheMachineWi
 TEST_F(TryTest, AGoodAnswerIsTakenIntoTheDialogAndTheSensorCanBeConfigured) {
   ExpectTryStarted();
   ExpectBox(kTryAnswered);
+  // The answered sensor's dialog opens at once; the person leaves it for later.
+  std::string sensorTitle;
+  step::Script::Instance().OnDialog(step::DialogMatch::Template(1013),
+                                    {step::Inspect([&sensorTitle](ui::Wnd& d) {
+                                       sensorTitle = plat::text::ToUtf8(d.GetText());
+                                     }),
+                                     step::PressCancel()});
   Play({step::Click(kTry), Answer(), Received(AnsweredTrack(0xFF02)), Look()});
+  EXPECT_EQ(sensorTitle, "CONFIGURATION OF SENSOR WITH ENHANCED C0 SERIAL CHANNEL");
   const std::size_t last = BoxTexts().size() - 1;
   EXPECT_NE(BoxTexts()[last].find(kTryAnswered), std::string::npos);
   EXPECT_EQ(IconOfBox(last), ui::Icon::Information);
@@ -151,6 +159,7 @@ TEST_F(TryTest, AGoodAnswerIsTakenIntoTheDialogAndTheSensorCanBeConfigured) {
 TEST_F(TryTest, OkAfterTheAnswerWritesTheReceivedTrackAndEndsAtItsFem) {
   ExpectTryStarted();
   ExpectBox(kTryAnswered);
+  step::Script::Instance().OnDialog(step::DialogMatch::Template(1013), {step::PressCancel()});
   devhost::Words answered = AnsweredTrack(0xFF02);
   Person({step::Click(kTry), Answer(), Received(answered), step::Spin(kNibblesSpin, step::SpinDirection::Down),
           step::Spin(kNibblesSpin, step::SpinDirection::Up), step::Spin(kTickSpin1, step::SpinDirection::Up),
