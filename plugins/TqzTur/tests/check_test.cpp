@@ -113,6 +113,23 @@ TEST_F(TurTest, AFaultyPackRefusesTheSave) {
   EXPECT_TRUE(ReportShown());
 }
 
+TEST_F(TurTest, CloseRemembersAFaultyPackAndSaveThenShowsTheMajorError) {
+  for (bool faulty : {false, true}) {
+    TurDocument d;
+    if (faulty) d.packTables[1] = PackTableOf(WithId(3, kUnnamedId));
+    Load(d);
+    Verb("CLS", kLive, kRunKey);
+    EXPECT_EQ(Save(), faulty);
+    // The general text of a sectioned report ends with an empty row.
+    std::vector<std::string> rows;
+    if (faulty) {
+      rows = devhost::Lines(kMajorError);
+      rows.push_back("");
+    }
+    EXPECT_EQ(ReportRows(), rows) << faulty;
+  }
+}
+
 TEST_F(TurTest, GoodPacksAllowTheSave) {
   Load(TurDocument{});
   EXPECT_FALSE(Save());
