@@ -73,8 +73,8 @@ MapScaleLayout StrategyLayout(std::u16string title, std::vector<uint16_t> table,
   layout.masks = setup.masks;
   layout.fullAccess = setup.fullRights;
   layout.noDataText = LoadResStringA(setup.noDataTextId);
-  layout.selectLastEqual = true;
-  layout.probeNoData = false;
+  layout.selectLastEqual = setup.selectLastEqual;
+  layout.probeNoData = setup.probeNoData;
   layout.table = std::move(table);
   return layout;
 }
@@ -83,14 +83,26 @@ MapScaleLayout StrategyLayout(std::u16string title, std::vector<uint16_t> table,
 
 CZelCalMapDialog::CZelCalMapDialog(const void* owner, CStrategySession& session, std::u16string title,
                                    std::vector<uint16_t> table, MapScaleDialogSetup setup)
-    : MapScaleDialog(owner, session, StrategyLayout(std::move(title), std::move(table), setup)), session_(session) {}
+    : MapScaleDialog(owner, session, StrategyLayout(std::move(title), std::move(table), setup)),
+      strategy_(&session),
+      store_(std::move(setup.store)) {}
+
+CZelCalMapDialog::CZelCalMapDialog(const void* owner, CSettingSession& session, std::u16string title,
+                                   std::vector<uint16_t> table, MapScaleDialogSetup setup)
+    : MapScaleDialog(owner, session, StrategyLayout(std::move(title), std::move(table), setup)),
+      store_(std::move(setup.store)) {}
 
 void CZelCalMapDialog::OnTableEdited(const std::vector<uint16_t>& edited) {
+  if (store_) {
+    store_(edited);
+    return;
+  }
+  if (!strategy_) return;
   // The session's table may have been replaced while the dialog was open: the copy is compared
   // with the table as it stands now.
-  const std::string name = session_.tableName;
-  const std::vector<uint16_t> current = session_.table;
-  session_.WriteIfChanged(name, edited, current);
+  const std::string name = strategy_->tableName;
+  const std::vector<uint16_t> current = strategy_->table;
+  strategy_->WriteIfChanged(name, edited, current);
 }
 
 }  // namespace fw

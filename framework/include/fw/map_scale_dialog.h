@@ -25,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,23 +113,34 @@ struct MapScaleDialogSetup {
   // without full rights.
   CandidateMasks masks;
   bool fullRights = false;
+  // When several candidates bear the current name: the last one is selected, else the first.
+  bool selectLastEqual = true;
+  // The "NO DATA" row chosen: its id is looked up under its text like any name, or taken as -1
+  // without asking the host.
+  bool probeNoData = false;
+  // Where the OK hands the edited copy; when empty, to the strategy session's write-if-changed
+  // of its module table.
+  std::function<void(const std::vector<uint16_t>&)> store;
 };
 
-// The last of several candidates of the current name is selected, and the "NO DATA" row stands
-// for no variable without asking the host. OK writes the edited copy if it differs from the
-// session's table as it stands then (the table may have been replaced while the dialog was open).
+// By default OK writes the edited copy if it differs from the strategy session's table as it
+// stands then (the table may have been replaced while the dialog was open).
 class CZelCalMapDialog : public MapScaleDialog {
  public:
   // On `table`, a copy of the session's module table already prepared by the plug-in; every
   // input's words lie inside it.
   CZelCalMapDialog(const void* owner, CStrategySession& session, std::u16string title, std::vector<uint16_t> table,
                    MapScaleDialogSetup setup);
+  // For a session that keeps its edited tables itself: `setup.store` takes the OK's copy.
+  CZelCalMapDialog(const void* owner, CSettingSession& session, std::u16string title, std::vector<uint16_t> table,
+                   MapScaleDialogSetup setup);
 
  protected:
   void OnTableEdited(const std::vector<uint16_t>& edited) override;
 
  private:
-  CStrategySession& session_;
+  CStrategySession* strategy_ = nullptr;
+  std::function<void(const std::vector<uint16_t>&)> store_;
 };
 
 }  // namespace fw
