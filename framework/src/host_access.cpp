@@ -35,6 +35,10 @@ bool CSettingSession::QueryAccessLevel(int32_t& level) {
 }
 
 bool CSettingSession::ReadMachineLink(int32_t& link) { return BoxedReadInt(ACT_MACHINE_LINK, "", link); }
+bool CSettingSession::MachineLive() {
+  int32_t link = -1;
+  return index >= kFirstLiveHandle && ReadMachineLink(link) && link != -1;
+}
 bool CSettingSession::ReadMachineTime(int32_t& ms) { return BoxedReadInt(ACT_MACHINE_TIME, "", ms); }
 
 bool CSettingSession::ReadDataFolder(std::u16string& folder) {

@@ -71,22 +71,35 @@ bool CStrategySession::DatumUsable(const std::string& datum) { return GetDataAcc
 
 bool CStrategySession::RunCheck(std::string datum, const std::function<void(CheckFindings&)>& tests,
                                 const std::function<void()>& afterMarks) {
+  return RunCheck(std::move(datum), checkState, -1, tests, afterMarks);
+}
+
+bool CStrategySession::RunCheck(std::string datum, int32_t& state, int32_t reportItem,
+                                const std::function<void(CheckFindings&)>& tests,
+                                const std::function<void()>& afterMarks) {
+  auto show = [&](const std::u16string& text) {
+    if (!report) return;
+    if (reportItem < 0)
+      report->SetText(text);
+    else
+      report->SetText(reportItem, text);
+  };
   if (!DatumUsable(datum)) {
-    if (report) report->SetText(u"");
+    show(u"");
     if (afterMarks) afterMarks();
     return false;
   }
   CheckFindings findings;
   tests(findings);
   if (!findings.Any()) {
-    checkState = CHECK_OK;
+    state = CHECK_OK;
     SetDataError(datum, 0);
   } else {
-    checkState = findings.State();
-    if (checkState == CHECK_ERRORS || checkState == CHECK_UNKNOWN_FORMAT) SetDataError(datum, 1, true);
+    state = findings.State();
+    if (state == CHECK_ERRORS || state == CHECK_UNKNOWN_FORMAT) SetDataError(datum, 1, true);
   }
   if (afterMarks) afterMarks();
-  if (report) report->SetText(findings.Lines());
+  show(findings.Lines());
   return !findings.Any();
 }
 

@@ -134,6 +134,8 @@ class CSettingSession {
   std::u16string GetMachineName();                        // silent; machineName kept on failure
   bool QueryAccessLevel(int32_t& level);                  // in/out, callers pass 5
   bool ReadMachineLink(int32_t& link);                    // -1: no live machine
+  // A handle of a machine (kFirstLiveHandle and on) whose link is up: data may be transmitted.
+  bool MachineLive();
   bool ReadMachineTime(int32_t& ms);
   bool ReadDataFolder(std::u16string& folder);
   bool ReadHeaderText(std::string& text);

@@ -97,6 +97,10 @@ class CStrategySession : public CSettingSession {
   // report gets the lines. True when no test failed.
   bool RunCheck(std::string datum, const std::function<void(CheckFindings&)>& tests,
                 const std::function<void()>& afterMarks = {});
+  // The same skeleton for one of several checked data: its own `state` and report item
+  // `reportItem` (-1: the report's one text) instead of checkState and the whole report.
+  bool RunCheck(std::string datum, int32_t& state, int32_t reportItem,
+                const std::function<void(CheckFindings&)>& tests, const std::function<void()>& afterMarks = {});
   // The tests of a table of `layout` (the session's `table`), for RunCheck: a wrong size or
   // signature is CHECK_UNKNOWN_FORMAT and ends the tests; then every id whose low word is not 0
   // must name a datum, else CHECK_ERRORS with its finding.

@@ -1,0 +1,121 @@
+// The turbo packs plug-in on whatever descriptor, twin pair and atmospheric lists, pack tables and
+// sensor table the input makes: RUN with the pack checks, the repairs and the links, changed pack
+// tables (VAL), sensors (SEN) and command lists (CMD), the twin notices, SAV and CLS, below handle
+// 8 and from 8 on, must never crash, leak or break an ownership rule.
+#include <string>
+
+#include "../tests/tur_document.h"
+#include "harness.h"
+
+namespace {
+
+const fuzz::Target kTarget{"TqzTur", "TQZTUR100", "SETTUR", turtest::kRunKey};
+
+constexpr int32_t kFlagClasses[] = {devhost::kFlagsMarked, devhost::kFlagsMarked, devhost::kFlagsMarkedStrict,
+                                    devhost::kFlagsPresent, devhost::kFlagsPlain, 0};
+constexpr int32_t kVariableIds[] = {turtest::kVId, turtest::kWId, turtest::kPId, turtest::kUnnamedId, 0};
+
+int32_t VariableId(fuzz::Input& in) { return kVariableIds[in.Count(std::size(kVariableIds) - 1)]; }
+
+devhost::Words PackTable(fuzz::Input& in) {
+  switch (in.Byte() & 7) {
+    case 0: {
+      devhost::Words body(in.Count(40));
+      for (auto& w : body) w = in.Word();
+      return fuzz::SizedTable(in, body);
+    }
+    case 1: {
+      devhost::Words t{52, 8, 9, 11, 13, 15, 17, 19, 21, 23};
+      for (int i = 0; i < 8; ++i) {
+        const int32_t id = VariableId(in);
+        t.push_back(turtest::Low(id));
+        t.push_back(turtest::High(id));
+      }
+      return t;
+    }
+    default: {
+      turtest::PackIds ids{};
+      for (auto& id : ids) id = VariableId(in);
+      devhost::Words t = turtest::PackTableOf(ids);
+      if ((in.Byte() & 7) == 0) t[in.Count(t.size() - 1)] = in.Word();
+      return t;
+    }
+  }
+}
+
+devhost::Words Map(fuzz::Input& in) {
+  if (in.Byte() & 3) return turtest::MapOf(uint16_t(in.Count(1000)));
+  devhost::Words body(in.Count(24));
+  for (auto& w : body) w = in.Word();
+  return fuzz::SizedTable(in, body);
+}
+
+devhost::Words SensorTable(fuzz::Input& in) {
+  std::vector<turtest::SensorRecord> records;
+  const int32_t ids[] = {turtest::kBank0Id, turtest::kBank1Id, turtest::kIntakeId, turtest::kAtmoId, 0};
+  for (std::size_t n = in.Count(5); n > 0; --n)
+    records.push_back({ids[in.Count(std::size(ids) - 1)], uint16_t((in.Byte() & 1) ? 0x200 : in.Word())});
+  devhost::Words t = turtest::SensorTableOf(records);
+  if ((in.Byte() & 15) == 0) t.resize(in.Count(t.size()));
+  if ((in.Byte() & 15) == 0 && !t.empty()) t[0] = in.Word();
+  return t;
+}
+
+void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
+  turtest::TurDocument d;
+  d.descriptor = turtest::DescriptorOf(int(in.Count(3)));
+  for (std::size_t w = 1; w < d.descriptor.size(); ++w)
+    if ((in.Byte() & 15) == 0) d.descriptor[w] = in.Int();
+  if ((in.Byte() & 15) == 0) d.descriptor[0] = in.Int();
+  for (auto& t : d.packTables) t = PackTable(in);
+  d.packFlags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
+  d.twinPairs = int(in.Count(4));
+  d.atmoMaps = int(in.Count(3));
+  d.sensorTable = SensorTable(in);
+  d.sensorFlags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
+  d.withDifBank0 = in.Bool();
+  d.withDifIntake = in.Bool();
+  d.withBank1 = in.Bool();
+  d.accessLevel = int32_t(in.Count(6)) - 1;
+  d.link = doc.link;
+  d.Settle(host.settings);
+  d.Fill(doc);
+  for (int pair = 0; pair < d.twinPairs; ++pair)
+    for (int m = 0; m < 2; ++m) {
+      devhost::Datum& twin = doc.At(turtest::TwinName(pair, m));
+      twin.notices = devhost::Names{"VALDATTUR"};
+      if ((in.Byte() & 7) == 0) twin.value = Map(in);
+      if ((in.Byte() & 7) == 0) twin.titles.clear();
+    }
+}
+
+void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in) {
+  devhost::Datum* d = doc.Find(notice.datum);
+  if (!d) return;
+  d->changeCount = in.Bool() ? 1 : 0;
+  if (!in.Bool()) return;
+  if (notice.verb == "VALSETTUR") d->value = PackTable(in);
+  if (notice.verb == "SENSETTUR") {
+    d->value = SensorTable(in);
+    d->flags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
+  }
+  if (notice.verb == "VALDATTUR") d->value = Map(in);
+  if (notice.verb == "TITDATTUR" && in.Bool()) d->titles = {"T" + std::to_string(in.Byte())};
+  if (notice.verb == "STADATTUR") d->status = in.Int();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Input in(data, size);
+  const std::vector<fuzz::Notice> notices{
+      {"VALSETTUR", turtest::kPackTables[0]},   {"VALSETTUR", turtest::kPackTables[1]},
+      {"SENSETTUR", turtest::kSensorTable},     {"CMDSETTUR", turtest::kCommandList},
+      {"VALDATTUR", turtest::TwinName(0, 1)},   {"VALDATTUR", turtest::TwinName(1, 0)},
+      {"TITDATTUR", turtest::TwinName(0, 0)},   {"TITDATTUR", turtest::TwinName(2, 1)},
+      {"HLPDATTUR", turtest::TwinName(1, 1)},   {"STADATTUR", turtest::TwinName(0, 0)},
+      {"VALSETTUR", turtest::kPackTables[0]},   {"SAVSETTUR", turtest::kRunKey},
+      {"CLSSETTUR", turtest::kRunKey},          {"VALDATTUR", turtest::TwinName(2, 0)}};
+  fuzz::Play(kTarget, in, Build, notices, Change);
+  return 0;
+}

@@ -1,0 +1,1 @@
+#include "tur_fixture.h"

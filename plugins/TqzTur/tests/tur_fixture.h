@@ -1,0 +1,46 @@
+// The scene of the turbo packs tests: the strategy scene on TqzTur and its documents.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fw/host_api.h"
+#include "strategy_scene.h"
+#include "tur_document.h"
+
+namespace turtest {
+
+using strategytest::Boxed;
+using strategytest::CaseName;
+using strategytest::Failing;
+using strategytest::kLive;
+using strategytest::kMachine;
+using strategytest::kOffline;
+
+inline constexpr const char* kMajorError =
+    "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nHomogeneity control of turbo "
+    "configurations aborted.\nContact Velqor";
+inline constexpr const char* kSizeUnknown =
+    "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nTurbo configuration not known by the "
+    "ECU";
+inline constexpr const char* kStructureUnknown = "Unknown configuration table structure";
+
+class TurTest : public strategytest::StrategyTest {
+ protected:
+  TurTest() : StrategyTest({"TqzTur", "TUR", kRunKey, "Turbo packs configuration errors", 1001, 1012}) {}
+
+  // "VALDAT" -> VALDATTUR: the twin maps' notices.
+  void DatVerb(const std::string& verb, uint32_t h, const std::string& key) { plugin->Verb(verb + "TUR", h, key); }
+  // The pack tables written, in order.
+  std::vector<devhost::Words> WrittenTables(int pack) {
+    std::vector<devhost::Words> tables;
+    for (const auto& c : host.CallsOf(fw::ACT_WRITE_DATA))
+      if (c.name == kPackTables[pack]) tables.push_back(c.sent.Words());
+    return tables;
+  }
+  // Every input set on `map`, vertical and horizontal calls in the order sent.
+  std::vector<int32_t> Vertical(const std::string& map) { return SentInts(fw::ACT_SET_MAP_VINPUT, map); }
+  std::vector<int32_t> Horizontal(const std::string& map) { return SentInts(fw::ACT_SET_MAP_HINPUT, map); }
+};
+
+}  // namespace turtest
