@@ -90,6 +90,10 @@ void CSensorDialog::VariableChosen(SensorChannel& channel) {
   if (channel.which != SntChannel::Slow) DropMeasure(slowChannel);
 }
 
+bool CSensorDialog::Admits(SntChannel which, uint32_t allowed, uint32_t kindMask) const {
+  return CandidateFits(which, allowed, kindMask);
+}
+
 SensorChannelWords CSensorDialog::Words(SntChannel which) {
   SntTrackTable& t = track;
   switch (which) {
@@ -117,7 +121,7 @@ void CSensorDialog::BuildCandidates(SensorChannel& channel, uint32_t allowed,
   SntVariableWords& stored = *Words(channel.which).variable;
   SntMeasure* chosen = nullptr;
   for (SntMeasure& m : session->measures) {
-    if (!CandidateFits(channel.which, allowed, m.kindMask)) continue;
+    if (!Admits(channel.which, allowed, m.kindMask)) continue;
     channel.candidates.push_back(&m);
     if (m.variableId == stored.Id() && std::find(taken.begin(), taken.end(), &m) == taken.end()) chosen = &m;
   }

@@ -79,6 +79,9 @@ class CSensorDialog : public fw::ScrollableDialog {
   virtual void CreateChannelMap(SensorChannel& channel) = 0;
   // After a new selection of a channel's variable: the channels that depend on it are cleared.
   virtual void VariableChosen(SensorChannel& channel);
+  // Whether a measure of `kindMask` is a candidate of the channel that admits `allowed`; by default
+  // only the kinds the channel can carry on any serial channel.
+  virtual bool Admits(SntChannel channel, uint32_t allowed, uint32_t kindMask) const;
 
   SensorChannelWords Words(SntChannel which);
   SensorChannel& ChannelOf(SntChannel which);
