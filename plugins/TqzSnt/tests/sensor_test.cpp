@@ -653,6 +653,8 @@ TEST_F(SensorTest, EnhancedC1TemperatureMapsAreComputedOn12Bits) {
     const auto maps = WrittenTables(Named(c.measure).map);
     ASSERT_EQ(maps.size(), 1u);
     EXPECT_EQ(maps[0], (devhost::Words{28, 1, 2, 0, 11, 12, 13, 14, 15, 0, 0, 65535, c.v1, c.v2}));
+    // A handle without a machine: the map is written, never sent.
+    for (const std::string& name : TransmittedNames(-1)) EXPECT_NE(name, Named(c.measure).map);
     const devhost::Words written = WrittenTrack();
     ASSERT_EQ(written.size(), 40u);
     EXPECT_EQ(written[kFast2Low], 1);
@@ -802,6 +804,19 @@ TEST_F(SensorTest, ANativeRatioMapNeedsOnlyTheRatioDialog) {
   ASSERT_EQ(maps.size(), 1u);
   EXPECT_EQ(maps[0][12], 0);
   EXPECT_EQ(maps[0][13], 32768);
+}
+
+TEST_F(SensorTest, NewSlowChannelBitsDropItsCreatedMap) {
+  const Measure& temperature = Named("Air temperature");
+  Box(kMapCreated);
+  Open(FlowTrack(kEnhancedC1, 0, temperature.id), {step::Click(kSlowMap), step::Click(1121), step::PressOK()},
+       {step::PressOK()});
+  EXPECT_TRUE(WrittenTables(temperature.map).empty());
+  const devhost::Words written = WrittenTrack();
+  ASSERT_EQ(written.size(), 40u);
+  EXPECT_EQ(written[word::kSlowBits], 14);
+  EXPECT_EQ(written[word::kSlowLow], 1);
+  EXPECT_EQ(written[word::kSlowHigh], 16376);
 }
 
 TEST_F(SensorTest, HelpOnTheBitButtons) {
