@@ -259,6 +259,20 @@ void CSensorDialog::BindTypeCombo(int32_t comboId, SensorChannel& channel) {
   });
 }
 
+void CSensorDialog::BindThreeChannelControls() {
+  BindVariableCombo(IDC_FAST1_VARIABLE_COMBO, fastChannel1);
+  BindKindCombo(IDC_FAST1_KIND_COMBO, fastChannel1);
+  BindTypeCombo(IDC_FAST1_TYPE_COMBO, fastChannel1);
+  BindVariableCombo(IDC_FAST2_VARIABLE_COMBO, fastChannel2);
+  BindKindCombo(IDC_FAST2_KIND_COMBO, fastChannel2);
+  BindTypeCombo(IDC_FAST2_TYPE_COMBO, fastChannel2);
+  BindVariableCombo(IDC_SLOW_VARIABLE_COMBO, slowChannel);
+  BindKindCombo(IDC_SLOW_KIND_COMBO, slowChannel);
+  OnClicked(IDC_FAST1_MAP, [this] { CreateChannelMap(fastChannel1); });
+  OnClicked(IDC_FAST2_MAP, [this] { CreateChannelMap(fastChannel2); });
+  OnClicked(IDC_SLOW_MAP, [this] { CreateChannelMap(slowChannel); });
+}
+
 void CSensorDialog::RestoreKind(SntMeasure* measure) {
   if (measure != nullptr) measure->kindMask = measure->originalKindMask;
 }

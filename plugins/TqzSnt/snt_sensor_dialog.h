@@ -111,6 +111,8 @@ class CSensorDialog : public fw::ScrollableDialog {
   void BindKindCombo(int32_t comboId, SensorChannel& channel);
   // A fast channel's type drop-down.
   void BindTypeCombo(int32_t comboId, SensorChannel& channel);
+  // The drop-downs and map buttons of the three-channel template.
+  void BindThreeChannelControls();
   static void RestoreKind(SntMeasure* measure);
   static bool LacksSensorKind(const SntMeasure* measure);
 

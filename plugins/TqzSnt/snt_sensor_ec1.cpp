@@ -59,21 +59,13 @@ CCnfSerEc1::CCnfSerEc1(const void* parent, CSntSession& owner, SntTrackTable& ca
     : CSensorDialog(IDD_SENSOR_THREE_CHANNELS, parent, owner, caller) {}
 
 bool CCnfSerEc1::OnInitDialog() {
-  BindVariableCombo(IDC_FAST1_VARIABLE_COMBO, fastChannel1);
-  BindTypeCombo(IDC_FAST1_TYPE_COMBO, fastChannel1);
-  BindVariableCombo(IDC_FAST2_VARIABLE_COMBO, fastChannel2);
-  BindKindCombo(IDC_FAST2_KIND_COMBO, fastChannel2);
-  BindTypeCombo(IDC_FAST2_TYPE_COMBO, fastChannel2);
-  BindVariableCombo(IDC_SLOW_VARIABLE_COMBO, slowChannel);
-  BindKindCombo(IDC_SLOW_KIND_COMBO, slowChannel);
+  // The fast channel 1 kind drop-down stays empty here, so its handler never acts.
+  BindThreeChannelControls();
   for (std::size_t i = 0; i < kWideBits.size(); ++i) {
     const uint16_t width = kWideBits[i];
     OnClicked(kFast1Bits[i], [this, width] { ChooseBits(track.fastChannel1Bits, width, {&fastChannel1, &fastChannel2}); });
     OnClicked(kSlowBits[i], [this, width] { ChooseBits(track.slowChannelBits, width, {&slowChannel}); });
   }
-  OnClicked(IDC_FAST1_MAP, [this] { CreateChannelMap(fastChannel1); });
-  OnClicked(IDC_FAST2_MAP, [this] { CreateChannelMap(fastChannel2); });
-  OnClicked(IDC_SLOW_MAP, [this] { CreateChannelMap(slowChannel); });
   return CSensorDialog::OnInitDialog();
 }
 
