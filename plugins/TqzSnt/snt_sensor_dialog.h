@@ -15,12 +15,22 @@
 
 #include "fw/scrollable_dialog.h"
 #include "plat/ui/msgbox.h"
+#include "snt_ids.h"
 #include "snt_sensor_rules.h"
 #include "snt_tables.h"
 
 namespace tqzsnt {
 
 class CSntSession;
+
+// The bit buttons of the three-channel template and the widths they stand for.
+inline constexpr std::array<int32_t, 3> kFast1Bits = {IDC_FAST1_BITS, IDC_FAST1_BITS + 1, IDC_FAST1_BITS + 2};
+inline constexpr std::array<int32_t, 3> kFast2Bits = {IDC_FAST2_BITS, IDC_FAST2_BITS + 1, IDC_FAST2_BITS + 2};
+inline constexpr std::array<int32_t, 3> kSlowBits = {IDC_SLOW_BITS, IDC_SLOW_BITS + 1, IDC_SLOW_BITS + 2};
+inline constexpr std::array<uint16_t, 3> kWideBits = {12, 14, 16};
+inline constexpr std::array<uint16_t, 3> kNarrowBits = {8, 10, 12};
+// The frame format's code of six data nibbles, the only frame with room for two fast channels.
+inline constexpr uint32_t kSixDataNibbles = 5;
 
 // One channel of the sensor: what it admits, its candidates, the items behind its drop-downs,
 // the measure chosen and the map created for it.

@@ -24,13 +24,7 @@ constexpr uint32_t kFastKindsOffered[] = {kKindLinearPosition,   kKindAngularPos
                                           kKindAbsolutePressure, kKindDifferentialPressure, kKindStandardTemperature,
                                           kKindHighTemperature};
 constexpr uint32_t kSlowKindsOffered[] = {kKindStandardTemperature, kKindHighTemperature};
-constexpr std::array<int32_t, 3> kFast1Bits = {IDC_FAST1_BITS, IDC_FAST1_BITS + 1, IDC_FAST1_BITS + 2};
-constexpr std::array<int32_t, 3> kFast2Bits = {IDC_FAST2_BITS, IDC_FAST2_BITS + 1, IDC_FAST2_BITS + 2};
-constexpr std::array<int32_t, 3> kSlowBits = {IDC_SLOW_BITS, IDC_SLOW_BITS + 1, IDC_SLOW_BITS + 2};
-constexpr std::array<uint16_t, 3> kWideBits = {12, 14, 16};
-constexpr std::array<uint16_t, 3> kNarrowBits = {8, 10, 12};
 constexpr uint16_t kSecuredType = 4;
-constexpr uint32_t kSixDataNibbles = 5;
 
 // The track 2 kind of a track 1 throttle or pedal kind; 0 for any other kind.
 uint32_t PartnerKind(uint32_t kind) {

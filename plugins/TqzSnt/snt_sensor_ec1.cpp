@@ -20,17 +20,11 @@ namespace {
 
 namespace ui = plat::ui;
 
-constexpr uint32_t kSixDataNibbles = 5;
 constexpr uint32_t kFast2Kinds = kKindAtmosphericPressure | kKindStandardTemperature | kKindAnalogAuxiliary |
                                  kKindResistiveAuxiliary;
 constexpr uint32_t kSlowKinds = kFast2Kinds | kKindRatio;
 constexpr uint32_t kFast2KindsOffered[] = {kKindStandardTemperature};
 constexpr uint32_t kSlowKindsOffered[] = {kKindStandardTemperature, kKindRatio};
-constexpr std::array<int32_t, 3> kFast1Bits = {IDC_FAST1_BITS, IDC_FAST1_BITS + 1, IDC_FAST1_BITS + 2};
-constexpr std::array<int32_t, 3> kFast2Bits = {IDC_FAST2_BITS, IDC_FAST2_BITS + 1, IDC_FAST2_BITS + 2};
-constexpr std::array<int32_t, 3> kSlowBits = {IDC_SLOW_BITS, IDC_SLOW_BITS + 1, IDC_SLOW_BITS + 2};
-constexpr std::array<uint16_t, 3> kWideBits = {12, 14, 16};
-constexpr std::array<uint16_t, 3> kNarrowBits = {8, 10, 12};
 constexpr uint16_t kNoSlowCode = 0xFFFF;
 constexpr SntVariableWords kNoVariable = {uint16_t(fw::kNoVariableId & 0xFFFF), uint16_t(fw::kNoVariableId >> 16)};
 
