@@ -95,6 +95,8 @@ inline constexpr int32_t IDC_SLOW_KIND_LABEL = 1119;
 inline constexpr int32_t IDC_SLOW_BITS = 1120;
 inline constexpr int32_t IDC_SLOW_MAP = 1124;
 inline constexpr int32_t IDS_EC0_TITLE = 17212;
+inline constexpr int32_t IDS_EC1_TITLE = 17213;
+inline constexpr int32_t IDS_SHORT_TITLE = 17211;
 inline constexpr int32_t IDS_SAME_VARIABLE = 19016;
 inline constexpr int32_t IDS_NO_FAST1_VARIABLE = 19017;
 inline constexpr int32_t IDS_FAST1_KIND_MISSING = 19018;
@@ -157,6 +159,7 @@ inline constexpr int32_t IDS_RATIO_NOTE = 18030;
 inline constexpr int32_t IDS_MAP_PART_UNUSABLE = 18020;
 inline constexpr int32_t IDS_MAP_UNUSABLE = 18021;
 inline constexpr int32_t IDS_MAP_CREATED = 18022;
+inline constexpr int32_t IDS_MAP_LINEAR_FLOW = 18023;
 inline constexpr int32_t IDS_MAP_NON_LINEAR_FLOW = 18024;
 inline constexpr int32_t IDS_MAP_ORIGINAL_WRONG = 18025;
 

@@ -90,6 +90,10 @@ void CSensorDialog::VariableChosen(SensorChannel& channel) {
   if (channel.which != SntChannel::Slow) DropMeasure(slowChannel);
 }
 
+bool CSensorDialog::Admits(SntChannel which, uint32_t allowed, uint32_t kindMask) const {
+  return CandidateFits(which, allowed, kindMask);
+}
+
 SensorChannelWords CSensorDialog::Words(SntChannel which) {
   SntTrackTable& t = track;
   switch (which) {
@@ -117,7 +121,7 @@ void CSensorDialog::BuildCandidates(SensorChannel& channel, uint32_t allowed,
   SntVariableWords& stored = *Words(channel.which).variable;
   SntMeasure* chosen = nullptr;
   for (SntMeasure& m : session->measures) {
-    if (!CandidateFits(channel.which, allowed, m.kindMask)) continue;
+    if (!Admits(channel.which, allowed, m.kindMask)) continue;
     channel.candidates.push_back(&m);
     if (m.variableId == stored.Id() && std::find(taken.begin(), taken.end(), &m) == taken.end()) chosen = &m;
   }
@@ -253,6 +257,20 @@ void CSensorDialog::BindTypeCombo(int32_t comboId, SensorChannel& channel) {
     if (type != nullptr && now < channel.typeItems.size()) *type = channel.typeItems[now];
     channel.map.clear();
   });
+}
+
+void CSensorDialog::BindThreeChannelControls() {
+  BindVariableCombo(IDC_FAST1_VARIABLE_COMBO, fastChannel1);
+  BindKindCombo(IDC_FAST1_KIND_COMBO, fastChannel1);
+  BindTypeCombo(IDC_FAST1_TYPE_COMBO, fastChannel1);
+  BindVariableCombo(IDC_FAST2_VARIABLE_COMBO, fastChannel2);
+  BindKindCombo(IDC_FAST2_KIND_COMBO, fastChannel2);
+  BindTypeCombo(IDC_FAST2_TYPE_COMBO, fastChannel2);
+  BindVariableCombo(IDC_SLOW_VARIABLE_COMBO, slowChannel);
+  BindKindCombo(IDC_SLOW_KIND_COMBO, slowChannel);
+  OnClicked(IDC_FAST1_MAP, [this] { CreateChannelMap(fastChannel1); });
+  OnClicked(IDC_FAST2_MAP, [this] { CreateChannelMap(fastChannel2); });
+  OnClicked(IDC_SLOW_MAP, [this] { CreateChannelMap(slowChannel); });
 }
 
 void CSensorDialog::RestoreKind(SntMeasure* measure) {

@@ -15,12 +15,22 @@
 
 #include "fw/scrollable_dialog.h"
 #include "plat/ui/msgbox.h"
+#include "snt_ids.h"
 #include "snt_sensor_rules.h"
 #include "snt_tables.h"
 
 namespace tqzsnt {
 
 class CSntSession;
+
+// The bit buttons of the three-channel template and the widths they stand for.
+inline constexpr std::array<int32_t, 3> kFast1Bits = {IDC_FAST1_BITS, IDC_FAST1_BITS + 1, IDC_FAST1_BITS + 2};
+inline constexpr std::array<int32_t, 3> kFast2Bits = {IDC_FAST2_BITS, IDC_FAST2_BITS + 1, IDC_FAST2_BITS + 2};
+inline constexpr std::array<int32_t, 3> kSlowBits = {IDC_SLOW_BITS, IDC_SLOW_BITS + 1, IDC_SLOW_BITS + 2};
+inline constexpr std::array<uint16_t, 3> kWideBits = {12, 14, 16};
+inline constexpr std::array<uint16_t, 3> kNarrowBits = {8, 10, 12};
+// The frame format's code of six data nibbles, the only frame with room for two fast channels.
+inline constexpr uint32_t kSixDataNibbles = 5;
 
 // One channel of the sensor: what it admits, its candidates, the items behind its drop-downs,
 // the measure chosen and the map created for it.
@@ -79,6 +89,9 @@ class CSensorDialog : public fw::ScrollableDialog {
   virtual void CreateChannelMap(SensorChannel& channel) = 0;
   // After a new selection of a channel's variable: the channels that depend on it are cleared.
   virtual void VariableChosen(SensorChannel& channel);
+  // Whether a measure of `kindMask` is a candidate of the channel that admits `allowed`; by default
+  // only the kinds the channel can carry on any serial channel.
+  virtual bool Admits(SntChannel channel, uint32_t allowed, uint32_t kindMask) const;
 
   SensorChannelWords Words(SntChannel which);
   SensorChannel& ChannelOf(SntChannel which);
@@ -108,6 +121,8 @@ class CSensorDialog : public fw::ScrollableDialog {
   void BindKindCombo(int32_t comboId, SensorChannel& channel);
   // A fast channel's type drop-down.
   void BindTypeCombo(int32_t comboId, SensorChannel& channel);
+  // The drop-downs and map buttons of the three-channel template.
+  void BindThreeChannelControls();
   static void RestoreKind(SntMeasure* measure);
   static bool LacksSensorKind(const SntMeasure* measure);
 

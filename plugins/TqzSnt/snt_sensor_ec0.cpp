@@ -24,13 +24,7 @@ constexpr uint32_t kFastKindsOffered[] = {kKindLinearPosition,   kKindAngularPos
                                           kKindAbsolutePressure, kKindDifferentialPressure, kKindStandardTemperature,
                                           kKindHighTemperature};
 constexpr uint32_t kSlowKindsOffered[] = {kKindStandardTemperature, kKindHighTemperature};
-constexpr std::array<int32_t, 3> kFast1Bits = {IDC_FAST1_BITS, IDC_FAST1_BITS + 1, IDC_FAST1_BITS + 2};
-constexpr std::array<int32_t, 3> kFast2Bits = {IDC_FAST2_BITS, IDC_FAST2_BITS + 1, IDC_FAST2_BITS + 2};
-constexpr std::array<int32_t, 3> kSlowBits = {IDC_SLOW_BITS, IDC_SLOW_BITS + 1, IDC_SLOW_BITS + 2};
-constexpr std::array<uint16_t, 3> kWideBits = {12, 14, 16};
-constexpr std::array<uint16_t, 3> kNarrowBits = {8, 10, 12};
 constexpr uint16_t kSecuredType = 4;
-constexpr uint32_t kSixDataNibbles = 5;
 
 // The track 2 kind of a track 1 throttle or pedal kind; 0 for any other kind.
 uint32_t PartnerKind(uint32_t kind) {
@@ -52,17 +46,7 @@ CCnfSerEc0::CCnfSerEc0(const void* parent, CSntSession& owner, SntTrackTable& ca
     : CSensorDialog(IDD_SENSOR_THREE_CHANNELS, parent, owner, caller) {}
 
 bool CCnfSerEc0::OnInitDialog() {
-  BindVariableCombo(IDC_FAST1_VARIABLE_COMBO, fastChannel1);
-  BindKindCombo(IDC_FAST1_KIND_COMBO, fastChannel1);
-  BindTypeCombo(IDC_FAST1_TYPE_COMBO, fastChannel1);
-  BindVariableCombo(IDC_FAST2_VARIABLE_COMBO, fastChannel2);
-  BindKindCombo(IDC_FAST2_KIND_COMBO, fastChannel2);
-  BindTypeCombo(IDC_FAST2_TYPE_COMBO, fastChannel2);
-  BindVariableCombo(IDC_SLOW_VARIABLE_COMBO, slowChannel);
-  BindKindCombo(IDC_SLOW_KIND_COMBO, slowChannel);
-  OnClicked(IDC_FAST1_MAP, [this] { CreateChannelMap(fastChannel1); });
-  OnClicked(IDC_FAST2_MAP, [this] { CreateChannelMap(fastChannel2); });
-  OnClicked(IDC_SLOW_MAP, [this] { CreateChannelMap(slowChannel); });
+  BindThreeChannelControls();
   return CSensorDialog::OnInitDialog();
 }
 

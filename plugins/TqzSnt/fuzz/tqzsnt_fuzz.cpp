@@ -18,6 +18,7 @@ namespace step = plat::ui::test;
 constexpr int32_t kTrackDialog = 1011;
 constexpr int32_t kSensorDialog = 1013;
 constexpr int32_t kMapDialog = 1014;
+constexpr int32_t kRatioDialog = 1015;
 // Sensor type codes the enhanced C0 dialog knows, and some it does not.
 constexpr uint16_t kSensorTypes[] = {1, 2, 6, 7, 13, 17, 19, 21, 25, 27, 29, 30, 31, 65, 67, 68, 69, 71,
                                      81, 84, 87, 96, 99, 101, 177, 180, 183, 15, 200};
@@ -35,9 +36,11 @@ devhost::Words FuzzTrack(fuzz::Input& in) {
     t[w] = in.Bool() ? in.Word() : uint16_t(in.Count(40));
   }
   if (in.Bool()) t[word::kSerialType] = in.Bool() ? 0xFFFF : uint16_t(0xFF00 | in.Count(5));
-  // A sensor on an enhanced C0 serial channel, configured or just answered, as the machine wrote it.
+  // A sensor on a short, enhanced C0 or enhanced C1 serial channel, configured or just answered, as
+  // the machine wrote it.
   if ((in.Byte() & 3) == 0) {
-    t[word::kSerialType] = in.Bool() ? 0x0002 : 0xFF02;
+    const uint16_t serialType = uint16_t(1 + in.Count(2));
+    t[word::kSerialType] = in.Bool() ? serialType : uint16_t(0xFF00 | serialType);
     t[word::kSensorType] = kSensorTypes[in.Count(std::size(kSensorTypes) - 1)];
     for (std::size_t w = 27; w < 40; ++w)
       if (in.Bool()) t[w] = in.Bool() ? 0xFFFF : in.Word();
@@ -108,25 +111,45 @@ void ScriptMapDialog(fuzz::Input& in) {
   step::Script::Instance().OnDialog(step::DialogMatch::Template(kMapDialog), steps);
 }
 
-// The person in the sensor dialog: entries of the drop-downs, the map buttons, help, a close.
+// The person in the ratio dialog that a ratio's bounds may open: the spin buttons, then a close.
+void ScriptRatioDialog(fuzz::Input& in) {
+  std::vector<step::Step> steps;
+  for (std::size_t n = in.Count(6); n > 0; --n) {
+    const int32_t id = int32_t(in.Bool() ? 1127 + in.Count(3) : 1133 + in.Count(3));
+    steps.push_back(fuzz::OnReachable(id, step::Spin(id, in.Bool() ? step::SpinDirection::Up : step::SpinDirection::Down)));
+  }
+  fuzz::Close(steps, in);
+  step::Script::Instance().OnDialog(step::DialogMatch::Template(kRatioDialog), steps);
+}
+
+// The person in the sensor dialog: entries of the drop-downs, the bit buttons, the map buttons,
+// help, a close.
 void ScriptSensorDialog(fuzz::Input& in) {
+  static constexpr int32_t kBitButtons[] = {1098, 1099, 1100, 1120, 1121, 1122};
   static constexpr int32_t kCombos[] = {1092, 1094, 1096, 1104, 1106, 1108, 1116, 1118};
   static constexpr int32_t kMapButtons[] = {1102, 1114, 1124};
   std::vector<step::Step> steps;
   for (std::size_t n = in.Count(8); n > 0; --n) {
-    switch (in.Count(3)) {
+    switch (in.Count(4)) {
       case 0:
       case 1: steps.push_back(fuzz::PickReachable(kCombos[in.Count(7)], int32_t(in.Count(6)))); break;
       case 2: {
         const int32_t id = kMapButtons[in.Count(2)];
         steps.push_back(fuzz::OnReachable(id, step::Click(id)));
+        ScriptRatioDialog(in);
         ScriptMapDialog(in);
+        break;
+      }
+      case 3: {
+        const int32_t id = kBitButtons[in.Count(5)];
+        steps.push_back(fuzz::OnReachable(id, step::Click(id)));
         break;
       }
       default: steps.push_back(step::Help(int32_t(1091 + in.Count(33)))); break;
     }
   }
   fuzz::Close(steps, in);
+  ScriptRatioDialog(in);
   step::Script::Instance().OnDialog(step::DialogMatch::Template(kSensorDialog), steps);
 }
 

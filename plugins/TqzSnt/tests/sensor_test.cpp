@@ -8,6 +8,7 @@
 
 #include "fw/host_api.h"
 #include "plat/text.h"
+#include "plat/ui/controls.h"
 #include "plat/ui/wnd.h"
 #include "snt_fixture.h"
 
@@ -448,6 +449,383 @@ TEST_F(SensorTest, HelpExplainsTheChannelControls) {
   EXPECT_TRUE(plat::text::ToUtf8(popups[0].text).rfind("Select the measurement variable to which will be assigned", 0) ==
               0);
   EXPECT_TRUE(plat::text::ToUtf8(popups[1].text).rfind("Some measurement variables such as temperatures", 0) == 0);
+}
+
+// ---- The air flow meters of the enhanced C1 and the short serial channels ----
+
+namespace {
+
+constexpr uint16_t kEnhancedC1 = 0x0003;
+constexpr uint16_t kShortSerial = 0x0001;
+constexpr int32_t kFast2KindCombo = 1106;
+constexpr int32_t kFast2TypeCombo = 1108;
+constexpr int32_t kFast2Map = 1114;
+constexpr int32_t kSlowMap = 1124;
+constexpr int32_t kRatioDialog = 1015;
+constexpr const char* kFast2KindMissing =
+    "The auxiliary measurements must indicate which kind of sensor they read.\nThe auxiliary measurement assigned to "
+    "Fast channel 2 does not indicate it";
+constexpr const char* kMapCreated = "Conversion map successfully created.";
+
+void Assign(devhost::Words& t, std::size_t word, int32_t id) {
+  t[word] = uint16_t(id & 0xFFFF);
+  t[word + 1] = uint16_t(uint32_t(id) >> 16);
+}
+
+// An air flow meter on fast channel 1 of `serialType`, with `fast2` and `slow` (0: none).
+devhost::Words FlowTrack(uint16_t serialType, int32_t fast2 = 0, int32_t slow = 0, uint16_t fast1Bits = 12) {
+  devhost::Words t = C0Track(19, Named("Air flow").id, serialType);
+  t[word::kFast1Bits] = fast1Bits;
+  if (fast2 != 0) {
+    Assign(t, word::kFast2Variable, fast2);
+    t[word::kFast2Bits] = 12;
+    t[kFast2Low + 1] = 4095;
+  }
+  if (slow != 0) {
+    Assign(t, word::kSlowVariable, slow);
+    t[word::kSlowCode] = 0;
+    t[word::kSlowBits] = 12;
+    t[word::kSlowHigh] = 4095;
+  }
+  return t;
+}
+
+}  // namespace
+
+TEST_F(SensorTest, AnEnhancedC1FlowMeterNeedsSixDataNibbles) {
+  struct Case {
+    uint16_t frame;
+    Rows fast1;
+    bool fast2Enabled;
+  };
+  for (const Case& c : {Case{0x8005, {kNoData, "Air flow"}, true}, Case{0x8003, {kNoData}, false},
+                        Case{0x8002, {kNoData}, false}}) {
+    SCOPED_TRACE(c.frame);
+    devhost::Words track = FlowTrack(kEnhancedC1);
+    track[word::kFrame] = c.frame;
+    Rows fast1, fast1Kinds;
+    bool kindEnabled = true, kindLabelEnabled = true, fast2Enabled = !c.fast2Enabled;
+    std::string caption;
+    std::vector<step::Step> steps = {
+        step::Inspect([&](ui::Wnd& d) { caption = plat::text::ToUtf8(d.GetText()); }), Items(kFast1Combo, fast1),
+        Items(kFast1Kind, fast1Kinds), Enabled(kFast1Kind, kindEnabled), Enabled(1095, kindLabelEnabled),
+        Enabled(kFast2Combo, fast2Enabled)};
+    if (!c.fast2Enabled) {
+      Box(Boxed(kNoFast1Variable));
+      steps.push_back(step::PressOK());
+    }
+    steps.push_back(step::PressCancel());
+    Open(track, steps);
+    EXPECT_EQ(caption, "CONFIGURATION OF SENSOR WITH ENHANCED C1 SERIAL CHANNEL");
+    EXPECT_EQ(fast1, c.fast1);
+    EXPECT_TRUE(fast1Kinds.empty());
+    EXPECT_FALSE(kindEnabled);
+    EXPECT_FALSE(kindLabelEnabled);
+    EXPECT_EQ(fast2Enabled, c.fast2Enabled);
+    const auto boxes = Boxes();
+    if (!c.fast2Enabled) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].icon, ui::Icon::Error);
+    }
+    Close(kOffline);
+  }
+}
+
+TEST_F(SensorTest, FastChannel2HasTheBitsFastChannel1Leaves) {
+  struct Case {
+    uint16_t storedFast1Bits;
+    int32_t clicked;  // 0: none
+    uint16_t fast1Bits;
+    uint16_t fast2Bits;
+  };
+  const Case cases[] = {{12, kFast1Bits16, 16, 8}, {12, 1099, 14, 10}, {12, 0, 12, 12}, {14, kFast1Bits12, 12, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clicked);
+    bool eight = false, ten = true, eightChecked = false;
+    std::vector<step::Step> steps;
+    if (c.clicked != 0) steps.push_back(step::Click(c.clicked));
+    steps.insert(steps.end(), {Enabled(kFast2Bits8, eight), Enabled(kFast2Bits8 + 1, ten),
+                               step::Inspect([&](ui::Wnd& d) {
+                                 eightChecked = devhost::ButtonCheck(d, kFast2Bits8) == 1;
+                               }),
+                               step::PressOK()});
+    Open(FlowTrack(kEnhancedC1, Named("Air temperature").id, 0, c.storedFast1Bits), steps, {step::PressOK()});
+    EXPECT_EQ(eight, c.fast2Bits == 8);
+    EXPECT_EQ(eightChecked, c.fast2Bits == 8);
+    EXPECT_EQ(ten, c.fast2Bits == 10);
+    const devhost::Words written = WrittenTrack();
+    ASSERT_EQ(written.size(), 40u);
+    EXPECT_EQ(written[word::kFast1Bits], c.fast1Bits);
+    EXPECT_EQ(written[word::kFast2Bits], c.fast2Bits);
+    Close(kOffline);
+  }
+}
+
+TEST_F(SensorTest, TheSlowChannelCodeFollowsTheKindOfItsMeasure) {
+  struct Case {
+    const char* slow;  // null: none
+    uint16_t code;
+    uint16_t low;
+    uint16_t high;
+  };
+  const Case cases[] = {{"Atmospheric pressure", 4, 193, 3896},
+                        {"Air temperature", 0, 1, 4088},
+                        {"Ratio", 2, 444, 3644},
+                        {nullptr, 0xFFFF, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Open(FlowTrack(kEnhancedC1, 0, c.slow ? Named(c.slow).id : 0), {step::PressOK()}, {step::PressOK()});
+    const devhost::Words written = WrittenTrack();
+    ASSERT_EQ(written.size(), 40u);
+    EXPECT_EQ(written[word::kSlowCode], c.code);
+    EXPECT_EQ(written[word::kSlowBits], c.slow ? 12 : 0);
+    EXPECT_EQ(written[word::kSlowLow], c.low);
+    EXPECT_EQ(written[word::kSlowHigh], c.high);
+    EXPECT_EQ(written[word::kFast1Low], 193);
+    EXPECT_EQ(written[word::kFast1High], 3896);
+    Close(kOffline);
+  }
+}
+
+TEST_F(SensorTest, TheSlowChannelNeverOffersTheFastChannel2Measure) {
+  Rows slow;
+  Open(FlowTrack(kEnhancedC1, Named("Air temperature").id), {Items(kSlowCombo, slow), step::PressCancel()});
+  EXPECT_EQ(slow, (Rows{kNoData, "Atmospheric pressure", "Analog auxiliary", "Resistive auxiliary", "Ratio"}));
+}
+
+TEST_F(SensorTest, AnotherFlowVariableEmptiesTheOtherChannels) {
+  // Choosing "NO DATA" on fast channel 1 drops what the other two channels carried.
+  Open(FlowTrack(kEnhancedC1, Named("Air temperature").id, Named("Ratio").id),
+       {step::Pick(kFast1Combo, kNoData), step::Pick(kFast1Combo, "Air flow"), step::PressOK()}, {step::PressOK()});
+  const devhost::Words written = WrittenTrack();
+  ASSERT_EQ(written.size(), 40u);
+  for (std::size_t w : {word::kFast2Variable, word::kSlowVariable}) {
+    EXPECT_EQ(written[w], 0);
+    EXPECT_EQ(written[w + 1], 0xFFFF);
+  }
+  EXPECT_EQ(written[word::kSlowCode], 0xFFFF);
+}
+
+TEST_F(SensorTest, AnAuxiliaryMeasureOnFastChannel2MustSayWhatItReads) {
+  const Measure& aux = Named("Resistive auxiliary");
+  Rows kinds;
+  int32_t selected = -1;
+  // Kind number 16 in the fast channel 2 field: a standard temperature.
+  devhost::Words reading = FlowTrack(kEnhancedC1, aux.id);
+  reading[kAuxiliaryKinds] = 16 * 32;
+  Open(reading, {Items(kFast2KindCombo, kinds),
+                 step::Inspect([&](ui::Wnd& d) { selected = ui::Combo(*d.Child(kFast2KindCombo)).GetCurSel(); }),
+                 step::PressCancel()});
+  EXPECT_EQ(kinds, (Rows{"Resistive auxiliary measurement", "Standard temperature measurement"}));
+  EXPECT_EQ(selected, 1);
+  Close(kOffline);
+
+  Box(Boxed(kFast2KindMissing));
+  Box(Boxed(kFast2KindMissing));
+  bool variable = true, map = true, type = true, bits = true;
+  Open(FlowTrack(kEnhancedC1, aux.id),
+       {Enabled(kFast2Combo, variable), Enabled(kFast2Map, map), Enabled(kFast2TypeCombo, type),
+        Enabled(kFast2Bits8 + 2, bits), step::PressOK(), step::PressCancel()});
+  EXPECT_FALSE(variable);
+  EXPECT_FALSE(map);
+  EXPECT_FALSE(type);
+  EXPECT_FALSE(bits);
+  const auto boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(plat::text::ToUtf8(boxes[0].text), Boxed(kFast2KindMissing));
+  EXPECT_EQ(boxes[0].icon, ui::Icon::Information);
+  EXPECT_EQ(boxes[1].icon, ui::Icon::Error);
+}
+
+TEST_F(SensorTest, EnhancedC1TemperatureMapsAreComputedOn12Bits) {
+  struct Case {
+    const char* measure;
+    uint16_t kinds;
+    uint16_t v1;
+    uint16_t v2;
+  };
+  for (const Case& c : {Case{"Air temperature", 0, 200, 711}, Case{"Analog auxiliary", 16 * 32, 32695, 33206}}) {
+    SCOPED_TRACE(c.measure);
+    devhost::Words track = FlowTrack(kEnhancedC1, Named(c.measure).id);
+    track[kAuxiliaryKinds] = c.kinds;
+    Box(kMapCreated);
+    Open(track, {step::Click(kFast2Map), step::PressOK()}, {step::PressOK()});
+    const auto maps = WrittenTables(Named(c.measure).map);
+    ASSERT_EQ(maps.size(), 1u);
+    EXPECT_EQ(maps[0], (devhost::Words{28, 1, 2, 0, 11, 12, 13, 14, 15, 0, 0, 65535, c.v1, c.v2}));
+    // A handle without a machine: the map is written, never sent.
+    for (const std::string& name : TransmittedNames(-1)) EXPECT_NE(name, Named(c.measure).map);
+    const devhost::Words written = WrittenTrack();
+    ASSERT_EQ(written.size(), 40u);
+    EXPECT_EQ(written[kFast2Low], 1);
+    EXPECT_EQ(written[kFast2Low + 1], 4088);
+    Close(kOffline);
+  }
+}
+
+TEST_F(SensorTest, FlowMapsFromTypedValues) {
+  // Value 1 lowered by 100; value 2 raised by 100 that many times.
+  struct Case {
+    const char* serial;
+    uint16_t serialType;
+    int lowered;
+    int raised;
+    const char* box;
+    devhost::Words map;  // empty: none
+  };
+  const Case cases[] = {
+      {"C1, one negative", kEnhancedC1, 1, 9, "The conversion map cannot use part of the data",
+       {28, 1, 2, 0, 11, 12, 13, 14, 15, 0, 6554, 65535, 0, 900}},
+      {"C1, both positive", kEnhancedC1, -1, 9, "The conversion map created for this air flowmeter is a linear",
+       {28, 1, 2, 0, 11, 12, 13, 14, 15, 0, 0, 65535, 100, 900}},
+      {"short, negative and zero", kShortSerial, 1, 0, "Impossible to use the data of this sensor.", {}},
+  };
+  const Measure& flow = Named("Air flow");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.serial);
+    std::vector<step::Step> inMap = {step::Spin(1080, c.lowered > 0 ? step::SpinDirection::Down : step::SpinDirection::Up)};
+    for (int i = 0; i < c.raised; ++i) inMap.push_back(step::Spin(1086, step::SpinDirection::Up));
+    inMap.push_back(step::PressOK());
+    step::Script::Instance().OnDialog(step::DialogMatch::Template(kMapDialog), inMap);
+    Box(c.box);
+    Open(FlowTrack(c.serialType), {step::Click(kFast1Map), step::PressOK()}, {step::PressOK()});
+    const auto maps = WrittenTables(flow.map);
+    if (c.map.empty()) {
+      EXPECT_TRUE(maps.empty());
+    } else {
+      ASSERT_EQ(maps.size(), 1u);
+      EXPECT_EQ(maps[0], c.map);
+    }
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(plat::text::ToUtf8(boxes[0].text).rfind(c.box, 0), 0u);
+    Close(kOffline);
+  }
+}
+
+TEST_F(SensorTest, DefaultBoundsByChannelAndSerialType) {
+  struct Case {
+    const char* what;
+    uint16_t serialType;
+    uint16_t fast1Bits;
+    uint16_t fast1[2];
+    uint16_t fast2Type;
+    uint16_t fast2Bits;
+    uint16_t fast2[2];
+  };
+  const Case cases[] = {
+      {"C1 on 16 bits", kEnhancedC1, 16, {3080, 62449}, 0, 8, {1, 248}},
+      {"C1 on 14 bits", kEnhancedC1, 14, {770, 15607}, 0, 10, {1, 1016}},
+      {"short on 12 bits", kShortSerial, 12, {1, 4095}, 1, 12, {1, 4095}},
+      {"short on 16 bits", kShortSerial, 16, {1, 65535}, 1, 8, {1, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(FlowTrack(c.serialType, Named("Air temperature").id, 0, c.fast1Bits), {step::PressOK()}, {step::PressOK()});
+    const devhost::Words written = WrittenTrack();
+    ASSERT_EQ(written.size(), 40u);
+    EXPECT_EQ(written[word::kFast1Type], c.fast2Type);
+    EXPECT_EQ(written[word::kFast2Type], c.fast2Type);
+    EXPECT_EQ(written[word::kFast2Bits], c.fast2Bits);
+    EXPECT_EQ(written[word::kFast1Low], c.fast1[0]);
+    EXPECT_EQ(written[word::kFast1High], c.fast1[1]);
+    EXPECT_EQ(written[kFast2Low], c.fast2[0]);
+    EXPECT_EQ(written[kFast2Low + 1], c.fast2[1]);
+    Close(kOffline);
+  }
+}
+
+TEST_F(SensorTest, AShortChannelTemperatureMapIsAskedFor) {
+  const Measure& temperature = Named("Air temperature");
+  std::string caption, label1, label2, value1, value2;
+  Rows types;
+  step::Script::Instance().OnDialog(step::DialogMatch::Template(kMapDialog),
+                                    {step::Inspect([&](ui::Wnd& d) {
+                                       label1 = devhost::ControlText(d, 1078);
+                                       label2 = devhost::ControlText(d, 1084);
+                                       value1 = devhost::ControlText(d, 1077);
+                                       value2 = devhost::ControlText(d, 1083);
+                                     }),
+                                     step::PressOK()});
+  Box(kMapCreated);
+  Open(FlowTrack(kShortSerial, temperature.id),
+       {step::Inspect([&](ui::Wnd& d) { caption = plat::text::ToUtf8(d.GetText()); }), Items(kFast1TypeCombo, types),
+        step::Click(kFast2Map), step::PressOK()},
+       {step::PressOK()});
+  EXPECT_EQ(caption, "CONFIGURATION OF SENSOR WITH SHORT SERIAL CHANNEL");
+  EXPECT_EQ(types, (Rows{"Error if null value"}));
+  EXPECT_EQ(label1, "Temperature in C\xC2\xB0 when the sensor sends the value 1 (0x1)");
+  EXPECT_EQ(label2, "Temperature in C\xC2\xB0 when the sensor sends the value 4095 (0xFFF)");
+  EXPECT_EQ(value1, "     -73");
+  EXPECT_EQ(value2, "    +438");
+  const auto maps = WrittenTables(temperature.map);
+  ASSERT_EQ(maps.size(), 1u);
+  EXPECT_EQ(maps[0][12], 200);
+  EXPECT_EQ(maps[0][13], 711);
+}
+
+TEST_F(SensorTest, AShortChannelRatioAsksForItsRawBounds) {
+  const Measure& ratio = Named("Ratio");
+  struct Case {
+    const char* what;
+    std::vector<step::Step> inRatio;
+    uint16_t low;
+    uint16_t high;
+  };
+  const Case cases[] = {
+      {"cancelled", {step::PressCancel()}, 1, 16383},
+      {"kept", {step::PressOK()}, 1, 16383},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string caption;
+    std::vector<step::Step> inRatio = {step::Inspect([&](ui::Wnd& d) { caption = plat::text::ToUtf8(d.GetText()); })};
+    inRatio.insert(inRatio.end(), c.inRatio.begin(), c.inRatio.end());
+    step::Script::Instance().OnDialog(step::DialogMatch::Template(kRatioDialog), inRatio);
+    devhost::Words track = FlowTrack(kShortSerial, 0, ratio.id);
+    track[word::kSlowBits] = 14;
+    Open(track, {step::PressOK()}, {step::PressOK()});
+    EXPECT_EQ(caption, "RATIO CONFIGURATION");
+    const devhost::Words written = WrittenTrack();
+    ASSERT_EQ(written.size(), 40u);
+    EXPECT_EQ(written[word::kSlowLow], c.low);
+    EXPECT_EQ(written[word::kSlowHigh], c.high);
+    EXPECT_EQ(written[word::kSlowCode], 2);
+    Close(kOffline);
+  }
+}
+
+TEST_F(SensorTest, ANativeRatioMapNeedsOnlyTheRatioDialog) {
+  const Measure& ratio = Named("Ratio");
+  step::Script::Instance().OnDialog(step::DialogMatch::Template(kRatioDialog), {step::PressOK()});
+  Box(kMapCreated);
+  Open(FlowTrack(kShortSerial, 0, ratio.id), {step::Click(kSlowMap), step::PressOK()}, {step::PressOK()});
+  const auto maps = WrittenTables(ratio.map);
+  ASSERT_EQ(maps.size(), 1u);
+  EXPECT_EQ(maps[0][12], 0);
+  EXPECT_EQ(maps[0][13], 32768);
+}
+
+TEST_F(SensorTest, NewSlowChannelBitsDropItsCreatedMap) {
+  const Measure& temperature = Named("Air temperature");
+  Box(kMapCreated);
+  Open(FlowTrack(kEnhancedC1, 0, temperature.id), {step::Click(kSlowMap), step::Click(1121), step::PressOK()},
+       {step::PressOK()});
+  EXPECT_TRUE(WrittenTables(temperature.map).empty());
+  const devhost::Words written = WrittenTrack();
+  ASSERT_EQ(written.size(), 40u);
+  EXPECT_EQ(written[word::kSlowBits], 14);
+  EXPECT_EQ(written[word::kSlowLow], 1);
+  EXPECT_EQ(written[word::kSlowHigh], 16376);
+}
+
+TEST_F(SensorTest, HelpOnTheBitButtons) {
+  Open(FlowTrack(kEnhancedC1), {step::Help(kFast1Bits12), step::Help(kSlowBits12), step::Help(1), step::PressCancel()});
+  const auto popups = step::Journal::Instance().Of("help-popup");
+  ASSERT_EQ(popups.size(), 2u);
+  EXPECT_EQ(plat::text::ToUtf8(popups[0].text).rfind("The majority of sensor types operate in 12 bits (3 data", 0), 0u);
+  EXPECT_EQ(plat::text::ToUtf8(popups[1].text).rfind("The majority of sensor types operate in 12 bits on their Slow", 0),
+            0u);
 }
 
 }  // namespace

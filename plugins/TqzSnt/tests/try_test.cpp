@@ -317,5 +317,27 @@ TEST_F(TryTest, AnErrOfTheTrysTransmissionEndsTheAction) {
   EXPECT_EQ(CallCount(fw::ACT_TRANSMIT, "VSYS_RSTMAC"), 0u);
 }
 
+TEST_F(TryTest, AGoodAnswerOpensTheSensorDialogOfItsSerialType) {
+  struct Case {
+    uint16_t serialType;
+    const char* caption;
+  };
+  for (const Case& c : {Case{0xFF03, "CONFIGURATION OF SENSOR WITH ENHANCED C1 SERIAL CHANNEL"},
+                        Case{0xFF01, "CONFIGURATION OF SENSOR WITH SHORT SERIAL CHANNEL"}}) {
+    SCOPED_TRACE(c.caption);
+    ExpectTryStarted();
+    ExpectBox(kTryAnswered);
+    std::string caption;
+    step::Script::Instance().OnDialog(
+        step::DialogMatch::Template(1013),
+        {step::Inspect([&](ui::Wnd& d) { caption = plat::text::ToUtf8(d.GetText()); }), step::PressCancel()});
+    Person({step::Click(kTry), Answer(), Received(AnsweredTrack(c.serialType)), step::PressCancel()});
+    Begin(0);
+    EXPECT_EQ(caption, c.caption);
+    Close();
+    doc = &Loaded();
+  }
+}
+
 }  // namespace
 }  // namespace snttest
