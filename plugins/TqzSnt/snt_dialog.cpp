@@ -10,6 +10,7 @@
 #include "plat/ui/notify.h"
 #include "snt_ids.h"
 #include "snt_sensor_ec0.h"
+#include "snt_sensor_nop.h"
 #include "snt_session.h"
 
 namespace tqzsnt {
@@ -193,6 +194,14 @@ bool CZelCalSntDialog::RunSensorDialog() {
   switch (SensorDialogFor(workingTable.serialType, workingTable.sensorType)) {
     case SensorDialogKind::EnhancedC0: {
       CCnfSerEc0 dialog(plat::App::MainWindow(), *session, workingTable);
+      return dialog.DoModal() == ui::IDOK;
+    }
+    case SensorDialogKind::EnhancedC0Unlisted: {
+      CCnfSerEs0 dialog(plat::App::MainWindow(), *session, workingTable);
+      return dialog.DoModal() == ui::IDOK;
+    }
+    case SensorDialogKind::NoSerial: {
+      CCnfSerNop dialog(plat::App::MainWindow(), *session, workingTable);
       return dialog.DoModal() == ui::IDOK;
     }
     default:

@@ -86,6 +86,9 @@ class CSensorDialog : public fw::ScrollableDialog {
   // the stored id (and is none of `taken`) becomes the channel's measure and gets back the sensor
   // kind stored for it. No such measure: the stored id becomes "no variable".
   void BuildCandidates(SensorChannel& channel, uint32_t allowed, std::initializer_list<const SntMeasure*> taken);
+  // The same with the channel's own rule of which measures it may carry; it admits every kind.
+  void BuildCandidates(SensorChannel& channel, const std::function<bool(const SntMeasure&)>& fits,
+                       std::initializer_list<const SntMeasure*> taken);
   // The kind drop-down of an auxiliary measurement: its own kind, then the `offered` kinds the
   // channel admits. A kind not offered falls back to the loaded one.
   void FillKindCombo(SensorChannel& channel, int32_t comboId, int32_t labelId, std::span<const uint32_t> offered);
