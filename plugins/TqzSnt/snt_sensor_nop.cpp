@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "fw/messages.h"
 #include "fw/setting_session.h"
@@ -222,19 +223,25 @@ void CCnfSerNop::FillFastChannel2() {
   }
   const uint32_t k1 = f1->kindMask;
   std::vector<uint32_t> kinds;
-  const std::pair<uint32_t, std::initializer_list<uint32_t>> offered[] = {
-      {kKindLinearPosition, {kKindLinearPosition}},
-      {kKindAngularPosition, {kKindAngularPosition}},
-      {kKindRatio, {kKindRatio}},
-      {kKindAbsolutePressure, {kKindAbsolutePressure, kKindRatio}},
-      {kKindDifferentialPressure, {kKindDifferentialPressure}},
-      {kKindStandardTemperature,
-       {kKindAirFlow, kKindAbsolutePressure, kKindDifferentialPressure, kKindStandardTemperature,
-        kKindLinearPosition, kKindAngularPosition, kKindRatio}},
-      {kKindHighTemperature, {kKindHighTemperature}},
+  // Each kind an auxiliary measurement may read on fast channel 2, with the fast channel 1 kinds
+  // it may be paired with.
+  struct Offer {
+    uint32_t kind;
+    uint32_t behind;
   };
-  for (const auto& [kind, behind] : offered)
-    if (IsOneOf(k1, behind)) kinds.push_back(kind);
+  constexpr Offer kOffers[] = {
+      {kKindLinearPosition, kKindLinearPosition},
+      {kKindAngularPosition, kKindAngularPosition},
+      {kKindRatio, kKindRatio},
+      {kKindAbsolutePressure, kKindAbsolutePressure | kKindRatio},
+      {kKindDifferentialPressure, kKindDifferentialPressure},
+      {kKindStandardTemperature, kKindAirFlow | kKindAbsolutePressure | kKindDifferentialPressure |
+                                     kKindStandardTemperature | kKindLinearPosition | kKindAngularPosition |
+                                     kKindRatio},
+      {kKindHighTemperature, kKindHighTemperature},
+  };
+  for (const Offer& o : kOffers)
+    if ((k1 & o.behind) != 0 && std::has_single_bit(k1)) kinds.push_back(o.kind);
   FillKindCombo(ch, IDC_TWO_FAST2_KIND_COMBO, IDC_TWO_FAST2_KIND_LABEL, kinds);
   FillFastChannel2Variable();
   Item(IDC_TWO_FAST2_VARIABLE_COMBO).Enable(!LacksSensorKind(ch.measure));
