@@ -191,6 +191,21 @@ int32_t CSensorDialog::FillVariableCombo(SensorChannel& channel, int32_t comboId
   return found;
 }
 
+void CSensorDialog::ImposePartnerTrack(int32_t comboId, uint32_t partnerKind) {
+  SensorChannel& ch = fastChannel2;
+  SntMeasure* partner = nullptr;
+  for (std::size_t i = 1; i < ch.candidates.size() && partner == nullptr; ++i)
+    if (ch.candidates[i]->kindMask == partnerKind) partner = ch.candidates[i];
+  if (partner == nullptr) return;
+  if (ch.measure != partner) RestoreKind(ch.measure);
+  ch.measure = partner;
+  *Words(SntChannel::Fast2).variable = WordsOf(partner->variableId);
+  ch.items.assign(1, partner);
+  FillVariableCombo(ch, comboId);
+  ch.rememberedVariable = 0;
+  ui::Combo(Item(comboId)).SetCurSel(0);
+}
+
 void CSensorDialog::ShowBits(const std::array<int32_t, 3>& ids, const std::array<uint16_t, 3>& widths, uint16_t bits,
                              bool shown) {
   for (std::size_t i = 0; i < ids.size(); ++i) {

@@ -266,18 +266,7 @@ void CCnfSerNop::FillFastChannel2Variable() {
   const uint32_t k1 = f1->kindMask;
   if (FirstTrack(k1)) {
     // The second track of a dual sensor is the only measure it can pair with.
-    const uint32_t partnerKind = PartnerTrack(k1);
-    SntMeasure* partner = nullptr;
-    for (std::size_t i = 1; i < ch.candidates.size() && partner == nullptr; ++i)
-      if (ch.candidates[i]->kindMask == partnerKind) partner = ch.candidates[i];
-    if (partner == nullptr) return;
-    if (ch.measure != partner) RestoreKind(ch.measure);
-    ch.measure = partner;
-    const fw::VariableIdWords w = fw::StoreVariableId(partner->variableId);
-    track.fastChannel2Variable = {w.low, w.high};
-    ch.items.assign(1, partner);
-    FillVariableCombo(ch, IDC_TWO_FAST2_VARIABLE_COMBO);
-    ui::Combo(Item(IDC_TWO_FAST2_VARIABLE_COMBO)).SetCurSel(0);
+    ImposePartnerTrack(IDC_TWO_FAST2_VARIABLE_COMBO, PartnerTrack(k1));
     return;
   }
   ch.items.assign(1, nullptr);
