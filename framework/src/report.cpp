@@ -107,7 +107,12 @@ CZelReport::CZelReport(CSettingSession& session, const ReportLayout& layout, std
     // label to ask the host for.
     if (itemNames[i].empty()) continue;
     std::string label;
-    if (session_.ReadLabelText(itemNames[i], label)) headers_[i] = plat::text::ToUpper(plat::text::Widen1252(label));
+    if (!session_.ReadLabelText(itemNames[i], label)) continue;
+    if (label.empty() && layout_.emptyLabelMalformed) {
+      session_.ShowMessage(IDS_HOST_INTERNAL_ERROR, plat::ui::Icon::Error);
+      continue;
+    }
+    headers_[i] = plat::text::ToUpper(plat::text::Widen1252(label));
   }
 }
 

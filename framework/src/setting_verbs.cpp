@@ -279,21 +279,27 @@ bool CSettingSession::TakesOver(const ActionKind& kind, const std::string& key) 
   return false;
 }
 
+bool CSettingSession::OpenAction(const ActionKind& kind, const std::string& key) {
+  if (AnyActionRuns() && !TakesOver(kind, key)) return false;
+  // A fresh action, or the running one started again under the new key: what the old one wrote
+  // is not this one's, unless its kind keeps the written bit until the next RUN.
+  const uint32_t forgotten = kind.resetNeeded | (kind.writtenKeptUntilRun ? 0 : kind.tableWritten);
+  flags = (flags | kind.action) & ~forgotten;
+  actionKey = key;
+  ++actionGeneration_;
+  actionEnded_ = false;
+  ClearTransmissions();
+  return true;
+}
+
 void CSettingSession::BeginActionOf(const ActionKind& kind, const std::string& key) {
   if (!(flags & SES_LOADED)) {
     ShowMessage(Messages().majorError, Icon::Error);
     EndAction(key);
     return;
   }
-  if (AnyActionRuns() && !TakesOver(kind, key)) return;
-  // A fresh action, or the running one started again under the new key: what the old one wrote
-  // is not this one's, unless its kind keeps the written bit until the next RUN.
-  const uint32_t forgotten = kind.resetNeeded | (kind.writtenKeptUntilRun ? 0 : kind.tableWritten);
-  flags = (flags | kind.action) & ~forgotten;
-  actionKey = key;
-  const uint32_t generation = ++actionGeneration_;
-  actionEnded_ = false;
-  ClearTransmissions();
+  if (!OpenAction(kind, key)) return;
+  const uint32_t generation = actionGeneration_;
   if (!ResolveActionTarget(kind, key) || !FlowGoesOn(kind, generation)) {
     EndFlow(generation);
     return;

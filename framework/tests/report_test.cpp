@@ -98,6 +98,19 @@ TEST_F(ReportTest, AnUnreadableLabelGivesOneHostErrorBoxPerItemAndAnEmptyHeading
   EXPECT_EQ(report->Rows(), (Rows{u"", u"finding", u""}));
 }
 
+TEST_F(ReportTest, AnEmptyLabelIsAMalformedAnswerOnlyWhereTheLayoutSaysSo) {
+  Label("A", "");
+  Label("B", "b");
+  fw::ReportLayout strict = Shape(fw::ReportShape::Sectioned);
+  strict.emptyLabelMalformed = true;
+  Script().Box("ECU-1\nAction canceled\nTolmira internal error");
+  auto report = Make(strict, {"A", "B"});
+  EXPECT_EQ(report->Headers(), (Rows{u"", u"B"}));
+  // By default an empty label is an empty heading and no box.
+  auto plain = Make(Shape(fw::ReportShape::Sectioned), {"A", "B"});
+  EXPECT_EQ(plain->Headers(), (Rows{u"", u"B"}));
+}
+
 TEST_F(ReportTest, HeadingsAreTheUpperCasedLabelsInTheHostsCodePage) {
   Label("A", "r\xE9glage \xE0 froid");  // Windows-1252
   auto report = Make(Shape(fw::ReportShape::Item), {"A"});

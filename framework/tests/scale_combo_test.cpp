@@ -63,15 +63,6 @@ class ScaleComboTest : public ModuleTest {
     Variable("V_BETA", kBetaId, "Beta", SEL);
     Variable("V_PILOT", kPilotId, "Pilot", SEL | PID);
   }
-  devhost::Datum& Variable(const std::string& name, int32_t id, const std::string& label, uint32_t category) {
-    devhost::Datum d;
-    d.name = name;
-    d.id = id;
-    d.value = 0;
-    d.label = label;
-    d.category = int32_t(category);
-    return host.Doc(kHandle).Add(std::move(d));
-  }
   // Opens the dialog, lets the person do `steps`, then OK; the rows as the dialog opened.
   Rows Run(ScalesDialog& dialog, std::vector<t::Step> steps = {}) {
     Rows rows;

@@ -41,6 +41,9 @@ struct Family {
   static void Value(uint32_t h, const char* k) { theModule.Verb<&CCalSession::CalibrationValue<C>>(h, k); }
 };
 
+using Pmh = Family<CalId::PMH>;
+using Pha = Family<CalId::PHA>;
+using Phe = Family<CalId::PHE>;
 using Rac = Family<CalId::RAC>;
 using Ped = Family<CalId::PED>;
 using Pe0 = Family<CalId::PE0>;
@@ -67,6 +70,20 @@ PLAT_EXPORT void HOSTAPI CMDSETCAL(uint32_t h, const char* k) { theModule.Verb<&
 PLAT_EXPORT void HOSTAPI TIMSETCAL(uint32_t h, const char* k) { theModule.Verb<&CCalSession::DispatchTimerTick>(h, k); }
 PLAT_EXPORT void HOSTAPI CONSETCAL(uint32_t /*h*/, const char* /*k*/) { theModule.Ignore(); }
 PLAT_EXPORT void HOSTAPI DECSETCAL(uint32_t h, const char* k) { theModule.Verb<&CCalSession::AbortOnDisconnection>(h, k); }
+
+// The references of the flywheel top-dead-centre mark and of the intake and exhaust camshaft marks.
+PLAT_EXPORT void HOSTAPI DEBSETPMH(uint32_t h, const char* k) { tqzcal::Pmh::Begin(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETPMH(uint32_t h, const char* k) { tqzcal::Pmh::Abort(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETPMH(uint32_t h, const char* k) { tqzcal::Pmh::Sent(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETPMH(uint32_t h, const char* k) { tqzcal::Pmh::Failed(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETPHA(uint32_t h, const char* k) { tqzcal::Pha::Begin(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETPHA(uint32_t h, const char* k) { tqzcal::Pha::Abort(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETPHA(uint32_t h, const char* k) { tqzcal::Pha::Sent(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETPHA(uint32_t h, const char* k) { tqzcal::Pha::Failed(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETPHE(uint32_t h, const char* k) { tqzcal::Phe::Begin(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETPHE(uint32_t h, const char* k) { tqzcal::Phe::Abort(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETPHE(uint32_t h, const char* k) { tqzcal::Phe::Sent(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETPHE(uint32_t h, const char* k) { tqzcal::Phe::Failed(h, k); }
 
 // The tick-over tuning.
 PLAT_EXPORT void HOSTAPI DEBSETRAC(uint32_t h, const char* k) { tqzcal::Rac::Begin(h, k); }

@@ -17,6 +17,9 @@ class CCalDialog {
   virtual void StopRun() {}
   // The actuator that a stopped procedure left driven is given back to the machine, once.
   virtual void ReleaseActuator() {}
+  // The host's reset of a modeless dialog's action: what the dialog still holds on the machine is
+  // given back, then its window goes.
+  virtual void Dismiss() {}
   // The procedure ends before its own completion (the dialog or the action ends, the machine is
   // lost).
   void CutShort() {

@@ -17,6 +17,11 @@ void CCalSession::BeginCalibrationOf(const Calibration& c, const std::string& ke
     case CalId::EGR:
       BeginPotCalibration(c, key);
       return;
+    case CalId::PMH:
+    case CalId::PHA:
+    case CalId::PHE:
+      BeginReferenceTuning(*ReferenceTuningOf(c.id), key);
+      return;
     default:
       // The other calibrations have no begin verb yet.
       return;
@@ -115,7 +120,13 @@ void CCalSession::EndOpenDialogs() {
   // A procedure that the RST cuts short gives its actuator back.
   for (const Calibration& c : kCalibrations)
     if (CCalDialog* d = c.potentiometer ? DialogOf(c.id) : nullptr) d->CutShort();
+  DismissReferenceDialogs(true);
   CSettingSession::EndOpenDialogs();
+}
+
+void CCalSession::DestroyWindows() {
+  DismissReferenceDialogs(false);
+  CSettingSession::DestroyWindows();
 }
 
 bool CCalSession::DialogOpen(const fw::ActionKind& kind) const { return DialogOf(CalibrationOf(kind).id) != nullptr; }

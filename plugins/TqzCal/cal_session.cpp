@@ -8,7 +8,8 @@ namespace tqzcal {
 
 CCalSession::CCalSession(int32_t index_, fw::CPluginApp& app_) : CSettingSession(index_, app_) {}
 
-CCalSession::~CCalSession() = default;
+// A session that goes without its ExitInstance leaves no reference dialog behind.
+CCalSession::~CCalSession() { DismissReferenceDialogs(false); }
 
 void CCalSession::ResetRunState() {
   itemStatus.clear();

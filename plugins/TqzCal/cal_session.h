@@ -14,6 +14,7 @@
 #include "cal_dialog.h"
 #include "fw/condition_script.h"
 #include "fw/setting_session.h"
+#include "reference_tuning.h"
 
 namespace tqzcal {
 
@@ -42,11 +43,19 @@ class CCalSession : public fw::CSettingSession {
   }
   template <CalId C>
   void CalibrationSent(const std::string& datum) {
-    TransmissionDoneOf(CalibrationOf(C).kind, datum);
+    if (const ReferenceTuning* r = ReferenceTuningOf(C)) {
+      EndReferenceTransmission(*r, datum);
+    } else {
+      TransmissionDoneOf(CalibrationOf(C).kind, datum);
+    }
   }
   template <CalId C>
   void CalibrationFailed(const std::string& datum) {
-    TransmissionErrorOf(CalibrationOf(C).kind, datum);
+    if (const ReferenceTuning* r = ReferenceTuningOf(C)) {
+      FailReferenceTransmission(*r, datum);
+    } else {
+      TransmissionErrorOf(CalibrationOf(C).kind, datum);
+    }
   }
   template <CalId C>
   void CalibrationValue(const std::string& datum) {
@@ -63,6 +72,22 @@ class CCalSession : public fw::CSettingSession {
   // One value of the calibration's force datum, written and transmitted at once; a failure shows
   // its box and ends the action (false).
   bool ForceActuator(const Calibration& c, int32_t value);
+
+  // ---- The reference tunings (reference_session.cpp), each run by its row. ----
+  void BeginReferenceTuning(const ReferenceTuning& r, const std::string& key);  // DEBSET<cal>
+  void StartReferenceTuning(const ReferenceTuning& r);
+  void OpenReferenceDialog(const ReferenceTuning& r);
+  // A value of the open dialog: written, and sent to a live machine; a failure ends the action.
+  void WriteReference(const ReferenceTuning& r, int32_t raw);
+  void TransmitReference(const ReferenceTuning& r);
+  // Cancel: the start value written back; the action ends at once, or with the end of its
+  // transmission to a live machine.
+  void RestoreReference(const ReferenceTuning& r);
+  void EndReferenceTransmission(const ReferenceTuning& r, const std::string& name);   // FEMSET<cal>
+  void FailReferenceTransmission(const ReferenceTuning& r, const std::string& name);  // ERRSET<cal>
+  // The machine's fixed injection phase while the top-dead-centre mark is tuned (0: none).
+  void WriteFixedPhase(int32_t raw);
+  void TransmitFixedPhase();
 
   // ---- The tick-over tuning (tick_over.cpp). ----
   void BeginTickOverTuning(const std::string& key);  // DEBSETRAC
@@ -144,6 +169,7 @@ class CCalSession : public fw::CSettingSession {
   std::vector<std::string> DataToTransmit(const fw::ActionKind& kind) const override;
   void RecheckAfterAction(const fw::ActionKind& kind) override;
   void EndOpenDialogs() override;
+  void DestroyWindows() override;
 
  private:
   void BeginCalibrationOf(const Calibration& c, const std::string& key);
@@ -153,6 +179,13 @@ class CCalSession : public fw::CSettingSession {
   bool FindPotItem(const std::string& key);
   std::u16string PotDialogTitle();
   std::unique_ptr<fw::ActionDialog> MakePotDialog(const Calibration& c);
+  // The reference tunings' steps.
+  int32_t& ReferenceStart(const ReferenceTuning& r);
+  bool ReferenceEditing(const ReferenceTuning& r) const;  // its running and dialog-open bits
+  bool LiveMachine();  // a machine link that is up, on a live handle
+  // The reference dialogs destroyed and deleted: that of the running tuning, given its reset
+  // (`running`), or all of them silently.
+  void DismissReferenceDialogs(bool running);
   // The steps of the tick-over tuning (tick_over.cpp).
   bool ReadTickOverData();
   std::unique_ptr<fw::ActionDialog> MakeTickOverDialog();

@@ -4,24 +4,11 @@
 
 #include "fw/messages.h"
 #include "fw/scale_candidates.h"
-#include "fw/variable_id.h"
 #include "vit_ids.h"
 #include "vit_session.h"
 
 namespace tqzvit {
 namespace {
-
-// The pilot map lists: a user without full access keeps a current input of a restricted
-// category; an abandoned choice falls back to the row chosen last.
-fw::ScaleComboRules Rules(const CVitSession& session) {
-  fw::ScaleComboRules rules;
-  rules.restricted = fw::PilotMapScaleMasks(session.listMasks).restricted;
-  rules.mayChangeRestricted = session.fullAccess;
-  const std::string noData = fw::LoadResStringA(IDS_NO_DATA);
-  rules.texts = {noData, noData};
-  rules.abandonCode = plat::ui::CBN_SELENDCANCEL;
-  return rules;
-}
 
 std::vector<uint16_t> WorkingCopy(const CVitSession& session, int32_t entry) {
   if (entry < 0 || std::size_t(entry) >= session.entryTables.size()) return {};
@@ -30,38 +17,31 @@ std::vector<uint16_t> WorkingCopy(const CVitSession& session, int32_t entry) {
   return t;
 }
 
+// The pilot map lists: a user without full access keeps a current input of a restricted
+// category; an abandoned choice falls back to the row chosen last. The ids are taken as the
+// words hold them: one that names nothing shows "NO DATA".
+fw::MapScaleLayout Layout(const CVitSession& session, std::u16string title, int32_t entry, LimitMap map) {
+  fw::MapScaleLayout layout;
+  layout.templateId = IDD_MAP_SCALE;
+  layout.verticalComboId = IDC_MAP_VERTICAL;
+  layout.horizontalComboId = IDC_MAP_HORIZONTAL;
+  layout.title = std::move(title);
+  layout.masks = fw::PilotMapScaleMasks(session.listMasks);
+  layout.fullAccess = session.fullAccess;
+  layout.noDataText = fw::LoadResStringA(IDS_NO_DATA);
+  layout.abandonCode = plat::ui::CBN_SELENDCANCEL;
+  layout.table = WorkingCopy(session, entry);
+  layout.verticalWord = VerticalInputWord(map);
+  layout.horizontalWord = HorizontalInputWord(map);
+  return layout;
+}
+
 }  // namespace
 
 CZelCalMapDialog::CZelCalMapDialog(const void* owner, CVitSession& session, std::u16string title, int32_t entry,
                                    LimitMap map)
-    : Dialog(IDD_MAP_SCALE, owner),
-      session_(session),
-      title_(std::move(title)),
-      map_(map),
-      workTable_(WorkingCopy(session, entry)),
-      vertical_(*this, session, candidates_, IDC_MAP_VERTICAL, Rules(session)),
-      horizontal_(*this, session, candidates_, IDC_MAP_HORIZONTAL, Rules(session)) {
-  // The ids as the words hold them: one that names nothing shows "NO DATA".
-  vertical_.SetStored(fw::StoredVariableId(workTable_, VerticalInputWord(map_)));
-  horizontal_.SetStored(fw::StoredVariableId(workTable_, HorizontalInputWord(map_)));
-}
+    : MapScaleDialog(owner, session, Layout(session, std::move(title), entry, map)), session_(session) {}
 
-bool CZelCalMapDialog::OnInitDialog() {
-  Dialog::OnInitDialog();
-  SetWindowText(title_);
-  fw::CollectScaleCandidates(session_, fw::PilotMapScaleMasks(session_.listMasks), session_.fullAccess, candidates_);
-  vertical_.Fill();
-  horizontal_.Fill();
-  vertical_.Listen();
-  horizontal_.Listen();
-  return true;
-}
-
-void CZelCalMapDialog::OnOK() {
-  Dialog::OnOK();
-  fw::StoreVariableIdAt(workTable_, VerticalInputWord(map_), vertical_.id);
-  fw::StoreVariableIdAt(workTable_, HorizontalInputWord(map_), horizontal_.id);
-  session_.StoreScaleInputs(workTable_);
-}
+void CZelCalMapDialog::OnTableEdited(const std::vector<uint16_t>& edited) { session_.StoreScaleInputs(edited); }
 
 }  // namespace tqzvit

@@ -6,29 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "fw/scale_combo.h"
-#include "plat/ui/dialog.h"
+#include "fw/map_scale_dialog.h"
 #include "vit_entry.h"
 
 namespace tqzvit {
 
 class CVitSession;
 
-class CZelCalMapDialog : public plat::ui::Dialog {
+class CZelCalMapDialog : public fw::MapScaleDialog {
  public:
   CZelCalMapDialog(const void* owner, CVitSession& session, std::u16string title, int32_t entry, LimitMap map);
 
-  bool OnInitDialog() override;
-  void OnOK() override;
+ protected:
+  void OnTableEdited(const std::vector<uint16_t>& edited) override;
 
  private:
   CVitSession& session_;
-  std::u16string title_;
-  LimitMap map_;
-  std::vector<uint16_t> workTable_;
-  std::vector<std::string> candidates_;
-  fw::ScaleCombo vertical_;
-  fw::ScaleCombo horizontal_;
 };
 
 }  // namespace tqzvit

@@ -5,22 +5,11 @@
 
 #include "fw/messages.h"
 #include "fw/scale_candidates.h"
-#include "fw/variable_id.h"
 #include "speed_ids.h"
 #include "speed_session.h"
 
 namespace speedctl {
 namespace {
-
-fw::ScaleComboRules Rules(const CSpeedSession& session) {
-  fw::ScaleComboRules rules;
-  rules.restricted = fw::PilotMapScaleMasks(session.listMasks).restricted;
-  rules.mayChangeRestricted = session.highAccess != 0;
-  const std::string noData = fw::LoadResStringA(IDS_NO_DATA);
-  rules.texts = {noData, noData};
-  rules.selectLastEqual = true;
-  return rules;
-}
 
 // A copy of the table with the design's signature, which OK writes even when nothing else changed.
 std::vector<uint16_t> RepairedCopy(const CSpeedSession& session) {
@@ -30,37 +19,27 @@ std::vector<uint16_t> RepairedCopy(const CSpeedSession& session) {
   return t;
 }
 
+fw::MapScaleLayout Layout(const CSpeedSession& session, std::u16string title, EditedMap map) {
+  fw::MapScaleLayout layout;
+  layout.templateId = IDD_MAP_SCALE;
+  layout.verticalComboId = IDC_MAP_VERTICAL;
+  layout.horizontalComboId = IDC_MAP_HORIZONTAL;
+  layout.title = std::move(title);
+  layout.masks = fw::PilotMapScaleMasks(session.listMasks);
+  layout.fullAccess = session.highAccess != 0;
+  layout.noDataText = fw::LoadResStringA(IDS_NO_DATA);
+  layout.selectLastEqual = true;
+  layout.table = RepairedCopy(session);
+  layout.verticalWord = map.verticalWord;
+  layout.horizontalWord = map.verticalWord + 2;
+  return layout;
+}
+
 }  // namespace
 
 CZelCalMapDialog::CZelCalMapDialog(const void* parent, CSpeedSession& session, std::u16string title, EditedMap map)
-    : Dialog(IDD_MAP_SCALE, parent),
-      session_(session),
-      title_(std::move(title)),
-      map_(map),
-      table_(RepairedCopy(session)),
-      vertical_(*this, session, candidates_, IDC_MAP_VERTICAL, Rules(session)),
-      horizontal_(*this, session, candidates_, IDC_MAP_HORIZONTAL, Rules(session)) {
-  vertical_.SetStored(fw::StoredVariableId(table_, map_.verticalWord));
-  horizontal_.SetStored(fw::StoredVariableId(table_, map_.verticalWord + 2));
-}
+    : MapScaleDialog(parent, session, Layout(session, std::move(title), map)), session_(session) {}
 
-bool CZelCalMapDialog::OnInitDialog() {
-  Dialog::OnInitDialog();
-  SetWindowText(title_);
-  fw::CollectScaleCandidates(session_, fw::PilotMapScaleMasks(session_.listMasks), session_.highAccess != 0,
-                             candidates_);
-  vertical_.Fill();
-  horizontal_.Fill();
-  vertical_.Listen();
-  horizontal_.Listen();
-  return true;
-}
-
-void CZelCalMapDialog::OnOK() {
-  Dialog::OnOK();
-  fw::StoreVariableIdAt(table_, map_.verticalWord, vertical_.id);
-  fw::StoreVariableIdAt(table_, map_.verticalWord + 2, horizontal_.id);
-  session_.ApplyEditedTable(table_);
-}
+void CZelCalMapDialog::OnTableEdited(const std::vector<uint16_t>& edited) { session_.ApplyEditedTable(edited); }
 
 }  // namespace speedctl

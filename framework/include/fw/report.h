@@ -40,6 +40,9 @@ struct ReportLayout {
   // Item reports that read no label for an empty name, and refuse texts for items whose heading
   // is empty.
   bool skipEmptyHeadings = false;
+  // A heading's label read that answers an empty text is a malformed answer: the box of the
+  // host's internal error (17001), and the heading stays empty.
+  bool emptyLabelMalformed = false;
   ReportHeading heading = ReportHeading::Label;
   int32_t headingId = 0;
   // The items are as many as the texts set: a text for an item past the last one first appends

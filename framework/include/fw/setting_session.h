@@ -86,6 +86,10 @@ class CSettingSession {
   void AbortActionOf(const ActionKind& kind, const std::string& key);
   void TransmissionDoneOf(const ActionKind& kind, const std::string& datum);
   void TransmissionErrorOf(const ActionKind& kind, const std::string& datum);
+  // The first step of a begin: the busy rule (the refusal, or the take-over of
+  // BusyRequest::TakeOver), then the action's bits and key. False when the request was refused.
+  // A module whose action runs a flow of its own (a modeless dialog) begins it with this alone.
+  bool OpenAction(const ActionKind& kind, const std::string& key);
   // The step after a dialog's OK: transmission of what was written, with the machine reset
   // question where one is needed; ends the action when nothing is transmitted.
   void TransmitAfterEdit(const ActionKind& kind);

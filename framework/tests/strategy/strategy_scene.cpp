@@ -13,6 +13,12 @@ void StrategyTest::SetUp() {
   host.ClearLog();
 }
 
+void StrategyTest::ExpectHandshakeRegisters() {
+  plugin->Handshake(std::string("TQZ") + scene_.module + "100");
+  ASSERT_FALSE(host.Registrations().empty());
+  EXPECT_EQ(host.Registrations().back().first, std::string("TQZ") + scene_.module);
+}
+
 void StrategyTest::Verb(const std::string& verb, uint32_t h, const std::string& key) {
   plugin->Verb(verb + "SET" + scene_.module, h, key);
 }
@@ -84,6 +90,13 @@ plat::ui::Wnd* ReportOf(const char* title) {
 }  // namespace
 
 bool StrategyTest::ReportExists() { return ReportOf(scene_.reportTitle) != nullptr; }
+void StrategyTest::ExpectCheckReport(const std::vector<std::string>& rows, int32_t reportTemplate) {
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_EQ(ReportTemplate(), reportTemplate);
+  EXPECT_EQ(ReportShown(), !rows.empty());
+  EXPECT_EQ(ReportRows(), rows);
+}
+
 bool StrategyTest::ReportShown() { return devhost::WindowShown(ReportOf(scene_.reportTitle)); }
 std::vector<std::string> StrategyTest::ReportRows() {
   return devhost::ListRows(ReportOf(scene_.reportTitle), scene_.reportList);

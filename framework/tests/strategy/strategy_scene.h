@@ -70,6 +70,9 @@ class StrategyTest : public devhost::HostTest {
     return doc;
   }
 
+  // The handshake export (TQZLIM100 ...) registers the module under its code (TQZLIM ...).
+  void ExpectHandshakeRegisters();
+
   // "RUN" -> RUNSETLIM ...: the verb of the SET object with the key.
   void Verb(const std::string& verb, uint32_t h, const std::string& key);
   void Run(uint32_t h = kLive) { Verb("RUN", h, scene_.runKey); }
@@ -104,6 +107,10 @@ class StrategyTest : public devhost::HostTest {
   // stands at `at`; with a null opening none was shown.
   void ExpectHelpPopup(const char* opening, plat::ui::Point at);
   std::size_t DialogsOpened();
+
+  // After a check without a box: the report of template `reportTemplate` holds `rows`, and is
+  // shown unless there are none.
+  void ExpectCheckReport(const std::vector<std::string>& rows, int32_t reportTemplate);
 
   // The report window: whether it exists, shown, and its rows.
   bool ReportExists();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "devhost/host.h"
 #include "fw/module_def.h"
@@ -36,6 +37,17 @@ class ModuleTest : public devhost::HostTest {
     scope.reset();
     EXPECT_EQ(plat::ui::test::Desktop::LiveWindows(), 0u) << "windows left open";
     HostTest::TearDown();
+  }
+
+  // A plain variable of the document with its label and category.
+  devhost::Datum& Variable(const std::string& name, int32_t id, const std::string& label, uint32_t category) {
+    devhost::Datum d;
+    d.name = name;
+    d.id = id;
+    d.value = 0;
+    d.label = label;
+    d.category = int32_t(category);
+    return host.Doc(kHandle).Add(std::move(d));
   }
 
   // The label the host answers for a datum, every time it is asked.

@@ -1,9 +1,10 @@
 // The calibration plug-in on whatever descriptor, item tables, sensor configuration, command list
 // and condition script the input makes: RUN, the change notices of the items and of both tables,
-// a tick-over tuning with a person recording and typing in its dialog while ticks and pedal
-// positions come in, a pedal calibration recorded by hand and an EGR valve calibration run on
-// ticks while live values, resets, disconnections and transmission ends come in, SAV and CLS must
-// never crash, read past a table, leak or break an ownership rule.
+// an intake camshaft tuning in its modeless dialog, a tick-over tuning with a person recording and
+// typing in its dialog while ticks and pedal positions come in, a pedal calibration recorded by
+// hand and an EGR valve calibration run on ticks while live values, resets, disconnections and
+// transmission ends come in, SAV and CLS must never crash, read past a table, leak or break an
+// ownership rule.
 #include "../tests/cal_document.h"
 #include "dialog_steps.h"
 #include "harness.h"
@@ -21,6 +22,9 @@ constexpr int32_t kEdits[] = {1067, 1068, 1074};
 constexpr int32_t kPedDialog = 1002;
 constexpr int32_t kMotorDialog = 1015;
 constexpr const char* kForceEgr = "FORCE_EGR_0";
+constexpr const char* kIntake = "AVANCE_RPHA_0";
+constexpr const char* kPhaKey = "ACT_SETPHA";
+constexpr int32_t kPhaDialog = 1012;
 
 // The document of the current input, for the steps played inside the dialog.
 devhost::Document* g_doc = nullptr;
@@ -87,6 +91,35 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   if (devhost::Datum* s = doc.Find(kSensorTable)) s->flags = in.Bool() ? devhost::kFlagsMarked : devhost::kFlagsPresent;
   if (in.Bool()) doc.At(ItemTable(0)).itemText = in.Text(12);
   doc.Add({.name = kForceEgr, .id = 0x00020500, .value = int32_t(0xFFFF), .notices = devhost::Names{}});
+  doc.Add({.name = kIntake, .id = 0x00020600, .value = in.Int(), .notices = devhost::Names{}});
+  if (in.Bool()) doc.At(kIntake).flags = in.Bool() ? devhost::kFlagsPlain : 0x20000000;
+}
+
+// The person at the intake camshaft tuning's modeless dialog, at an idle point of the host:
+// spins, slider moves, help, OK or Cancel; then what the host posted meanwhile is delivered.
+void PhaSteps(fuzz::Input& in) {
+  static constexpr int32_t kSpins[] = {1091, 1093};
+  std::vector<step::Step> steps;
+  for (std::size_t n = in.Count(12); n > 0; --n) {
+    switch (in.Byte() % 5) {
+      case 0:
+      case 1: {
+        const int32_t id = kSpins[in.Count(1)];
+        steps.push_back(fuzz::OnReachable(id, step::Spin(id, in.Bool() ? step::SpinDirection::Up
+                                                                        : step::SpinDirection::Down)));
+        break;
+      }
+      case 2: steps.push_back(fuzz::OnReachable(1089, step::MoveTrack(1089, int32_t(in.Count(720))))); break;
+      case 3: steps.push_back(step::Help(in.Bool() ? 1089 : 1090)); break;
+      default:
+        if (in.Bool()) g_doc->link = in.Bool() ? -1 : 0;
+        break;
+    }
+  }
+  if (in.Bool()) steps.push_back(in.Bool() ? step::PressOK() : step::PressCancel());
+  step::Script::Instance().OnDialog(step::DialogMatch::Template(kPhaDialog), std::move(steps));
+  step::Idle();
+  fuzz::RunsHost().DeliverPosted();
 }
 
 // A host verb inside the dialog, on the current handle.
@@ -200,6 +233,15 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
     if (in.Bool()) doc.link = -1;
     return;
   }
+  if (notice.datum == kIntake && notice.verb == "VALSETCAL") {
+    // Before this notice, which the plug-in does not watch: an idle point of the open tuning.
+    PhaSteps(in);
+    return;
+  }
+  if (notice.verb == "ERRSETPHA") {
+    fuzz::SetTransmissionError(doc, notice.datum, in);
+    return;
+  }
   if (notice.verb == "ERRSETRAC") {
     fuzz::SetTransmissionError(doc, notice.datum, in);
     return;
@@ -225,7 +267,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       {"RSTSETRAC", kRacKey},        {"DEBSETPED", ItemTable(0)},     {"RSTSETPED", ItemTable(0)},
       {"DEBSETEGR", ItemTable(0)},   {"FEMSETEGR", kForceEgr},        {"ERRSETEGR", ItemTable(0)},
       {"FEMSETEGR", ItemTable(0)},   {"RSTSETEGR", ItemTable(0)},     {"DEBSETEGR", ItemTable(1)},
-      {"RSTSETEGR", ItemTable(1)}};
+      {"RSTSETEGR", ItemTable(1)},   {"DEBSETPHA", kPhaKey},          {"VALSETCAL", kIntake},
+      {"FEMSETPHA", kIntake},        {"ERRSETPHA", kIntake},          {"RSTSETPHA", kPhaKey}};
   fuzz::Play(kTarget, in, Build, notices, Change);
   return 0;
 }

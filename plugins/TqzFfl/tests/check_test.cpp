@@ -13,11 +13,7 @@ using FailedRunCase = strategytest::FailedRunCase<FflDocument>;
 using strategytest::NoDraft;
 using strategytest::NoFault;
 
-TEST_F(FflTest, TheHandshakeRegistersTheModule) {
-  plugin->Handshake("TQZFFL100");
-  ASSERT_FALSE(host.Registrations().empty());
-  EXPECT_EQ(host.Registrations().back().first, "TQZFFL");
-}
+TEST_F(FflTest, TheHandshakeRegistersTheModule) { ExpectHandshakeRegisters(); }
 
 struct CheckCase {
   const char* what;
@@ -83,10 +79,7 @@ TEST_P(FflCheckTest, ReportsMarksSwitchesAndJudgesTheSave) {
   c.draft(d);
   Write(d);
   Run();
-  EXPECT_TRUE(BoxTexts().empty());
-  EXPECT_EQ(ReportTemplate(), 1009);
-  EXPECT_EQ(ReportShown(), !c.rows.empty());
-  EXPECT_EQ(ReportRows(), c.rows);
+  ExpectCheckReport(c.rows, 1009);
   EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kTable), c.marks);
   EXPECT_EQ(SentInts(fw::ACT_ENABLE_DATA, kActive1), std::vector<int32_t>{c.active});
   EXPECT_EQ(SentInts(fw::ACT_ENABLE_DATA, kActive2), std::vector<int32_t>{c.active});

@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "devhost/host.h"
+#include "test_document.h"
 
 namespace geatest {
+
+using namespace testdoc;
 
 // ---- Names and ids of the document's data ----
 inline constexpr const char* kRunKey = "DSC_GEA";
@@ -46,7 +49,6 @@ inline constexpr int32_t kGearVariableId = 0x00020011;
 inline constexpr int32_t kOtherInputId = 0x00020199;  // an input the gearbox does not use
 
 inline constexpr int32_t kNoVariable = int32_t(0xFFFF0000u);  // stored as 0, 0xFFFF
-inline constexpr int32_t kUnsetInput = 0x777;  // the maps' scale inputs before any check
 
 // The six maps and their labels.
 inline std::string Map(std::size_t m) { return "MAP_GEA_" + std::to_string(m + 1); }
@@ -58,12 +60,9 @@ inline std::string MapLabel(std::size_t m) {
   return labels[m];
 }
 
-// The host's list masks, one bit each.
-inline constexpr int32_t LSTSEL = 0x01, LSTSXC = 0x02, LSTSYC = 0x04, LSTSZC = 0x08, LSTPIL = 0x10, LSTPID = 0x20;
+// The host's first six list masks.
 inline const std::map<std::string, int32_t>& UserValues() {
-  static const std::map<std::string, int32_t> values{
-      {"VALUSER_LSTSEL", LSTSEL}, {"VALUSER_LSTSXC", LSTSXC}, {"VALUSER_LSTSYC", LSTSYC},
-      {"VALUSER_LSTSZC", LSTSZC}, {"VALUSER_LSTPIL", LSTPIL}, {"VALUSER_LSTPID", LSTPID}};
+  static const std::map<std::string, int32_t> values = ListMaskUserValues(6);
   return values;
 }
 
@@ -71,10 +70,6 @@ inline const std::map<std::string, int32_t>& UserValues() {
 inline constexpr uint16_t kAnalogInput = 0x200;  // kind 0x8: an analog or a logic switch
 inline constexpr uint16_t kLogicInput = 0x300;   // kind 0x10: a logic switch only
 inline constexpr uint16_t kCalculatedInput = 0xFFFD;
-
-// The two words of a host id in a table, low word first.
-inline uint16_t Low(int32_t id) { return uint16_t(uint32_t(id) & 0xFFFF); }
-inline uint16_t High(int32_t id) { return uint16_t(uint32_t(id) >> 16); }
 
 struct InputDraft {
   int32_t id;
@@ -116,7 +111,7 @@ inline std::pair<int32_t, int32_t> StoredInputs(std::size_t m) {
   return inputs[m];
 }
 
-class GeaDocument {
+class GeaDocument : public DocumentDraft<GeaDocument> {
  public:
   GeaDocument() {
     descriptor = {60,      kScriptId, kGearboxId, kInputsId, kGearInputId, kSwitchInputId, kPotentiometerId,
@@ -133,30 +128,9 @@ class GeaDocument {
   std::map<std::string, int32_t> userValues = UserValues();
 
   // The inputs configuration table: one 16-word record per input.
-  devhost::Words InputsWords() const {
-    devhost::Words w{0};
-    for (const InputDraft& in : inputs) {
-      devhost::Words r(16, 0);
-      r[0] = Low(in.id);
-      r[1] = High(in.id);
-      r[6] = in.type;
-      r[8] = Low(in.variable);
-      r[9] = High(in.variable);
-      w.insert(w.end(), r.begin(), r.end());
-    }
-    w[0] = uint16_t(2 * w.size());
-    return w;
-  }
+  devhost::Words InputsWords() const { return SensorTableWords(inputs); }
 
-  // Writes the document of `handle` and the host's user values; handles of 8 and more get a
-  // live machine.
-  devhost::Document& WriteTo(devhost::Host& host, int32_t handle) const {
-    devhost::Document& doc = host.Doc(handle);
-    doc.link = handle >= 8 ? 1 : -1;
-    Fill(host.settings, doc);
-    return doc;
-  }
-
+  // The document's data and the host's user values (WriteTo writes them into a handle's document).
   void Fill(devhost::HostSettings& settings, devhost::Document& doc) const {
     for (const auto& [name, value] : userValues) settings.userValues[name] = value;
     devhost::Datum d = Datum(kRunKey, kRunKeyId, 1);
@@ -186,8 +160,7 @@ class GeaDocument {
     gear.rangeMax = 8000;
     doc.Add(gear);
     for (std::size_t m = 0; m < 6; ++m) {
-      devhost::Datum map = Datum(Map(m), MapId(m), 2, MapLabel(m));
-      map.value = devhost::Words{26, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2};
+      devhost::Datum map = MapDatum(Map(m), MapId(m), MapLabel(m));
       // Inputs no check gives: what a check writes shows.
       map.verticalInput = kUnsetInput;
       map.horizontalInput = kUnsetInput;
@@ -195,14 +168,7 @@ class GeaDocument {
     }
   }
 
-  static devhost::Datum Datum(const std::string& name, int32_t id, int32_t kind, const std::string& label = "") {
-    devhost::Datum d;
-    d.name = name;
-    d.id = id;
-    d.kind = kind;
-    d.label = label;
-    return d;
-  }
+  // A plain variable of category `category`, its enabled state left as the host's default.
   static devhost::Datum Variable(const std::string& name, int32_t id, const std::string& label, int32_t category = 0) {
     devhost::Datum d = Datum(name, id, 0, label);
     d.value = int32_t(0);

@@ -15,8 +15,6 @@ namespace geatest {
 
 using devhost::Boxed;
 using devhost::kMachine;
-inline constexpr uint32_t kLive = 8;     // a handle with a machine
-inline constexpr uint32_t kOffline = 3;  // a handle that never has one
 
 inline constexpr const char* kMajorError =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nHomogeneity control of gearbox "

@@ -14,11 +14,7 @@ using FailedRunCase = strategytest::FailedRunCase<RswDocument>;
 using strategytest::NoDraft;
 using strategytest::NoFault;
 
-TEST_F(RswTest, TheHandshakeRegistersTheModule) {
-  plugin->Handshake("TQZRSW100");
-  ASSERT_FALSE(host.Registrations().empty());
-  EXPECT_EQ(host.Registrations().back().first, "TQZRSW");
-}
+TEST_F(RswTest, TheHandshakeRegistersTheModule) { ExpectHandshakeRegisters(); }
 
 struct CheckCase {
   const char* what;
@@ -76,10 +72,7 @@ TEST_P(RswCheckTest, ReportsMarksAndJudgesTheSave) {
   c.draft(d);
   Write(d);
   Run();
-  EXPECT_TRUE(BoxTexts().empty());
-  EXPECT_EQ(ReportTemplate(), 1009);
-  EXPECT_EQ(ReportShown(), !c.rows.empty());
-  EXPECT_EQ(ReportRows(), c.rows);
+  ExpectCheckReport(c.rows, 1009);
   EXPECT_EQ(SentInts(fw::ACT_SET_DATA_ERROR, kSwitchTable), c.marks);
   EXPECT_EQ(Save(), c.vetoed);
 }

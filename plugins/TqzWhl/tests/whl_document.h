@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "devhost/host.h"
+#include "test_document.h"
 
 namespace whltest {
+
+using namespace testdoc;
 
 // ---- Names and ids of the document's data ----
 inline constexpr const char* kRunKey = "DSC_WHL";
@@ -53,17 +56,10 @@ inline constexpr int32_t kVehicleSpeedId = 0x00040005;
 inline constexpr int32_t kGearPositionId = 0x00040006;
 inline constexpr int32_t kOtherInputId = 0x00040099;  // an input the wheels do not use
 
-// What the maps and data hold before any check, so that what a check sends shows.
-inline constexpr int32_t kUnsetInput = 0x777;
-inline constexpr int32_t kUnsetWord = 0x5555;
-
 // Input type codes.
 inline constexpr uint16_t kSpeedInput = 0x100;   // an available sensor (kind 0x4)
 inline constexpr uint16_t kNoKind = 0x050;       // below the sensor types: no kind
 inline constexpr uint16_t kNotUsed = 0xFFFF;     // kind 0x8000: not an available sensor
-
-inline uint16_t Low(int32_t id) { return uint16_t(uint32_t(id) & 0xFFFF); }
-inline uint16_t High(int32_t id) { return uint16_t(uint32_t(id) >> 16); }
 
 struct InputDraft {
   int32_t id;
@@ -76,7 +72,7 @@ inline const std::vector<std::string>& WheelData() {
   return names;
 }
 
-class WhlDocument {
+class WhlDocument : public DocumentDraft<WhlDocument> {
  public:
   devhost::Ints descriptor{40,           kCommandWordId, kSensorsId,   kMaskId,      kDrivingAId,
                            kDrivingBId,  kNonDrivingAId, kNonDrivingBId, kEngineMapId, kCalculatedMapId};
@@ -89,28 +85,9 @@ class WhlDocument {
   bool actionKnown = true;
 
   // The sensor configuration table: one 16-word record per input.
-  devhost::Words SensorWords() const {
-    devhost::Words w{0};
-    for (const InputDraft& in : inputs) {
-      devhost::Words r(16, 0);
-      r[0] = Low(in.id);
-      r[1] = High(in.id);
-      r[6] = in.type;
-      w.insert(w.end(), r.begin(), r.end());
-    }
-    w[0] = uint16_t(2 * w.size());
-    return w;
-  }
+  devhost::Words SensorWords() const { return SensorTableWords(inputs); }
 
-  // Writes the document of `handle` and the host's action; handles of 8 and more get a live
-  // machine.
-  devhost::Document& WriteTo(devhost::Host& host, int32_t handle) const {
-    devhost::Document& doc = host.Doc(handle);
-    doc.link = handle >= 8 ? 1 : -1;
-    Fill(host.settings, doc);
-    return doc;
-  }
-
+  // The document's data and the host's action (WriteTo writes them into a handle's document).
   void Fill(devhost::HostSettings& settings, devhost::Document& doc) const {
     devhost::HostAction action;
     action.id = actionKnown ? 0x5001 : 0;
@@ -133,8 +110,7 @@ class WhlDocument {
     doc.Add(Variable(kNonDrivingB, kNonDrivingBId, "Non-driving wheels speed B"));
     for (const auto& [name, id, label] : {std::tuple{kEngineMap, kEngineMapId, "Wheel speed from engine speed"},
                                           std::tuple{kCalculatedMap, kCalculatedMapId, "Calculated wheel speed"}}) {
-      devhost::Datum map = Datum(name, id, 2, label);
-      map.value = devhost::Words{26, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2};
+      devhost::Datum map = MapDatum(name, id, label);
       map.horizontalInput = kUnsetInput;
       map.enabled = kUnsetWord;
       doc.Add(map);
@@ -146,21 +122,6 @@ class WhlDocument {
     doc.Add(Variable(kVehicleSpeed, kVehicleSpeedId, "Vehicle speed"));
     doc.Add(Variable(kGearPosition, kGearPositionId, "Gear position"));
     doc.Add(Variable("SEN_OTHER_0", kOtherInputId, "Oil temperature"));
-  }
-
-  static devhost::Datum Datum(const std::string& name, int32_t id, int32_t kind, const std::string& label = "") {
-    devhost::Datum d;
-    d.name = name;
-    d.id = id;
-    d.kind = kind;
-    d.label = label;
-    return d;
-  }
-  static devhost::Datum Variable(const std::string& name, int32_t id, const std::string& label, int32_t value = 0) {
-    devhost::Datum d = Datum(name, id, 0, label);
-    d.value = value;
-    d.enabled = kUnsetWord;
-    return d;
   }
 };
 

@@ -19,9 +19,6 @@ using Rows = std::vector<std::string>;
 using Keys = std::vector<std::string>;
 namespace step = plat::ui::test;
 
-inline constexpr uint32_t kLive = 8;     // a handle with a machine
-inline constexpr uint32_t kOffline = 3;  // a handle that never has one
-
 inline constexpr const char* kMajorError =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nHomogeneity control of driving "
     "wheels configuration aborted.\nContact Velqor";

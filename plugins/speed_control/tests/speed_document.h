@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "devhost/host.h"
+#include "test_document.h"
 
 namespace speedtest {
+
+using namespace testdoc;
 
 // ---- What differs between the three plug-ins ----
 struct NamedId {
@@ -59,17 +62,12 @@ inline constexpr int32_t kWheelsId = 0x00011004;
 inline constexpr int32_t kConfigId = 0x00011005;
 inline constexpr const char* kConfigLabel = "Speed control table";
 
-// Scale variables, one per category the lists know.
-inline constexpr int32_t LSTSEL = 0x001, LSTSXC = 0x002, LSTSYC = 0x004, LSTSZC = 0x008, LSTPIL = 0x010,
-                         LSTPID = 0x020, LSTRME = 0x040, LSTRXC = 0x080, LSTRYC = 0x100, LSTRZC = 0x200;
+// The host's ten list masks.
 inline const std::map<std::string, int32_t>& UserValues() {
-  static const std::map<std::string, int32_t> values{
-      {"VALUSER_LSTSEL", LSTSEL}, {"VALUSER_LSTSXC", LSTSXC}, {"VALUSER_LSTSYC", LSTSYC},
-      {"VALUSER_LSTSZC", LSTSZC}, {"VALUSER_LSTPIL", LSTPIL}, {"VALUSER_LSTPID", LSTPID},
-      {"VALUSER_LSTRME", LSTRME}, {"VALUSER_LSTRXC", LSTRXC}, {"VALUSER_LSTRYC", LSTRYC},
-      {"VALUSER_LSTRZC", LSTRZC}};
+  static const std::map<std::string, int32_t> values = ListMaskUserValues(10);
   return values;
 }
+// Scale variables, one per category the lists know.
 struct ScaleVariable {
   const char* name;
   int32_t id;
@@ -99,17 +97,10 @@ inline std::string DefaultScript() {
          "\nDAT=" + kHighClassDatum + "\nDAT=" + kScriptTable + "\n";
 }
 
-// What the maps and data hold before any check, so that what a check sends shows.
-inline constexpr int32_t kUnsetInput = 0x777;
-inline constexpr int32_t kUnsetWord = 0x5555;
-
 // Input type codes.
 inline constexpr uint16_t kSwitchInput = 0x100;  // an available sensor (kind 0x4)
 inline constexpr uint16_t kNoKind = 0x0FF;       // below the sensor types
 inline constexpr uint16_t kNotUsed = 0xFFFF;     // kind 0x8000: not an available sensor
-
-inline uint16_t Low(int32_t id) { return uint16_t(uint32_t(id) & 0xFFFF); }
-inline uint16_t High(int32_t id) { return uint16_t(uint32_t(id) >> 16); }
 
 // ---- The three rows ----
 inline const Variant& Ptl() {
@@ -198,7 +189,7 @@ inline devhost::Words ValidTable(const Variant& v) {
 // The table word of the low word of input i (vertical of map 0, horizontal of map 0, ...).
 inline std::size_t InputWord(const Variant& v, std::size_t i) { return 1 + v.signature.size() + 2 * i; }
 
-class SpeedDocument {
+class SpeedDocument : public DocumentDraft<SpeedDocument> {
  public:
   explicit SpeedDocument(const Variant& variant) : v(&variant) {
     descriptor = {0, kScriptId, kSensorsId, kWheelsId, kConfigId};
@@ -221,28 +212,11 @@ class SpeedDocument {
   std::vector<std::string> missingInputs;  // fixed inputs the document does not hold
   std::map<std::string, int32_t> userValues = UserValues();
 
-  devhost::Words SensorWords() const {
-    devhost::Words w{0};
-    for (const InputDraft& in : inputs) {
-      devhost::Words r(16, 0);
-      r[0] = Low(in.id);
-      r[1] = High(in.id);
-      r[6] = in.type;
-      w.insert(w.end(), r.begin(), r.end());
-    }
-    w[0] = uint16_t(2 * w.size());
-    return w;
-  }
+  // The sensor configuration table: one 16-word record per input.
+  devhost::Words SensorWords() const { return SensorTableWords(inputs); }
 
-  // Writes the document of `handle` and the host's user values, functions and actions; handles
-  // of 8 and more get a live machine.
-  devhost::Document& WriteTo(devhost::Host& host, int32_t handle) const {
-    devhost::Document& doc = host.Doc(handle);
-    doc.link = handle >= 8 ? 1 : -1;
-    Fill(host.settings, doc);
-    return doc;
-  }
-
+  // The document's data and the host's user values, functions and actions (WriteTo writes them
+  // into a handle's document).
   void Fill(devhost::HostSettings& settings, devhost::Document& doc) const {
     for (const auto& [name, value] : userValues) settings.userValues[name] = value;
     if (!v->action.empty()) {
@@ -279,15 +253,16 @@ class SpeedDocument {
     c.flags = configFlags;
     doc.Add(c);
     for (const NamedId& n : v->data) {
-      devhost::Datum m = Datum(n.name, n.id, n.name.rfind("MAP_", 0) == 0 ? 2 : 0, n.name);
-      if (m.kind == 2) {
-        m.value = devhost::Words{26, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2};
+      if (n.name.rfind("MAP_", 0) == 0) {
+        devhost::Datum m = MapDatum(n.name, n.id, n.name);
         m.verticalInput = kUnsetInput;
         m.horizontalInput = kUnsetInput;
+        doc.Add(m);
       } else {
+        devhost::Datum m = Datum(n.name, n.id, 0, n.name);
         m.value = int32_t(0);
+        doc.Add(m);
       }
-      doc.Add(m);
     }
     for (const NamedId& in : v->fixedInputs)
       if (std::find(missingInputs.begin(), missingInputs.end(), in.name) == missingInputs.end())
@@ -303,21 +278,6 @@ class SpeedDocument {
     t.value = devhost::Words{4, 0};
     t.enabled = kUnsetWord;
     doc.Add(t);
-  }
-
-  static devhost::Datum Datum(const std::string& name, int32_t id, int32_t kind, const std::string& label = "") {
-    devhost::Datum d;
-    d.name = name;
-    d.id = id;
-    d.kind = kind;
-    d.label = label;
-    return d;
-  }
-  static devhost::Datum Variable(const std::string& name, int32_t id, const std::string& label) {
-    devhost::Datum d = Datum(name, id, 0, label);
-    d.value = int32_t(0);
-    d.enabled = kUnsetWord;
-    return d;
   }
 };
 

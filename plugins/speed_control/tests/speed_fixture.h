@@ -22,9 +22,6 @@ using Rows = std::vector<std::string>;
 using Keys = std::vector<std::string>;
 namespace step = plat::ui::test;
 
-inline constexpr uint32_t kLive = 8;     // a handle with a machine
-inline constexpr uint32_t kOffline = 3;  // a handle that never has one
-
 inline constexpr const char* kHeading1 = "MAPFOLIO MAJOR ERROR";
 inline constexpr const char* kHeading2 = "This Mapfolio cannot be used and cannot be saved:";
 inline constexpr const char* kNotReceived =

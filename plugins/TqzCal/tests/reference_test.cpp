@@ -1,0 +1,256 @@
+// The reference tunings: the modeless dialog of each, its angle arithmetic in hundredths of a
+// degree, every change written and sent to a live machine, OK and Cancel, the fixed injection
+// phase of the top-dead-centre tuning, and the host's reset that destroys the dialog.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cal_fixture.h"
+#include "fw/host_api.h"
+#include "plat/text.h"
+#include "plat/ui/controls.h"
+
+namespace caltest {
+namespace {
+
+namespace step = plat::ui::test;
+using step::SpinDirection;
+
+constexpr const char* kTdc = "AVANCE_RPMH_0";
+constexpr const char* kIntake = "AVANCE_RPHA_0";
+constexpr const char* kExhaust = "AVANCE_RPHE_0";
+constexpr const char* kFixedPhase = "FIXED_PHASE_0";
+constexpr const char* kPmhKey = "ACT_SETPMH";
+constexpr const char* kPhaKey = "ACT_SETPHA";
+constexpr const char* kPheKey = "ACT_SETPHE";
+constexpr const char* kNotReceived =
+    "The data to be tuned has not been received from the machine\n\nThe setting can not be done yet";
+
+class RefTest : public CalTest {
+ protected:
+  devhost::Document& Scene(int32_t start = 0x8000, bool fixedPhase = true, int32_t link = 0, uint32_t h = kLive) {
+    devhost::Document& doc = Write(CalDocument(1), h);
+    doc.link = link;
+    doc.Add({.name = kTdc, .id = 0x00020010, .value = start});
+    doc.Add({.name = kIntake, .id = 0x00020011, .value = start});
+    doc.Add({.name = kExhaust, .id = 0x00020012, .value = start});
+    if (fixedPhase) doc.Add({.name = kFixedPhase, .id = 0x00020013, .value = int32_t(0)});
+    Loaded(h);
+    return doc;
+  }
+  void Ref(const std::string& verb, const std::string& code, const std::string& key, uint32_t h = kLive) {
+    plugin->Verb(verb + "SET" + code, h, key);
+  }
+  // The person acts in the open modeless dialog at the next idle point; what the host posted
+  // meanwhile is then delivered.
+  void Act(int32_t templateId, std::vector<step::Step> steps) {
+    step::Script::Instance().OnDialog(step::DialogMatch::Template(templateId), std::move(steps));
+    step::Idle();
+    host.DeliverPosted();
+  }
+  std::vector<int32_t> Written(const std::string& name) { return SentInts(fw::ACT_WRITE_DATA, name); }
+  std::size_t Transmitted(const std::string& name) {
+    const auto names = TransmittedNames();
+    return std::size_t(std::count(names.begin(), names.end(), name));
+  }
+  std::string Text(int32_t templateId, int32_t id) {
+    plat::ui::Wnd* w = step::Desktop::FindByTemplate(templateId);
+    return w ? TextOf(*w, id) : "<no dialog>";
+  }
+};
+
+TEST_F(RefTest, IntakeTuningOpensModelessWritesEachStepAndEndsAtOkUntilItsReset) {
+  Scene();
+  Ref("DEB", "PHA", kPhaKey);
+  plat::ui::Wnd* d = step::Desktop::FindByTemplate(1012);
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(devhost::WindowShown(d));
+  EXPECT_EQ(plat::text::ToUtf8(d->GetText()), std::string("Intake camshaft phase mark tuning ") + kMachine);
+  EXPECT_EQ(Text(1012, 1090), " 360");
+  EXPECT_EQ(Text(1012, 1092), "00");
+  EXPECT_TRUE(host.EndActions().empty());
+
+  Act(1012, {step::Spin(1093, SpinDirection::Up)});
+  EXPECT_EQ(Written(kIntake), std::vector<int32_t>{32777});
+  EXPECT_EQ(TransmittedNames(), std::vector<std::string>{kIntake});
+  EXPECT_EQ(Text(1012, 1092), "10");
+  // The end of that transmission does not end the tuning while the dialog is open.
+  Ref("FEM", "PHA", kIntake);
+  EXPECT_TRUE(host.EndActions().empty());
+
+  Act(1012, {step::PressOK()});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kPhaKey});
+  EXPECT_EQ(step::Desktop::FindByTemplate(1012), nullptr) << "the host's reset destroyed the dialog";
+  // Another tuning starts without the busy box: the reset cleared both bits.
+  Ref("DEB", "PHE", kPheKey);
+  EXPECT_NE(step::Desktop::FindByTemplate(1013), nullptr);
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(RefTest, TheResetDestroysTheDialogAndWithoutOneOnlyClearsTheBits) {
+  Scene();
+  host.settings.endActions = devhost::Delivery::Held;
+  Ref("DEB", "PHA", kPhaKey);
+  Act(1012, {step::PressOK()});
+  EXPECT_NE(step::Desktop::FindByTemplate(1012), nullptr) << "the dialog stays until the reset";
+  Ref("RST", "PHA", kPhaKey);
+  EXPECT_EQ(step::Desktop::FindByTemplate(1012), nullptr);
+  // A reset with the key of a tuning whose dialog was never created.
+  ExpectBox(kNotReceived);
+  host.Doc(kLive).At(kExhaust).flags = 0x20000000;
+  Ref("DEB", "PHE", kPheKey);
+  EXPECT_EQ(step::Desktop::FindByTemplate(1013), nullptr);
+  Ref("RST", "PHE", kPheKey);
+  Ref("DEB", "PHA", kPhaKey);
+  EXPECT_NE(step::Desktop::FindByTemplate(1012), nullptr) << "no busy bit left";
+}
+
+struct AngleCase {
+  int32_t startRaw;
+  std::vector<step::Step> steps;
+  std::string degree;
+  std::string hundredths;
+  std::vector<int32_t> written;
+};
+
+TEST_F(RefTest, AngleStepsWrapAroundTheCycle) {
+  const int32_t raw71950 = 65490;  // 719.50 degrees
+  const std::vector<AngleCase> cases{
+      {raw71950, {step::Spin(1091, SpinDirection::Up)}, "   0", "00", {0}},
+      {0, {step::Spin(1091, SpinDirection::Down)}, " 719", "00", {65444}},
+      {0, {step::Spin(1093, SpinDirection::Down)}, " 719", "90", {65526}},
+      {0x8000, {step::MoveTrack(1089, 720)}, "   0", "00", {0}},
+      {0x8000, {step::MoveTrack(1089, 100)}, " 100", "00", {9102}},
+      {0x8000, {step::Spin(1091, SpinDirection::Up), step::Spin(1091, SpinDirection::Down)}, " 360", "00",
+       {32859, 32768}},
+      // A repaint of the slider at the degree shown keeps the tuned fraction.
+      {0x8000, {step::Spin(1093, SpinDirection::Up), step::MoveTrack(1089, 360)}, " 360", "10", {32777}},
+  };
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const AngleCase& c = cases[k];
+    Scene(c.startRaw);
+    Ref("DEB", "PHA", kPhaKey);
+    Act(1012, c.steps);
+    EXPECT_EQ(Text(1012, 1090), c.degree) << k;
+    EXPECT_EQ(Text(1012, 1092), c.hundredths) << k;
+    EXPECT_EQ(Written(kIntake), c.written) << k;
+    Act(1012, {step::PressOK()});
+  }
+}
+
+TEST_F(RefTest, CancelRestoresTheStartValueAndEndsWithItsTransmissionOrAtOnceOffline) {
+  for (const int32_t link : {0, -1}) {
+    Scene(0x8000, true, link);
+    host.settings.endActions = devhost::Delivery::Held;
+    Ref("DEB", "PMH", kPmhKey);
+    host.ClearLog();
+    const std::size_t before = Transmitted(kTdc);
+    Act(1003, {step::Spin(1017, SpinDirection::Up), step::PressCancel()});
+    EXPECT_EQ(Written(kTdc), (std::vector<int32_t>{32859, 0x8000})) << link;
+    if (link == 0) {
+      EXPECT_EQ(Transmitted(kTdc) - before, 2u);
+      EXPECT_TRUE(host.EndActions().empty());
+      Ref("FEM", "PMH", kTdc);
+    } else {
+      EXPECT_EQ(Transmitted(kTdc) - before, 0u);
+    }
+    EXPECT_EQ(EndKeys(), std::vector<std::string>{kPmhKey}) << link;
+    Ref("RST", "PMH", kPmhKey);
+  }
+}
+
+TEST_F(RefTest, TheFixedPhaseIsSetFromItsSpinAndReleasedAtOkOrByTheReset) {
+  Scene();
+  host.settings.endActions = devhost::Delivery::Held;
+  Ref("DEB", "PMH", kPmhKey);
+  EXPECT_EQ(Written(kFixedPhase), std::vector<int32_t>{0});
+  EXPECT_EQ(TransmittedNames(), std::vector<std::string>{kFixedPhase});
+  Act(1003, {step::Spin(1018, SpinDirection::Down)});
+  EXPECT_EQ(Text(1003, 1023), "+  0");
+  Act(1003, {step::Spin(1018, SpinDirection::Down)});
+  EXPECT_EQ(Text(1003, 1023), "-  1");
+  EXPECT_EQ(Written(kFixedPhase), (std::vector<int32_t>{0, 0x8000, 32676}));
+  // The reset while the phase is fixed releases it first.
+  Ref("RST", "PMH", kPmhKey);
+  EXPECT_EQ(Written(kFixedPhase), (std::vector<int32_t>{0, 0x8000, 32676, 0}));
+  EXPECT_EQ(step::Desktop::FindByTemplate(1003), nullptr);
+
+  host.ClearLog();
+  Ref("DEB", "PMH", kPmhKey);
+  std::vector<step::Step> down{step::Spin(1018, SpinDirection::Up)};
+  for (int k = 0; k < 360; ++k) down.push_back(step::Spin(1018, SpinDirection::Down));
+  Act(1003, down);
+  EXPECT_EQ(Text(1003, 1023), "-360");
+  EXPECT_EQ(Written(kFixedPhase).back(), 1) << "0 degrees is sent as 1: 0 means no fixed phase";
+  Act(1003, {step::PressOK()});
+  EXPECT_EQ(Written(kFixedPhase).back(), 0);
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kPmhKey});
+}
+
+TEST_F(RefTest, WithoutTheFixedPhaseDatumItsControlsAreDisabledAndNothingIsWritten) {
+  Scene(0x8000, false);
+  Ref("DEB", "PMH", kPmhKey);
+  plat::ui::Wnd* d = step::Desktop::FindByTemplate(1003);
+  ASSERT_NE(d, nullptr);
+  for (int32_t id : {1121, 1122, 1018, 1023}) EXPECT_FALSE(devhost::ControlEnabled(*d, id)) << id;
+  Act(1003, {step::PressCancel()});
+  EXPECT_TRUE(Written(kFixedPhase).empty());
+}
+
+TEST_F(RefTest, BusyRequestsAndHelp) {
+  Scene();
+  Ref("DEB", "PHA", kPhaKey);
+  ExpectBox(kAnotherCalibration);
+  Ref("DEB", "PHE", kPheKey);
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kPheKey});
+  EXPECT_EQ(step::Desktop::FindByTemplate(1013), nullptr);
+  // The same tuning asked again under a new key while its dialog exists.
+  ExpectBox(kAnotherCalibration);
+  Ref("DEB", "PHA", "ACT_SETPHA_2");
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{kPheKey, "ACT_SETPHA_2"}));
+  EXPECT_EQ(step::Journal::Instance().Of("dialog-open").size(), 1u) << "no second dialog";
+  Act(1012, {step::PressOK()});
+
+  Ref("DEB", "PMH", kPmhKey);
+  step::Journal::Instance().Clear();
+  Act(1003, {step::Help(1012, {40, 50}), step::Help(1018, {41, 51}), step::Help(plat::ui::IDOK, {42, 52})});
+  const auto popups = step::Journal::Instance().Of("help-popup");
+  ASSERT_EQ(popups.size(), 2u);
+  EXPECT_EQ(plat::text::ToUtf8(popups[0].text).substr(0, 30), "First approch the TDC mark adv");
+  EXPECT_EQ(popups[0].x, 40);
+  EXPECT_EQ(popups[0].y, 50);
+  EXPECT_EQ(plat::text::ToUtf8(popups[1].text).substr(0, 30), "Injection phase fixing is very");
+}
+
+TEST_F(RefTest, UnloadingWithAnOpenDialogLeavesNoWindow) {
+  Scene();
+  Ref("DEB", "PHE", kPheKey);
+  ASSERT_NE(step::Desktop::FindByTemplate(1013), nullptr);
+  host.UnloadAll();
+  plugin = nullptr;
+  EXPECT_EQ(step::Desktop::LiveWindows(), 0u);
+}
+
+TEST_F(RefTest, AFailedTransmissionShowsItsErrorAndEndsTheTuning) {
+  Scene();
+  Ref("DEB", "PHE", kPheKey);
+  Act(1013, {step::Spin(1101, SpinDirection::Up)});
+  ExpectBox(Boxed("Final transmission error\nLink lost\nAction aborted"));
+  ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Error(3, "Link lost")));
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kPheKey});
+}
+
+TEST_F(RefTest, ADatumNotReceivedFromTheMachineRefusesTheTuning) {
+  Scene();
+  host.Doc(kLive).At(kTdc).flags = 0x20000000;
+  ExpectBox(Boxed(kNotReceived));
+  Ref("DEB", "PMH", kPmhKey);
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kPmhKey});
+  EXPECT_EQ(step::Desktop::FindByTemplate(1003), nullptr);
+  EXPECT_TRUE(Written(kFixedPhase).empty());
+}
+
+}  // namespace
+}  // namespace caltest
