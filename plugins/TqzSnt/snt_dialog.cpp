@@ -11,6 +11,7 @@
 #include "snt_ids.h"
 #include "snt_sensor_ec0.h"
 #include "snt_sensor_ec1.h"
+#include "snt_sensor_nop.h"
 #include "snt_session.h"
 
 namespace tqzsnt {
@@ -189,8 +190,8 @@ void CZelCalSntDialog::OnConfigureSensor() {
 }
 
 bool CZelCalSntDialog::RunSensorDialog() {
-  // Each serial type has a sensor dialog of its own; until one is there for a type, the sensor's
-  // configuration stays as the machine sent it.
+  // Each serial type has a sensor dialog of its own; a kind without one leaves the sensor's
+  // configuration as the machine sent it.
   switch (SensorDialogFor(workingTable.serialType, workingTable.sensorType)) {
     case SensorDialogKind::EnhancedC0: {
       CCnfSerEc0 dialog(plat::App::MainWindow(), *session, workingTable);
@@ -202,6 +203,14 @@ bool CZelCalSntDialog::RunSensorDialog() {
     }
     case SensorDialogKind::Short: {
       CCnfSerSht dialog(plat::App::MainWindow(), *session, workingTable);
+      return dialog.DoModal() == ui::IDOK;
+    }
+    case SensorDialogKind::EnhancedC0Unlisted: {
+      CCnfSerEs0 dialog(plat::App::MainWindow(), *session, workingTable);
+      return dialog.DoModal() == ui::IDOK;
+    }
+    case SensorDialogKind::NoSerial: {
+      CCnfSerNop dialog(plat::App::MainWindow(), *session, workingTable);
       return dialog.DoModal() == ui::IDOK;
     }
     default:

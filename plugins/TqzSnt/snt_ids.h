@@ -97,6 +97,22 @@ inline constexpr int32_t IDC_SLOW_MAP = 1124;
 inline constexpr int32_t IDS_EC0_TITLE = 17212;
 inline constexpr int32_t IDS_EC1_TITLE = 17213;
 inline constexpr int32_t IDS_SHORT_TITLE = 17211;
+
+// The sensor dialogs of a track without characteristic data (two fast channels).
+inline constexpr int32_t IDD_SENSOR_TWO_CHANNELS = 1012;
+inline constexpr int32_t IDC_TWO_FAST1_VARIABLE_COMBO = 1047;
+inline constexpr int32_t IDC_TWO_FAST1_KIND_COMBO = 1049;
+inline constexpr int32_t IDC_TWO_FAST1_KIND_LABEL = 1050;
+inline constexpr int32_t IDC_TWO_FAST1_TYPE_COMBO = 1051;
+inline constexpr int32_t IDC_TWO_FAST1_BITS = 1060;  // three radio buttons, then their label
+inline constexpr int32_t IDC_TWO_FAST1_MAP = 1064;
+inline constexpr int32_t IDC_TWO_FAST2_VARIABLE_COMBO = 1054;
+inline constexpr int32_t IDC_TWO_FAST2_KIND_COMBO = 1056;
+inline constexpr int32_t IDC_TWO_FAST2_KIND_LABEL = 1057;
+inline constexpr int32_t IDC_TWO_FAST2_TYPE_COMBO = 1058;
+inline constexpr int32_t IDC_TWO_FAST2_BITS = 1065;
+inline constexpr int32_t IDC_TWO_FAST2_MAP = 1069;
+inline constexpr int32_t IDS_NOP_TITLE = 17210;
 inline constexpr int32_t IDS_SAME_VARIABLE = 19016;
 inline constexpr int32_t IDS_NO_FAST1_VARIABLE = 19017;
 inline constexpr int32_t IDS_FAST1_KIND_MISSING = 19018;

@@ -46,6 +46,16 @@ constexpr HelpRange kHelpTexts[] = {
     {IDC_SLOW_KIND_COMBO, IDC_SLOW_KIND_COMBO + 1, IDS_HELP_SLOW_KIND},
     {IDC_SLOW_BITS, IDC_SLOW_BITS + 3, IDS_HELP_SLOW_BITS},
     {IDC_SLOW_MAP, IDC_SLOW_MAP, IDS_HELP_SLOW_MAP},
+    {IDC_TWO_FAST1_VARIABLE_COMBO, IDC_TWO_FAST1_VARIABLE_COMBO + 1, IDS_HELP_FAST1_VARIABLE},
+    {IDC_TWO_FAST1_KIND_COMBO, IDC_TWO_FAST1_KIND_COMBO + 1, IDS_HELP_FAST1_KIND},
+    {IDC_TWO_FAST1_TYPE_COMBO, IDC_TWO_FAST1_TYPE_COMBO + 1, IDS_HELP_FAST1_TYPE},
+    {IDC_TWO_FAST1_BITS, IDC_TWO_FAST1_BITS + 3, IDS_HELP_FAST1_BITS},
+    {IDC_TWO_FAST1_MAP, IDC_TWO_FAST1_MAP, IDS_HELP_FAST1_MAP},
+    {IDC_TWO_FAST2_VARIABLE_COMBO, IDC_TWO_FAST2_VARIABLE_COMBO + 1, IDS_HELP_FAST2_VARIABLE},
+    {IDC_TWO_FAST2_KIND_COMBO, IDC_TWO_FAST2_KIND_COMBO + 1, IDS_HELP_FAST2_KIND},
+    {IDC_TWO_FAST2_TYPE_COMBO, IDC_TWO_FAST2_TYPE_COMBO + 1, IDS_HELP_FAST2_TYPE},
+    {IDC_TWO_FAST2_BITS, IDC_TWO_FAST2_BITS + 3, IDS_HELP_FAST2_BITS},
+    {IDC_TWO_FAST2_MAP, IDC_TWO_FAST2_MAP, IDS_HELP_FAST2_MAP},
 };
 
 }  // namespace
@@ -116,12 +126,20 @@ SensorChannel& CSensorDialog::ChannelOf(SntChannel which) {
 
 void CSensorDialog::BuildCandidates(SensorChannel& channel, uint32_t allowed,
                                     std::initializer_list<const SntMeasure*> taken) {
+  BuildCandidates(
+      channel, [this, &channel, allowed](const SntMeasure& m) { return Admits(channel.which, allowed, m.kindMask); },
+      taken);
   channel.allowedKinds = allowed;
+}
+
+void CSensorDialog::BuildCandidates(SensorChannel& channel, const std::function<bool(const SntMeasure&)>& fits,
+                                    std::initializer_list<const SntMeasure*> taken) {
+  channel.allowedKinds = ~0u;
   channel.candidates.assign(1, nullptr);
   SntVariableWords& stored = *Words(channel.which).variable;
   SntMeasure* chosen = nullptr;
   for (SntMeasure& m : session->measures) {
-    if (!Admits(channel.which, allowed, m.kindMask)) continue;
+    if (!fits(m)) continue;
     channel.candidates.push_back(&m);
     if (m.variableId == stored.Id() && std::find(taken.begin(), taken.end(), &m) == taken.end()) chosen = &m;
   }
@@ -175,6 +193,21 @@ int32_t CSensorDialog::FillVariableCombo(SensorChannel& channel, int32_t comboId
     if (m == channel.measure) found = int32_t(i);
   }
   return found;
+}
+
+void CSensorDialog::ImposePartnerTrack(int32_t comboId, uint32_t partnerKind) {
+  SensorChannel& ch = fastChannel2;
+  SntMeasure* partner = nullptr;
+  for (std::size_t i = 1; i < ch.candidates.size() && partner == nullptr; ++i)
+    if (ch.candidates[i]->kindMask == partnerKind) partner = ch.candidates[i];
+  if (partner == nullptr) return;
+  if (ch.measure != partner) RestoreKind(ch.measure);
+  ch.measure = partner;
+  *Words(SntChannel::Fast2).variable = WordsOf(partner->variableId);
+  ch.items.assign(1, partner);
+  FillVariableCombo(ch, comboId);
+  ch.rememberedVariable = 0;
+  ui::Combo(Item(comboId)).SetCurSel(0);
 }
 
 void CSensorDialog::ShowBits(const std::array<int32_t, 3>& ids, const std::array<uint16_t, 3>& widths, uint16_t bits,

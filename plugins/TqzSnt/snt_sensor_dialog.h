@@ -99,12 +99,18 @@ class CSensorDialog : public fw::ScrollableDialog {
   // the stored id (and is none of `taken`) becomes the channel's measure and gets back the sensor
   // kind stored for it. No such measure: the stored id becomes "no variable".
   void BuildCandidates(SensorChannel& channel, uint32_t allowed, std::initializer_list<const SntMeasure*> taken);
+  // The same with the channel's own rule of which measures it may carry; it admits every kind.
+  void BuildCandidates(SensorChannel& channel, const std::function<bool(const SntMeasure&)>& fits,
+                       std::initializer_list<const SntMeasure*> taken);
   // The kind drop-down of an auxiliary measurement: its own kind, then the `offered` kinds the
   // channel admits. A kind not offered falls back to the loaded one.
   void FillKindCombo(SensorChannel& channel, int32_t comboId, int32_t labelId, std::span<const uint32_t> offered);
   // The variable drop-down: "NO DATA" for a null item, the label of each measure. Returns the
   // entry of the channel's measure, -1 when it is not listed.
   int32_t FillVariableCombo(SensorChannel& channel, int32_t comboId);
+  // Fast channel 2 behind the first track of a dual sensor: the first candidate of `partnerKind`
+  // becomes its measure and the only entry of `comboId`. Without one the channel is left as it is.
+  void ImposePartnerTrack(int32_t comboId, uint32_t partnerKind);
   // The radio buttons of a channel's bits: the one of `bits` enabled and checked when `shown`.
   void ShowBits(const std::array<int32_t, 3>& ids, const std::array<uint16_t, 3>& widths, uint16_t bits, bool shown);
   // The map button: for a measure with a conversion map and a sensor kind.

@@ -130,7 +130,7 @@ void CCnfSerEc0::FillFastChannel2() {
   FillKindCombo(ch, IDC_FAST2_KIND_COMBO, IDC_FAST2_KIND_LABEL, kFastKindsOffered);
   const uint32_t partner = PartnerKind(f1->kindMask);
   if (partner != 0) {
-    FillPartnerTrack(partner);
+    ImposePartnerTrack(IDC_FAST2_VARIABLE_COMBO, partner);
   } else {
     ch.items.assign(1, nullptr);
     for (std::size_t i = 1; i < ch.candidates.size(); ++i) {
@@ -161,21 +161,6 @@ void CCnfSerEc0::FillFastChannel2() {
   ShowBits(kFast2Bits, kNarrowBits, track.fastChannel2Bits, usable);
   ui::Combo(Item(IDC_FAST2_VARIABLE_COMBO)).SetCurSel(ch.rememberedVariable);
   type.SetCurSel(ch.rememberedType);
-}
-
-void CCnfSerEc0::FillPartnerTrack(uint32_t partnerKind) {
-  SensorChannel& ch = fastChannel2;
-  SntMeasure* partner = nullptr;
-  for (std::size_t i = 1; i < ch.candidates.size() && partner == nullptr; ++i)
-    if (ch.candidates[i]->kindMask == partnerKind) partner = ch.candidates[i];
-  if (partner == nullptr) return;
-  if (ch.measure != partner) RestoreKind(ch.measure);
-  ch.measure = partner;
-  const fw::VariableIdWords w = fw::StoreVariableId(partner->variableId);
-  track.fastChannel2Variable = {w.low, w.high};
-  ch.items.assign(1, partner);
-  FillVariableCombo(ch, IDC_FAST2_VARIABLE_COMBO);
-  ch.rememberedVariable = 0;
 }
 
 void CCnfSerEc0::FillSlowChannel() {

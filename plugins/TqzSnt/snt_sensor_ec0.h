@@ -29,8 +29,6 @@ class CCnfSerEc0 : public CSensorDialog {
   void FillFastChannel1();
   void FillFastChannel2();
   void FillSlowChannel();
-  // The fast channel 2 measure of the partner track of a track 1 throttle or pedal measure.
-  void FillPartnerTrack(uint32_t partnerKind);
 };
 
 }  // namespace tqzsnt

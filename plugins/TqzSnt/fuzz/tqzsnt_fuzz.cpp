@@ -17,6 +17,7 @@ namespace step = plat::ui::test;
 
 constexpr int32_t kTrackDialog = 1011;
 constexpr int32_t kSensorDialog = 1013;
+constexpr int32_t kSensorlessDialog = 1012;
 constexpr int32_t kMapDialog = 1014;
 constexpr int32_t kRatioDialog = 1015;
 // Sensor type codes the enhanced C0 dialog knows, and some it does not.
@@ -122,35 +123,47 @@ void ScriptRatioDialog(fuzz::Input& in) {
   step::Script::Instance().OnDialog(step::DialogMatch::Template(kRatioDialog), steps);
 }
 
-// The person in the sensor dialog: entries of the drop-downs, the bit buttons, the map buttons,
-// help, a close.
-void ScriptSensorDialog(fuzz::Input& in) {
-  static constexpr int32_t kBitButtons[] = {1098, 1099, 1100, 1120, 1121, 1122};
-  static constexpr int32_t kCombos[] = {1092, 1094, 1096, 1104, 1106, 1108, 1116, 1118};
-  static constexpr int32_t kMapButtons[] = {1102, 1114, 1124};
+// The controls a person uses in one sensor dialog template.
+struct SensorControls {
+  int32_t dialog;
+  std::vector<int32_t> combos;
+  std::vector<int32_t> buttons;  // map buttons, then bits buttons
+  int32_t firstHelp;
+  int32_t helpCount;
+};
+const SensorControls kThreeChannels{kSensorDialog, {1092, 1094, 1096, 1104, 1106, 1108, 1116, 1118},
+                                    {1102, 1114, 1124, 1098, 1099, 1100, 1120, 1121, 1122}, 1091, 34};
+const SensorControls kTwoChannels{kSensorlessDialog, {1047, 1049, 1051, 1054, 1056, 1058},
+                                  {1064, 1069, 1060, 1061, 1062}, 1046, 24};
+
+// The person in a sensor dialog: entries of the drop-downs, the map and bits buttons, help, a close.
+void ScriptSensorDialog(fuzz::Input& in, const SensorControls& controls) {
   std::vector<step::Step> steps;
   for (std::size_t n = in.Count(8); n > 0; --n) {
     switch (in.Count(4)) {
       case 0:
-      case 1: steps.push_back(fuzz::PickReachable(kCombos[in.Count(7)], int32_t(in.Count(6)))); break;
+      case 1:
+        steps.push_back(fuzz::PickReachable(controls.combos[in.Count(controls.combos.size() - 1)],
+                                            int32_t(in.Count(6))));
+        break;
       case 2: {
-        const int32_t id = kMapButtons[in.Count(2)];
+        const int32_t id = controls.buttons[in.Count(controls.buttons.size() - 1)];
         steps.push_back(fuzz::OnReachable(id, step::Click(id)));
         ScriptRatioDialog(in);
         ScriptMapDialog(in);
         break;
       }
-      case 3: {
-        const int32_t id = kBitButtons[in.Count(5)];
-        steps.push_back(fuzz::OnReachable(id, step::Click(id)));
-        break;
-      }
-      default: steps.push_back(step::Help(int32_t(1091 + in.Count(33)))); break;
+      default: steps.push_back(step::Help(int32_t(controls.firstHelp + in.Count(controls.helpCount - 1)))); break;
     }
   }
   fuzz::Close(steps, in);
   ScriptRatioDialog(in);
-  step::Script::Instance().OnDialog(step::DialogMatch::Template(kSensorDialog), steps);
+  step::Script::Instance().OnDialog(step::DialogMatch::Template(controls.dialog), steps);
+}
+
+void ScriptSensorDialog(fuzz::Input& in) {
+  ScriptSensorDialog(in, kThreeChannels);
+  ScriptSensorDialog(in, kTwoChannels);
 }
 
 // The person in the track dialog: spins, the pause box, tries, help, and the machine meanwhile.
