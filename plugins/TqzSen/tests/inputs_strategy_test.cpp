@@ -22,7 +22,6 @@ constexpr int32_t kShortSpin = 1108;
 constexpr int32_t kShortValue = 1109;
 constexpr int32_t kShortText = 1110;
 constexpr int32_t kBlackOutTitle = 1111;
-constexpr int32_t kShortTitle = 1113;
 constexpr int32_t kStrategyTitle = 1115;
 
 constexpr int32_t kSubstituteId = 0x00020060;

@@ -21,7 +21,6 @@ using Rows = std::vector<std::string>;
 constexpr int32_t kSensorDialog = 1012;
 constexpr int32_t kMapDialog = 1014;
 constexpr int32_t kFast1Combo = 1047;
-constexpr int32_t kFast1Kind = 1049;
 constexpr int32_t kFast1TypeCombo = 1051;
 constexpr int32_t kFast1Bits12 = 1060;
 constexpr int32_t kFast1Bits14 = 1061;
