@@ -63,7 +63,8 @@ devhost::Words SensorTable(fuzz::Input& in) {
 
 void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   turtest::TurDocument d;
-  d.descriptor = turtest::DescriptorOf(int(in.Count(3)));
+  // One or two packs, or none; a descriptor of another size comes from the word changes below.
+  d.descriptor = turtest::DescriptorOf(int(in.Count(2)));
   for (std::size_t w = 1; w < d.descriptor.size(); ++w)
     if ((in.Byte() & 15) == 0) d.descriptor[w] = in.Int();
   if ((in.Byte() & 15) == 0) d.descriptor[0] = in.Int();
