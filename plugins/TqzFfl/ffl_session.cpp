@@ -83,9 +83,7 @@ void CFflSession::ResetConsumptionNow() {
     EndAction();
     return;
   }
-  int32_t link = -1;
-  if (index >= fw::kFirstLiveHandle && ReadMachineLink(link) && link != -1)
-    TransmitDuringAction(app->traits.action, datum);
+  if (MachineLive()) TransmitDuringAction(app->traits.action, datum);
 }
 
 bool CFflSession::ResetVariableRange(const std::string& name, int32_t& min, int32_t& max) {

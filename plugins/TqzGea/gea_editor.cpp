@@ -102,8 +102,7 @@ void CGeaEditor::OnDestroy() {
 }
 
 bool CGeaEditor::RecordGears() {
-  int32_t link = -1;
-  if (session.index < fw::kFirstLiveHandle || !session.ReadMachineLink(link) || link == -1) {
+  if (!session.MachineLive()) {
     session.ShowMessage(IDS_CONNECTION_OFF, ui::Icon::Error, ui::Buttons::Ok, fw::BoxHead::None);
     return false;
   }

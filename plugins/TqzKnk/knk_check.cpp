@@ -114,8 +114,7 @@ bool CKnkSession::CheckCorrectionMap() {
 
 void CKnkSession::WriteNeutralMap() {
   if (WriteWordTableEchoed(correctionMapName, NeutralCorrectionMap(), SES_MAP_ECHO)) {
-    int32_t link = -1;
-    if (index >= fw::kFirstLiveHandle && ReadMachineLink(link) && link != -1) TransmitData(correctionMapName);
+    if (MachineLive()) TransmitData(correctionMapName);
   }
   mapState = fw::CHECK_OK;
   SetDataError(correctionMapName, 0);

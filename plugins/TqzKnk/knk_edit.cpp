@@ -33,9 +33,7 @@ void CKnkSession::SendCorrection(const std::vector<uint16_t>& edited) {
   // Once OK has written the table, the step after the dialog sends it.
   if (!(flags & fw::SES_ACTION) || (flags & fw::SES_TABLE_WRITTEN) || edited == knockTable) return;
   if (!WriteWordTable(knockTableName, edited)) return;
-  int32_t link = -1;
-  if (index >= fw::kFirstLiveHandle && ReadMachineLink(link) && link != -1)
-    TransmitDuringAction(app->traits.action, knockTableName);
+  if (MachineLive()) TransmitDuringAction(app->traits.action, knockTableName);
 }
 
 void CKnkSession::RequestLevels() {
