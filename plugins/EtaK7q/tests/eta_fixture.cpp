@@ -1,5 +1,7 @@
 #include "eta_fixture.h"
 
+#include <algorithm>
+
 #include "plat/text.h"
 #include "plat/ui/controls.h"
 #include "plat/ui/wnd.h"
@@ -51,6 +53,13 @@ Cells EtaTest::LstRows(uint32_t h) {
   OnLst({ReadList(kLstList, cells), step::PressOK()});
   DebLst(h);
   return cells;
+}
+
+Cells EtaTest::EngineRows(Cells rows) {
+  const auto load = std::find_if(rows.begin(), rows.end(),
+                                 [](const std::vector<std::string>& row) { return row[0] == "Load calculation"; });
+  rows.erase(load, rows.end());
+  return rows;
 }
 
 void EtaTest::ExpectBox(const std::string& text, int answer, std::function<void()> whileUp) {
