@@ -21,20 +21,18 @@ class CZelCalLstDialog;
 inline constexpr uint32_t kEtaRunning = 0x01;
 inline constexpr uint32_t kLstRunning = 0x02;
 
-inline constexpr fw::ActionKind kEtaAction{.action = kEtaRunning,
-                                           .resetNeeded = 0,
-                                           .tableWritten = 0,
-                                           .recheckPending = 0,
-                                           .rstClears = kEtaRunning,
-                                           .id = 1,
-                                           .needsSetting = false};
-inline constexpr fw::ActionKind kLstAction{.action = kLstRunning,
-                                           .resetNeeded = 0,
-                                           .tableWritten = 0,
-                                           .recheckPending = 0,
-                                           .rstClears = kLstRunning,
-                                           .id = 2,
-                                           .needsSetting = false};
+// A list action: the bit it runs under, which only its RST clears.
+constexpr fw::ActionKind ListAction(uint32_t running, int32_t id) {
+  return fw::ActionKind{.action = running,
+                        .resetNeeded = 0,
+                        .tableWritten = 0,
+                        .recheckPending = 0,
+                        .rstClears = running,
+                        .id = id,
+                        .needsSetting = false};
+}
+inline constexpr fw::ActionKind kEtaAction = ListAction(kEtaRunning, 1);
+inline constexpr fw::ActionKind kLstAction = ListAction(kLstRunning, 2);
 
 class CEtaSession : public fw::CSettingSession {
  public:

@@ -6,6 +6,9 @@
 
 #include "eta_fixture.h"
 #include "fw/host_api.h"
+#include "plat/text.h"
+#include "plat/ui/controls.h"
+#include "plat/ui/wnd.h"
 
 namespace etatest {
 namespace {
@@ -33,6 +36,25 @@ class EngineRowsTest : public EtaTest {
  protected:
   Cells EtaRows() { return EngineRows(EtaTest::EtaRows()); }
 };
+
+TEST_F(EngineRowsTest, TheListHasTwoUnheadedColumnsAndSelectsWholeRows) {
+  std::vector<std::string> headers;
+  std::vector<int32_t> widths;
+  uint32_t exStyle = 0;
+  OnEta({step::Inspect([&](plat::ui::Wnd& w) {
+           plat::ui::ListView list(*w.Child(kEtaList));
+           exStyle = list.GetExStyle();
+           for (const auto& c : list.Columns()) {
+             headers.push_back(plat::text::ToUtf8(c.caption));
+             widths.push_back(c.width);
+           }
+         }),
+         step::PressOK()});
+  DebEta();
+  EXPECT_EQ(headers, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(widths, (std::vector<int32_t>{300, 1000}));
+  EXPECT_EQ(exStyle, 0x60u);
+}
 
 // ---- Cylinders ----
 

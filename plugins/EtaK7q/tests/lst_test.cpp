@@ -31,10 +31,12 @@ std::vector<std::string> Row(const std::string& kind, const std::string& name) {
 
 class LstTest : public EtaTest {};
 
-TEST_F(LstTest, ItsColumnsAreTypeNameAndComment) {
+TEST_F(LstTest, ItsColumnsAreTypeNameAndCommentWithGridLines) {
   std::vector<std::string> headers;
   std::vector<int32_t> widths;
+  uint32_t exStyle = 0;
   OnLst({step::Inspect([&](plat::ui::Wnd& w) {
+           exStyle = plat::ui::ListView(*w.Child(kLstList)).GetExStyle();
            for (const auto& c : plat::ui::ListView(*w.Child(kLstList)).Columns()) {
              headers.push_back(plat::text::ToUtf8(c.caption));
              widths.push_back(c.width);
@@ -44,6 +46,7 @@ TEST_F(LstTest, ItsColumnsAreTypeNameAndComment) {
   DebLst();
   EXPECT_EQ(headers, (std::vector<std::string>{"Type", "Name", "Comment"}));
   EXPECT_EQ(widths, (std::vector<int32_t>{70, 250, 2000}));
+  EXPECT_EQ(exStyle, 0x61u);
 }
 
 TEST_F(LstTest, MapsComeFirstThenVariablesEachInTheHostsOrder) {

@@ -15,6 +15,15 @@ class SessionTest : public EtaTest {
   const std::string kBusy = Boxed(kAnotherAction);
 };
 
+TEST_F(SessionTest, TheHandshakeAnswersVersionOneAndRegisters) {
+  const devhost::HandshakeAnswer a = plugin->Handshake("ETAK7Q100");
+  EXPECT_EQ(a.kind, 8);
+  EXPECT_EQ(a.version, 0x00010000);
+  EXPECT_EQ(a.language, 1033);
+  ASSERT_FALSE(host.Registrations().empty());
+  EXPECT_EQ(host.Registrations().back().first, "ETAK7Q");
+}
+
 TEST_F(SessionTest, AHostOfLevelTwoGetsNoListAndNoSessionIsKept) {
   Doc().hostLevel = 2;
   DebEta();
