@@ -46,6 +46,13 @@ TEST_F(SessionTest, WithoutAMachineNameNoSessionIsLeft) {
   EXPECT_TRUE(EndKeys().empty());
 }
 
+TEST_F(SessionTest, AHandleBeyondTheSessionTableIsEndedAtOnce) {
+  Write(0x8002, 1024);
+  Begin(kKey, 1024);
+  EXPECT_EQ(EndKeys(), (Keys{kKey}));
+  EXPECT_TRUE(TakeWrites().empty());
+}
+
 TEST_F(SessionTest, ABeginWhileTheActionRunsIsRefused) {
   Write(0x8002);
   Begin();
