@@ -55,10 +55,22 @@ Cells EtaTest::LstRows(uint32_t h) {
   return cells;
 }
 
+namespace {
+
+Cells::iterator LoadRow(Cells& rows) {
+  return std::find_if(rows.begin(), rows.end(),
+                      [](const std::vector<std::string>& row) { return row[0] == "Load calculation"; });
+}
+
+}  // namespace
+
 Cells EtaTest::EngineRows(Cells rows) {
-  const auto load = std::find_if(rows.begin(), rows.end(),
-                                 [](const std::vector<std::string>& row) { return row[0] == "Load calculation"; });
-  rows.erase(load, rows.end());
+  rows.erase(LoadRow(rows), rows.end());
+  return rows;
+}
+
+Cells EtaTest::MachineRows(Cells rows) {
+  rows.erase(rows.begin(), LoadRow(rows));
   return rows;
 }
 

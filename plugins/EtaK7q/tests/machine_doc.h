@@ -88,12 +88,6 @@ inline devhost::Words InjectorTable(const std::vector<devhost::Words>& parts) {
   return Sized(w);
 }
 
-// The rows of the list from the load calculation row on: the groups after the engine's.
-inline Cells MachineRows(Cells rows) {
-  const auto load = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r[0] == "Load calculation"; });
-  rows.erase(rows.begin(), load);
-  return rows;
-}
 // The rows of the group that begins with the row labelled `label`, through its blank row; none
 // without such a row.
 inline Cells GroupFrom(const Cells& rows, const std::string& label) {
