@@ -62,7 +62,7 @@ class PluginModule {
   void Verb(uint32_t handle, const char* key) {
     VerbExport<Handler>(state, handle, key);
   }
-  // A begin-action verb that creates the session it needs.
+  // A verb that creates the session it needs, as RUN does (see CreatingVerbExport).
   template <auto Handler>
   void CreatingVerb(uint32_t handle, const char* key) {
     CreatingVerbExport<Handler>(state, handle, key);
