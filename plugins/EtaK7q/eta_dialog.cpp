@@ -1,6 +1,5 @@
 #include "eta_dialog.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "eta_ids.h"
@@ -22,11 +21,7 @@ constexpr int32_t kValueWidth = 1000;
 
 }  // namespace
 
-std::u16string Decimal(uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%u", value);
-  return plat::text::Widen1252(text);
-}
+std::u16string Decimal(uint32_t value) { return plat::text::Widen1252(plat::text::FormatA("%u", value)); }
 
 CZelCalEtaDialog::CZelCalEtaDialog(const void* owner, CEtaSession& session, std::u16string title)
     : Dialog(IDD_ETA, owner), session_(session), title_(std::move(title)) {}

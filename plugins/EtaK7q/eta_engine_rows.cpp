@@ -24,8 +24,7 @@ constexpr int32_t kPhaseDynamicSearch = 6;
 // Hundredths of a degree as degrees with two decimals.
 std::u16string Degrees(int32_t hundredths) {
   const uint32_t h = uint32_t(hundredths);
-  const uint32_t cents = h % 100;
-  return Decimal(h / 100) + u"." + (cents < 10 ? u"0" : u"") + Decimal(cents);
+  return plat::text::Widen1252(plat::text::FormatA("%u.%.2u", h / 100, h % 100));
 }
 
 // Word 1 of the flywheel table: the tooth positions N, the teeth present T and the groups g of
