@@ -24,6 +24,18 @@ inline constexpr const char* kSizeUnknown =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nTurbo configuration not known by the "
     "ECU";
 inline constexpr const char* kStructureUnknown = "Unknown configuration table structure";
+inline constexpr const char* kFormatUnknownBox =
+    "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nCommand table format unknown\nAction "
+    "canceled";
+inline constexpr const char* kNotReceived =
+    "The data to be tuned has not been received from the machine\n\nThe setting can not be done yet";
+inline constexpr const char* kBusy = "This function can not be executed\nAn other action is running on this machine";
+inline constexpr const char* kNoData = "NO DATA";
+inline constexpr int32_t kVerticalCombo = 1022;
+inline constexpr int32_t kHorizontalCombo = 1023;
+
+// The action key of the scale edit of map slot s of pack p: one character, then the map's name.
+inline std::string EditKey(int p, int s) { return "X" + MapName(p, s); }
 
 class TurTest : public strategytest::StrategyTest {
  protected:
@@ -31,6 +43,9 @@ class TurTest : public strategytest::StrategyTest {
 
   // "VALDAT" -> VALDATTUR: the twin maps' notices.
   void DatVerb(const std::string& verb, uint32_t h, const std::string& key) { plugin->Verb(verb + "TUR", h, key); }
+  // The scale edit action's verbs.
+  void Edit(uint32_t h, const std::string& key) { plugin->Verb("DEBECHTUR", h, key); }
+  void ResetEdit(uint32_t h, const std::string& key) { plugin->Verb("RSTECHTUR", h, key); }
   // The pack tables written, in order.
   std::vector<devhost::Words> WrittenTables(int pack) {
     std::vector<devhost::Words> tables;
