@@ -138,7 +138,8 @@ struct TurDocument {
                  .flags = devhost::kFlagsMarked, .listable = 0,
                  .titles = m ? devhost::Names{"old"} : devhost::Names{"A", "", "B"},
                  .helpTexts = m ? devhost::Names{"old help"} : devhost::Names{"Help " + std::to_string(pair)},
-                 .notices = devhost::Names{"VALDATTUR"}});
+                 .notices = devhost::Names{"VALDATTUR"}, .titleTextNotices = devhost::Names{"TITDATTUR"},
+                 .helpTextNotices = devhost::Names{"HLPDATTUR"}, .statusNotices = devhost::Names{"STADATTUR"}});
       }
     twins[0] = int32_t(4 * twins.size());
     doc.Add({.name = kTwinTable, .id = kTwinTableId, .kind = 1, .value = twins, .listable = 0});

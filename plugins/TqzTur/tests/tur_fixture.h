@@ -46,6 +46,13 @@ class TurTest : public strategytest::StrategyTest {
   // The scale edit action's verbs.
   void Edit(uint32_t h, const std::string& key) { plugin->Verb("DEBECHTUR", h, key); }
   void ResetEdit(uint32_t h, const std::string& key) { plugin->Verb("RSTECHTUR", h, key); }
+  // The verbs the host sent on its own with `key`, in order.
+  std::vector<std::string> HostVerbs(const std::string& key) {
+    std::vector<std::string> verbs;
+    for (const auto& e : host.Exports())
+      if (e.byHost && e.key == key) verbs.push_back(e.name);
+    return verbs;
+  }
   // The pack tables written, in order.
   std::vector<devhost::Words> WrittenTables(int pack) {
     std::vector<devhost::Words> tables;
