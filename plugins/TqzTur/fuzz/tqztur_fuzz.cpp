@@ -1,13 +1,19 @@
 // The turbo packs plug-in on whatever descriptor, twin pair and atmospheric lists, pack tables and
 // sensor table the input makes: RUN with the pack checks, the repairs and the links, changed pack
-// tables (VAL), sensors (SEN) and command lists (CMD), the twin notices, SAV and CLS, below handle
-// 8 and from 8 on, must never crash, leak or break an ownership rule.
+// tables (VAL), sensors (SEN) and command lists (CMD), the twin notices (sent by the host after
+// the plug-in's own writes, or not), the scale edit action played by a fuzzed person with the host
+// re-entering it while its dialog is up, the ends and failures of its transmissions, RST, SAV and
+// CLS, below handle 8 and from 8 on, must never crash, leak or break an ownership rule.
 #include <string>
 
 #include "../tests/tur_document.h"
+#include "dialog_steps.h"
 #include "harness.h"
+#include "plat/ui/test.h"
 
 namespace {
+
+namespace step = plat::ui::test;
 
 const fuzz::Target kTarget{"TqzTur", "TQZTUR100", "SETTUR", turtest::kRunKey};
 
@@ -81,16 +87,52 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   d.link = doc.link;
   d.Settle(host.settings);
   d.Fill(doc);
+  // The host answers the plug-in's writes with their notices at once, after the verb, or never.
+  const devhost::Delivery deliveries[] = {devhost::Delivery::Never, devhost::Delivery::AtOnce,
+                                          devhost::Delivery::Queued};
+  host.settings.changeNotices = deliveries[in.Count(2)];
   for (int pair = 0; pair < d.twinPairs; ++pair)
     for (int m = 0; m < 2; ++m) {
       devhost::Datum& twin = doc.At(turtest::TwinName(pair, m));
-      twin.notices = devhost::Names{"VALDATTUR"};
       if ((in.Byte() & 7) == 0) twin.value = Map(in);
       if ((in.Byte() & 7) == 0) twin.titles.clear();
     }
+  if ((in.Byte() & 7) == 0) doc.At(turtest::kV).category = int32_t(in.Word());
+}
+
+step::Step Host(const std::string& verb, std::string key) {
+  return step::Host([verb, key = std::move(key)] { fuzz::PluginUnderTest(kTarget).Verb(verb, fuzz::PlayedHandle(), key); });
+}
+
+// What the person does in the map-scale dialog, and what the host sends meanwhile.
+std::vector<step::Step> DialogSteps(fuzz::Input& in) {
+  std::vector<step::Step> steps;
+  for (std::size_t n = in.Count(6); n > 0; --n) {
+    switch (in.Byte() % 9) {
+      case 0: steps.push_back(fuzz::PickReachable(1022, int32_t(in.Count(9)))); break;
+      case 1: steps.push_back(fuzz::PickReachable(1023, int32_t(in.Count(9)))); break;
+      case 2: steps.push_back(fuzz::OnReachable(1023, step::Dismiss(1023))); break;
+      case 3: steps.push_back(Host("VALSETTUR", turtest::kPackTables[in.Count(1)])); break;
+      case 4: steps.push_back(Host("CLSSETTUR", turtest::kRunKey)); break;
+      case 5: steps.push_back(Host("DEBECHTUR", turtest::EditKeyOf(int(in.Count(1)), int(in.Count(4))))); break;
+      case 6: steps.push_back(Host("FEMSETTUR", turtest::TwinName(0, 0))); break;
+      case 7: steps.push_back(Host("RUNSETTUR", turtest::kRunKey)); break;
+      default: steps.push_back(Host("RSTECHTUR", turtest::EditKeyOf(1, 4))); break;
+    }
+  }
+  fuzz::Close(steps, in);
+  return steps;
 }
 
 void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in) {
+  if (notice.verb == "DEBECHTUR") {
+    step::Script::Instance().OnDialog(step::DialogMatch::Template(1012), DialogSteps(in));
+    return;
+  }
+  if (notice.verb == "ERRSETTUR") {
+    fuzz::SetTransmissionError(doc, notice.datum, in);
+    return;
+  }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
   d->changeCount = in.Bool() ? 1 : 0;
@@ -116,7 +158,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       {"TITDATTUR", turtest::TwinName(0, 0)},   {"TITDATTUR", turtest::TwinName(2, 1)},
       {"HLPDATTUR", turtest::TwinName(1, 1)},   {"STADATTUR", turtest::TwinName(0, 0)},
       {"VALSETTUR", turtest::kPackTables[0]},   {"SAVSETTUR", turtest::kRunKey},
-      {"CLSSETTUR", turtest::kRunKey},          {"VALDATTUR", turtest::TwinName(2, 0)}};
+      {"DEBECHTUR", turtest::EditKeyOf(1, 4)},  {"VALSETTUR", turtest::kPackTables[1]},
+      {"FEMSETTUR", turtest::TwinName(1, 0)},   {"ERRSETTUR", turtest::kPackTables[1]},
+      {"FEMSETTUR", turtest::kPackTables[1]},   {"RSTECHTUR", turtest::EditKeyOf(1, 4)},
+      {"DEBECHTUR", turtest::EditKeyOf(0, 2)},  {"DEBECHTUR", "X" + turtest::TwinName(0, 0)},
+      {"RSTECHTUR", "X" + turtest::TwinName(0, 0)}, {"FEMSETTUR", turtest::kPackTables[0]},
+      {"CLSSETTUR", turtest::kRunKey},          {"VALDATTUR", turtest::TwinName(2, 0)},
+      {"DEBECHTUR", turtest::EditKeyOf(0, 0)},  {"RSTECHTUR", turtest::EditKeyOf(0, 0)}};
   fuzz::Play(kTarget, in, Build, notices, Change);
   return 0;
 }

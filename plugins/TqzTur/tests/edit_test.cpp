@@ -61,10 +61,10 @@ class EditTest : public TurTest {
     host.ClearLog();
     plat::ui::test::Journal::Instance().Clear();
     InDialog({step::PressCancel()});
-    Edit(h, EditKey(0, 0));
+    Edit(h, EditKeyOf(0, 0));
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(DialogsOpened(), 1u);
-    EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKey(0, 0)});
+    EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKeyOf(0, 0)});
   }
 };
 
@@ -72,7 +72,7 @@ TEST_F(EditTest, TheDialogShowsTheSlotsVariablesUnderThePacksLabel) {
   Load(WithRcoScales());
   Seen seen;
   InDialog({Look(seen), step::PressCancel()});
-  Edit(kLive, EditKey(1, 4));
+  Edit(kLive, EditKeyOf(1, 4));
   EXPECT_EQ(seen.title, std::string("Turbo pack 1 - ") + kMachine);
   EXPECT_EQ(seen.vertical, kFullRows);
   EXPECT_EQ(seen.horizontal, kFullRows);
@@ -80,7 +80,7 @@ TEST_F(EditTest, TheDialogShowsTheSlotsVariablesUnderThePacksLabel) {
   EXPECT_EQ(seen.horizontalSel, kVehicleSpeedRow);
   // Cancel writes nothing and ends the action.
   EXPECT_TRUE(host.CallsOf(fw::ACT_WRITE_DATA).empty());
-  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKey(1, 4)});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKeyOf(1, 4)});
 }
 
 TEST_F(EditTest, EachSlotEditsItsOwnWordPair) {
@@ -90,12 +90,12 @@ TEST_F(EditTest, EachSlotEditsItsOwnWordPair) {
     Load(TurDocument{.packTables = {PackTableOf({}), PackTableOf({})}}, kOffline);
     InDialog({step::Pick(kVerticalCombo, "Engine speed"), step::Pick(kHorizontalCombo, "Vehicle speed"),
               step::PressOK()});
-    Edit(kOffline, EditKey(0, slot));
+    Edit(kOffline, EditKeyOf(0, slot));
     PackIds ids{};
     ids[std::size_t(kVerticalIndex[slot])] = kVId;
     ids[std::size_t(kVerticalIndex[slot] + 1)] = kWId;
     EXPECT_EQ(WrittenTables(0), std::vector<devhost::Words>{PackTableOf(ids)}) << slot;
-    EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKey(0, slot)}) << slot;
+    EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKeyOf(0, slot)}) << slot;
     EXPECT_TRUE(TransmittedNames().empty());
     Verb("CLS", kOffline, kRunKey);
   }
@@ -107,12 +107,12 @@ TEST_F(EditTest, ABusyRequestIsRefusedAndNoDataIsWrittenAndTransmitted) {
   std::vector<std::string> endsWhileOpen;
   InDialog({step::Host([&] {
               ExpectBox(Boxed(kBusy));
-              Edit(kLive, EditKey(0, 2));
+              Edit(kLive, EditKeyOf(0, 2));
               endsWhileOpen = EndKeys();
             }),
             Look(afterRefusal), step::Pick(kHorizontalCombo, 0), step::PressOK()});
-  Edit(kLive, EditKey(1, 4));
-  EXPECT_EQ(endsWhileOpen, std::vector<std::string>{EditKey(0, 2)});
+  Edit(kLive, EditKeyOf(1, 4));
+  EXPECT_EQ(endsWhileOpen, std::vector<std::string>{EditKeyOf(0, 2)});
   EXPECT_TRUE(afterRefusal.open);
   EXPECT_EQ(WrittenTables(1), std::vector<devhost::Words>{PackTableOf({0, 0, 0, 0, 0, 0, 0, 0, kVId, 0})});
   EXPECT_EQ(SentInts(fw::ACT_TRANSMIT, kPackTables[1]), std::vector<int32_t>{-1});
@@ -121,7 +121,7 @@ TEST_F(EditTest, ABusyRequestIsRefusedAndNoDataIsWrittenAndTransmitted) {
   Verb("FEM", kLive, TwinName(0, 0));
   EXPECT_TRUE(EndKeys().empty());
   ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Done()));
-  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKey(1, 4)});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKeyOf(1, 4)});
   ExpectNoActionRuns();
 }
 
@@ -153,9 +153,9 @@ TEST_P(RefusalTest, ShowsTheBoxUnderThePacksLabelAndEndsTheAction) {
   // The second request meets the same refusal, not the busy box: the reset ended the first.
   for (int i = 0; i < 2; ++i) {
     ExpectBox(std::string(kMachine) + "\n" + kPackLabels[c.pack] + "\n" + c.message);
-    Edit(kLive, EditKey(c.pack, 3));
+    Edit(kLive, EditKeyOf(c.pack, 3));
   }
-  EXPECT_EQ(EndKeys(), (std::vector<std::string>{EditKey(c.pack, 3), EditKey(c.pack, 3)}));
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{EditKeyOf(c.pack, 3), EditKeyOf(c.pack, 3)}));
   EXPECT_EQ(DialogsOpened(), 0u);
 }
 
@@ -191,33 +191,33 @@ TEST_F(EditTest, AnUnchangedOkTransmitsOnlyOnceAnEditHasWrittenSinceTheRun) {
               Verb("ERR", kLive, TwinName(1, 0));
             }),
             step::PressOK()});
-  Edit(kLive, EditKey(0, 1));
+  Edit(kLive, EditKeyOf(0, 1));
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_TRUE(host.CallsOf(fw::ACT_WRITE_DATA).empty());
   EXPECT_TRUE(TransmittedNames().empty());
-  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKey(0, 1)});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKeyOf(0, 1)});
 
   // An edit that writes pack 1.
   host.ClearLog();
   InDialog({step::Pick(kVerticalCombo, 0), step::PressOK()});
-  Edit(kLive, EditKey(1, 4));
-  ExpectEndWithTransmissionOf(kPackTables[1], EditKey(1, 4));
+  Edit(kLive, EditKeyOf(1, 4));
+  ExpectEndWithTransmissionOf(kPackTables[1], EditKeyOf(1, 4));
 
   // From then on an unchanged OK transmits the edited pack's table.
   host.ClearLog();
   InDialog({step::PressOK()});
-  Edit(kLive, EditKey(0, 0));
+  Edit(kLive, EditKeyOf(0, 0));
   EXPECT_TRUE(host.CallsOf(fw::ACT_WRITE_DATA).empty());
-  ExpectEndWithTransmissionOf(kPackTables[0], EditKey(0, 0));
+  ExpectEndWithTransmissionOf(kPackTables[0], EditKeyOf(0, 0));
 }
 
 TEST_F(EditTest, AnEditInADocumentWritesWithoutTransmission) {
   Load(WithRcoScales(), kOffline);
   InDialog({step::Pick(kVerticalCombo, "Intake boost"), step::PressOK()});
-  Edit(kOffline, EditKey(1, 4));
+  Edit(kOffline, EditKeyOf(1, 4));
   EXPECT_EQ(WrittenTables(1), std::vector<devhost::Words>{PackTableOf({0, 0, 0, 0, 0, 0, 0, 0, kDifIntakeId, kWId})});
   EXPECT_TRUE(TransmittedNames().empty());
-  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKey(1, 4)});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKeyOf(1, 4)});
 }
 
 TEST_F(EditTest, WithoutFullRightsAProtectedVariableStaysWhateverIsChosen) {
@@ -228,7 +228,7 @@ TEST_F(EditTest, WithoutFullRightsAProtectedVariableStaysWhateverIsChosen) {
   Seen seen;
   InDialog({Look(seen), step::Pick(kVerticalCombo, 0), step::Pick(kHorizontalCombo, "Vehicle speed"),
             step::PressOK()});
-  Edit(kLive, EditKey(1, 4));
+  Edit(kLive, EditKeyOf(1, 4));
   EXPECT_EQ(seen.vertical, std::vector<std::string>{"Pilot injection"});
   EXPECT_EQ(seen.verticalSel, 0);
   EXPECT_EQ(seen.horizontalSel, kEngineSpeedRow);
@@ -241,7 +241,7 @@ TEST_F(EditTest, AnIdThatNamesNoDatumShowsNoData) {
   Load(d, kOffline);
   Seen seen;
   InDialog({Look(seen), step::PressOK()});
-  Edit(kOffline, EditKey(1, 4));
+  Edit(kOffline, EditKeyOf(1, 4));
   EXPECT_EQ(seen.verticalSel, 0);
   // OK stores it as no variable.
   EXPECT_EQ(WrittenTables(1), std::vector<devhost::Words>{PackTableOf({0, 0, 0, 0, 0, 0, 0, 0, 0, kWId})});
@@ -253,7 +253,7 @@ TEST_F(EditTest, ThePackLabelThatCannotBeReadGivesTheTitleOfThePlugIn) {
   ExpectBox(Boxed("Action canceled\nDll data error"));
   Seen seen;
   InDialog({Look(seen), step::PressCancel()});
-  Edit(kLive, EditKey(1, 4));
+  Edit(kLive, EditKeyOf(1, 4));
   EXPECT_EQ(seen.title, std::string("Turbo management pack configuration - ") + kMachine);
 }
 
@@ -262,9 +262,9 @@ TEST_F(EditTest, AFailedWriteEndsTheActionWithoutTransmission) {
   host.Inject(Failing(fw::ACT_WRITE_DATA, kPackTables[1]));
   ExpectBox(Boxed("Action canceled\nDll data error"));
   InDialog({step::Pick(kVerticalCombo, 0), step::PressOK()});
-  Edit(kLive, EditKey(1, 4));
+  Edit(kLive, EditKeyOf(1, 4));
   EXPECT_TRUE(TransmittedNames().empty());
-  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKey(1, 4)});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKeyOf(1, 4)});
 }
 
 struct ErrorCase {
@@ -280,17 +280,17 @@ TEST_P(TransmissionErrorTest, AnErrorOfThePackTableEndsTheActionWithItsLabel) {
   const ErrorCase& c = GetParam();
   Load(WithRcoScales());
   InDialog({step::Pick(kVerticalCombo, 0), step::PressOK()});
-  Edit(kLive, EditKey(1, 4));
+  Edit(kLive, EditKeyOf(1, 4));
   host.ClearLog();
   if (c.box) ExpectBox(Boxed(c.box));
   ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Error(c.code, c.text)));
   if (c.box) {
-    EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKey(1, 4)});
+    EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKeyOf(1, 4)});
     return;
   }
   EXPECT_TRUE(EndKeys().empty());
   Verb("FEM", kLive, kPackTables[1]);
-  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKey(1, 4)});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKeyOf(1, 4)});
 }
 
 const ErrorCase kErrors[] = {
@@ -310,7 +310,7 @@ TEST_F(EditTest, AChangeOfTheEditedPackIsCheckedAtTheEndOfTheAction) {
               marksWhileOpen = MarksSent(kPackTables[1]);
             }),
             step::PressCancel()});
-  Edit(kLive, EditKey(1, 4));
+  Edit(kLive, EditKeyOf(1, 4));
   EXPECT_TRUE(marksWhileOpen.empty());
   EXPECT_EQ(MarksSent(kPackTables[0]), std::vector<int32_t>{1});
   // The RST that answered the end ran the check of pack 1.
@@ -321,9 +321,9 @@ TEST_F(EditTest, ACloseDuringTheDialogStillWritesTheChoiceAndTheResetClearsTheAc
   Load(WithRcoScales(), kOffline);
   InDialog({step::Host([&] { Verb("CLS", kOffline, kRunKey); }), step::Pick(kHorizontalCombo, "Engine speed"),
             step::PressOK()});
-  Edit(kOffline, EditKey(1, 4));
+  Edit(kOffline, EditKeyOf(1, 4));
   EXPECT_EQ(WrittenTables(1), std::vector<devhost::Words>{PackTableOf({0, 0, 0, 0, 0, 0, 0, 0, kVId, kVId})});
-  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKey(1, 4)});
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKeyOf(1, 4)});
   // The document opens again without an action left over.
   Loaded(kOffline);
   ExpectNoActionRuns(kOffline);

@@ -54,6 +54,8 @@ inline constexpr uint16_t High(int32_t id) { return uint16_t(uint32_t(id) >> 16)
 // Map slot s of pack p, its id; twin pair members and atmospheric maps likewise.
 inline std::string MapName(int p, int s) { return "MAP_P" + std::to_string(p) + "S" + std::to_string(s); }
 inline int32_t MapId(int p, int s) { return 0x00026000 + 16 * p + s; }
+// The action key of the scale edit of map slot s of pack p: one character, then the map's name.
+inline std::string EditKeyOf(int p, int s) { return "X" + MapName(p, s); }
 inline std::string TwinName(int pair, int member) { return "MAP_TW" + std::to_string(pair) + (member ? "B" : "A"); }
 inline int32_t TwinId(int pair, int member) { return 0x00026100 + 2 * pair + member; }
 inline std::string AtmoMapName(int i) { return "MAP_ATMO" + std::to_string(i); }

@@ -34,9 +34,6 @@ inline constexpr const char* kNoData = "NO DATA";
 inline constexpr int32_t kVerticalCombo = 1022;
 inline constexpr int32_t kHorizontalCombo = 1023;
 
-// The action key of the scale edit of map slot s of pack p: one character, then the map's name.
-inline std::string EditKey(int p, int s) { return "X" + MapName(p, s); }
-
 class TurTest : public strategytest::StrategyTest {
  protected:
   TurTest() : StrategyTest({"TqzTur", "TUR", kRunKey, "Turbo packs configuration errors", 1001, 1012}) {}
