@@ -62,7 +62,8 @@ std::unique_ptr<fw::ActionDialog> CTurSession::MakeEditDialog(const fw::ActionKi
   setup.masks = fw::PilotMapScaleMasks(listMasks);
   setup.fullRights = fullRights != 0;
   setup.store = [this](const std::vector<uint16_t>& edited) { StoreEditedPack(edited); };
-  return fw::MakeModalActionDialog<fw::CZelCalMapDialog>(*this, std::move(title), std::move(copy), std::move(setup));
+  return fw::MakeModalActionDialog<fw::CZelCalMapDialog>(*this, std::move(title), std::move(copy),
+                                                         std::move(setup));
 }
 
 void CTurSession::StoreEditedPack(const std::vector<uint16_t>& edited) {

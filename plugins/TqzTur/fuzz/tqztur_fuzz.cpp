@@ -17,8 +17,9 @@ namespace step = plat::ui::test;
 
 const fuzz::Target kTarget{"TqzTur", "TQZTUR100", "SETTUR", turtest::kRunKey};
 
-constexpr int32_t kFlagClasses[] = {devhost::kFlagsMarked, devhost::kFlagsMarked, devhost::kFlagsMarkedStrict,
-                                    devhost::kFlagsPresent, devhost::kFlagsPlain, 0};
+constexpr int32_t kFlagClasses[] = {devhost::kFlagsMarked,       devhost::kFlagsMarked,
+                                    devhost::kFlagsMarkedStrict, devhost::kFlagsPresent,
+                                    devhost::kFlagsPlain,        0};
 constexpr int32_t kVariableIds[] = {turtest::kVId, turtest::kWId, turtest::kPId, turtest::kUnnamedId, 0};
 
 int32_t VariableId(fuzz::Input& in) { return kVariableIds[in.Count(std::size(kVariableIds) - 1)]; }
@@ -100,10 +101,6 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   if ((in.Byte() & 7) == 0) doc.At(turtest::kV).category = int32_t(in.Word());
 }
 
-step::Step Host(const std::string& verb, std::string key) {
-  return step::Host([verb, key = std::move(key)] { fuzz::PluginUnderTest(kTarget).Verb(verb, fuzz::PlayedHandle(), key); });
-}
-
 // What the person does in the map-scale dialog, and what the host sends meanwhile.
 std::vector<step::Step> DialogSteps(fuzz::Input& in) {
   std::vector<step::Step> steps;
@@ -112,12 +109,16 @@ std::vector<step::Step> DialogSteps(fuzz::Input& in) {
       case 0: steps.push_back(fuzz::PickReachable(1022, int32_t(in.Count(9)))); break;
       case 1: steps.push_back(fuzz::PickReachable(1023, int32_t(in.Count(9)))); break;
       case 2: steps.push_back(fuzz::OnReachable(1023, step::Dismiss(1023))); break;
-      case 3: steps.push_back(Host("VALSETTUR", turtest::kPackTables[in.Count(1)])); break;
-      case 4: steps.push_back(Host("CLSSETTUR", turtest::kRunKey)); break;
-      case 5: steps.push_back(Host("DEBECHTUR", turtest::EditKeyOf(int(in.Count(1)), int(in.Count(4))))); break;
-      case 6: steps.push_back(Host("FEMSETTUR", turtest::TwinName(0, 0))); break;
-      case 7: steps.push_back(Host("RUNSETTUR", turtest::kRunKey)); break;
-      default: steps.push_back(Host("RSTECHTUR", turtest::EditKeyOf(1, 4))); break;
+      case 3: steps.push_back(fuzz::HostVerb(kTarget, "VALSETTUR", turtest::kPackTables[in.Count(1)])); break;
+      case 4: steps.push_back(fuzz::HostVerb(kTarget, "CLSSETTUR", turtest::kRunKey)); break;
+      case 5: {
+        const int pack = int(in.Count(1));
+        steps.push_back(fuzz::HostVerb(kTarget, "DEBECHTUR", turtest::EditKeyOf(pack, int(in.Count(4)))));
+        break;
+      }
+      case 6: steps.push_back(fuzz::HostVerb(kTarget, "FEMSETTUR", turtest::TwinName(0, 0))); break;
+      case 7: steps.push_back(fuzz::HostVerb(kTarget, "RUNSETTUR", turtest::kRunKey)); break;
+      default: steps.push_back(fuzz::HostVerb(kTarget, "RSTECHTUR", turtest::EditKeyOf(1, 4))); break;
     }
   }
   fuzz::Close(steps, in);
@@ -151,20 +152,32 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in(data, size);
-  const std::vector<fuzz::Notice> notices{
-      {"VALSETTUR", turtest::kPackTables[0]},   {"VALSETTUR", turtest::kPackTables[1]},
-      {"SENSETTUR", turtest::kSensorTable},     {"CMDSETTUR", turtest::kCommandList},
-      {"VALDATTUR", turtest::TwinName(0, 1)},   {"VALDATTUR", turtest::TwinName(1, 0)},
-      {"TITDATTUR", turtest::TwinName(0, 0)},   {"TITDATTUR", turtest::TwinName(2, 1)},
-      {"HLPDATTUR", turtest::TwinName(1, 1)},   {"STADATTUR", turtest::TwinName(0, 0)},
-      {"VALSETTUR", turtest::kPackTables[0]},   {"SAVSETTUR", turtest::kRunKey},
-      {"DEBECHTUR", turtest::EditKeyOf(1, 4)},  {"VALSETTUR", turtest::kPackTables[1]},
-      {"FEMSETTUR", turtest::TwinName(1, 0)},   {"ERRSETTUR", turtest::kPackTables[1]},
-      {"FEMSETTUR", turtest::kPackTables[1]},   {"RSTECHTUR", turtest::EditKeyOf(1, 4)},
-      {"DEBECHTUR", turtest::EditKeyOf(0, 2)},  {"DEBECHTUR", "X" + turtest::TwinName(0, 0)},
-      {"RSTECHTUR", "X" + turtest::TwinName(0, 0)}, {"FEMSETTUR", turtest::kPackTables[0]},
-      {"CLSSETTUR", turtest::kRunKey},          {"VALDATTUR", turtest::TwinName(2, 0)},
-      {"DEBECHTUR", turtest::EditKeyOf(0, 0)},  {"RSTECHTUR", turtest::EditKeyOf(0, 0)}};
+  const std::vector<fuzz::Notice> notices{{"VALSETTUR", turtest::kPackTables[0]},
+                                          {"VALSETTUR", turtest::kPackTables[1]},
+                                          {"SENSETTUR", turtest::kSensorTable},
+                                          {"CMDSETTUR", turtest::kCommandList},
+                                          {"VALDATTUR", turtest::TwinName(0, 1)},
+                                          {"VALDATTUR", turtest::TwinName(1, 0)},
+                                          {"TITDATTUR", turtest::TwinName(0, 0)},
+                                          {"TITDATTUR", turtest::TwinName(2, 1)},
+                                          {"HLPDATTUR", turtest::TwinName(1, 1)},
+                                          {"STADATTUR", turtest::TwinName(0, 0)},
+                                          {"VALSETTUR", turtest::kPackTables[0]},
+                                          {"SAVSETTUR", turtest::kRunKey},
+                                          {"DEBECHTUR", turtest::EditKeyOf(1, 4)},
+                                          {"VALSETTUR", turtest::kPackTables[1]},
+                                          {"FEMSETTUR", turtest::TwinName(1, 0)},
+                                          {"ERRSETTUR", turtest::kPackTables[1]},
+                                          {"FEMSETTUR", turtest::kPackTables[1]},
+                                          {"RSTECHTUR", turtest::EditKeyOf(1, 4)},
+                                          {"DEBECHTUR", turtest::EditKeyOf(0, 2)},
+                                          {"DEBECHTUR", "X" + turtest::TwinName(0, 0)},
+                                          {"RSTECHTUR", "X" + turtest::TwinName(0, 0)},
+                                          {"FEMSETTUR", turtest::kPackTables[0]},
+                                          {"CLSSETTUR", turtest::kRunKey},
+                                          {"VALDATTUR", turtest::TwinName(2, 0)},
+                                          {"DEBECHTUR", turtest::EditKeyOf(0, 0)},
+                                          {"RSTECHTUR", turtest::EditKeyOf(0, 0)}};
   fuzz::Play(kTarget, in, Build, notices, Change);
   return 0;
 }

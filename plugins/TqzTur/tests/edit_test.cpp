@@ -31,8 +31,9 @@ step::Step Look(Seen& seen) {
 }
 
 // Every variable a user with full rights may choose, in the document's order, after "NO DATA".
-const std::vector<std::string> kFullRows{kNoData,        "Bank 0 pressure", "Intake pressure", "Atmospheric pressure",
-                                         "Bank 0 boost", "Intake boost",    "Engine speed",    "Vehicle speed"};
+const std::vector<std::string> kFullRows{
+    kNoData,        "Bank 0 pressure", "Intake pressure", "Atmospheric pressure",
+    "Bank 0 boost", "Intake boost",    "Engine speed",    "Vehicle speed"};
 constexpr int32_t kEngineSpeedRow = 6;
 constexpr int32_t kVehicleSpeedRow = 7;
 
@@ -175,8 +176,8 @@ TurDocument WithPack0(devhost::Words table) {
 const RefusalCase kRefusals[] = {
     {"a pack table not received", TurDocument{.packFlags = devhost::kFlagsPlain}, 1, kNotReceived},
     {"a pack table of 66 bytes", WithPack0(OfBytes(66)), 0, kFormatUnknownBox},
-    {"a wrong signature", WithPack0({64, 10, 11, 13, 15, 17, 19, 21, 23, 25, 27, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                     0, 0, 0, 0, 0, 0, 0, 0, 0}),
+    {"a wrong signature", WithPack0({64, 10, 11, 13, 15, 17, 19, 21, 23, 25, 27, 30, 0, 0, 0, 0,
+                                     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0, 0, 0, 0}),
      0, kFormatUnknownBox},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, RefusalTest, ::testing::ValuesIn(kRefusals), CaseName);
@@ -215,7 +216,8 @@ TEST_F(EditTest, AnEditInADocumentWritesWithoutTransmission) {
   Load(WithRcoScales(), kOffline);
   InDialog({step::Pick(kVerticalCombo, "Intake boost"), step::PressOK()});
   Edit(kOffline, EditKeyOf(1, 4));
-  EXPECT_EQ(WrittenTables(1), std::vector<devhost::Words>{PackTableOf({0, 0, 0, 0, 0, 0, 0, 0, kDifIntakeId, kWId})});
+  EXPECT_EQ(WrittenTables(1),
+            std::vector<devhost::Words>{PackTableOf({0, 0, 0, 0, 0, 0, 0, 0, kDifIntakeId, kWId})});
   EXPECT_TRUE(TransmittedNames().empty());
   EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKeyOf(1, 4)});
 }
@@ -294,7 +296,8 @@ TEST_P(TransmissionErrorTest, AnErrorOfThePackTableEndsTheActionWithItsLabel) {
 }
 
 const ErrorCase kErrors[] = {
-    {"an error code", 4, "Checksum refused", "Turbo pack 1\nFinal transmission error\nChecksum refused\nAction aborted"},
+    {"an error code", 4, "Checksum refused",
+     "Turbo pack 1\nFinal transmission error\nChecksum refused\nAction aborted"},
     {"code 0", 0, "", nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, TransmissionErrorTest, ::testing::ValuesIn(kErrors), CaseName);
