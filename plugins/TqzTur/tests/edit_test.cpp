@@ -126,6 +126,19 @@ TEST_F(EditTest, ABusyRequestIsRefusedAndNoDataIsWrittenAndTransmitted) {
   ExpectNoActionRuns();
 }
 
+TEST_F(EditTest, AfterAFailedRunTheEditMeetsTheMajorError) {
+  Write(TurDocument{.descriptor = DescriptorOf(0)});
+  ExpectBox(Boxed(kMajorError));
+  Run();
+  ExpectBox(Boxed(kMajorError));
+  Edit(kLive, EditKeyOf(0, 0));
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{kRunKey, EditKeyOf(0, 0)}));
+  // Both ends were answered by the plug-in's one RST.
+  EXPECT_EQ(HostVerbs(kRunKey), std::vector<std::string>{"RSTECHTUR"});
+  EXPECT_EQ(HostVerbs(EditKeyOf(0, 0)), std::vector<std::string>{"RSTECHTUR"});
+  EXPECT_EQ(DialogsOpened(), 0u);
+}
+
 TEST_F(EditTest, AKeyThatNamesNoPackMapEndsTheActionWithoutABox) {
   Load(TurDocument{});
   for (const std::string& key : {"X" + TwinName(0, 0), "X" + std::string(kPackTables[0]), MapName(0, 0),
