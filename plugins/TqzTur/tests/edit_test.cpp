@@ -3,8 +3,6 @@
 // transmission.
 #include <gtest/gtest.h>
 
-#include "plat/text.h"
-#include "plat/ui/wnd.h"
 #include "tur_fixture.h"
 
 namespace turtest {
@@ -12,23 +10,8 @@ namespace {
 
 namespace step = plat::ui::test;
 
-struct Seen {
-  std::string title;
-  std::vector<std::string> vertical, horizontal;
-  int32_t verticalSel = -1, horizontalSel = -1;
-  bool open = false;
-};
-
-step::Step Look(Seen& seen) {
-  return step::Inspect([&seen](plat::ui::Wnd& d) {
-    seen.title = plat::text::ToUtf8(d.GetText());
-    seen.vertical = devhost::ControlItems(d, kVerticalCombo);
-    seen.horizontal = devhost::ControlItems(d, kHorizontalCombo);
-    seen.verticalSel = d.Control(kVerticalCombo)->State().curSel;
-    seen.horizontalSel = d.Control(kHorizontalCombo)->State().curSel;
-    seen.open = d.IsVisible();
-  });
-}
+using Seen = strategytest::ScaleDialogSeen;
+step::Step Look(Seen& seen) { return strategytest::LookAtScaleDialog(seen); }
 
 // Every variable a user with full rights may choose, in the document's order, after "NO DATA".
 const std::vector<std::string> kFullRows{
