@@ -122,6 +122,23 @@ TEST_F(EditTest, AfterAFailedRunTheEditMeetsTheMajorError) {
   EXPECT_EQ(DialogsOpened(), 0u);
 }
 
+TEST_F(EditTest, ARequestWhileATransmissionIsAwaitedTakesTheActionOver) {
+  Load(WithRcoScales());
+  InDialog({step::Pick(kVerticalCombo, 0), step::PressOK()});
+  Edit(kLive, EditKeyOf(1, 4));
+  ASSERT_EQ(SentInts(fw::ACT_TRANSMIT, kPackTables[1]), std::vector<int32_t>{-1});
+  // No dialog is open: after the busy box the new request opens its own.
+  ExpectBox(Boxed(kBusy));
+  InDialog({step::PressCancel()});
+  Edit(kLive, EditKeyOf(0, 3));
+  EXPECT_EQ(DialogsOpened(), 2u);
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{EditKeyOf(0, 3)});
+  // The first request's transmission no longer ends anything.
+  host.ClearLog();
+  ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Done()));
+  EXPECT_TRUE(EndKeys().empty());
+}
+
 TEST_F(EditTest, AKeyThatNamesNoPackMapEndsTheActionWithoutABox) {
   Load(TurDocument{});
   for (const std::string& key : {"X" + TwinName(0, 0), "X" + std::string(kPackTables[0]), MapName(0, 0),
