@@ -1,3 +1,6 @@
+// Past the input's end every read gives 0, and a 0 picks the plain case (a good table, a real
+// change), so that short inputs reach the checks, the links and the edit action.
+//
 // The turbo packs plug-in on whatever descriptor, twin pair and atmospheric lists, pack tables and
 // sensor table the input makes: RUN with the pack checks, the repairs and the links, changed pack
 // tables (VAL), sensors (SEN) and command lists (CMD), the twin notices (sent by the host after
@@ -26,12 +29,12 @@ int32_t VariableId(fuzz::Input& in) { return kVariableIds[in.Count(std::size(kVa
 
 devhost::Words PackTable(fuzz::Input& in) {
   switch (in.Byte() & 7) {
-    case 0: {
+    case 6: {
       devhost::Words body(in.Count(40));
       for (auto& w : body) w = in.Word();
       return fuzz::SizedTable(in, body);
     }
-    case 1: {
+    case 7: {
       devhost::Words t{52, 8, 9, 11, 13, 15, 17, 19, 21, 23};
       for (int i = 0; i < 8; ++i) {
         const int32_t id = VariableId(in);
@@ -44,14 +47,14 @@ devhost::Words PackTable(fuzz::Input& in) {
       turtest::PackIds ids{};
       for (auto& id : ids) id = VariableId(in);
       devhost::Words t = turtest::PackTableOf(ids);
-      if ((in.Byte() & 7) == 0) t[in.Count(t.size() - 1)] = in.Word();
+      if ((in.Byte() & 7) == 7) t[in.Count(t.size() - 1)] = in.Word();
       return t;
     }
   }
 }
 
 devhost::Words Map(fuzz::Input& in) {
-  if (in.Byte() & 3) return turtest::MapOf(uint16_t(in.Count(1000)));
+  if ((in.Byte() & 3) != 3) return turtest::MapOf(uint16_t(in.Count(1000)));
   devhost::Words body(in.Count(24));
   for (auto& w : body) w = in.Word();
   return fuzz::SizedTable(in, body);
@@ -61,30 +64,30 @@ devhost::Words SensorTable(fuzz::Input& in) {
   std::vector<turtest::SensorRecord> records;
   const int32_t ids[] = {turtest::kBank0Id, turtest::kBank1Id, turtest::kIntakeId, turtest::kAtmoId, 0};
   for (std::size_t n = in.Count(5); n > 0; --n)
-    records.push_back({ids[in.Count(std::size(ids) - 1)], uint16_t((in.Byte() & 1) ? 0x200 : in.Word())});
+    records.push_back({ids[in.Count(std::size(ids) - 1)], uint16_t((in.Byte() & 1) ? in.Word() : 0x200)});
   devhost::Words t = turtest::SensorTableOf(records);
-  if ((in.Byte() & 15) == 0) t.resize(in.Count(t.size()));
-  if ((in.Byte() & 15) == 0 && !t.empty()) t[0] = in.Word();
+  if ((in.Byte() & 15) == 15) t.resize(in.Count(t.size()));
+  if ((in.Byte() & 15) == 15 && !t.empty()) t[0] = in.Word();
   return t;
 }
 
 void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   turtest::TurDocument d;
-  // One or two packs, or none; a descriptor of another size comes from the word changes below.
-  d.descriptor = turtest::DescriptorOf(int(in.Count(2)));
+  // Two packs, one or none; a descriptor of another size comes from the word changes below.
+  d.descriptor = turtest::DescriptorOf(2 - int(in.Count(2)));
   for (std::size_t w = 1; w < d.descriptor.size(); ++w)
-    if ((in.Byte() & 15) == 0) d.descriptor[w] = in.Int();
-  if ((in.Byte() & 15) == 0) d.descriptor[0] = in.Int();
+    if ((in.Byte() & 15) == 15) d.descriptor[w] = in.Int();
+  if ((in.Byte() & 15) == 15) d.descriptor[0] = in.Int();
   for (auto& t : d.packTables) t = PackTable(in);
   d.packFlags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
-  d.twinPairs = int(in.Count(4));
-  d.atmoMaps = int(in.Count(3));
+  d.twinPairs = int((3 + in.Count(4)) % 5);
+  d.atmoMaps = int((2 + in.Count(3)) % 4);
   d.sensorTable = SensorTable(in);
   d.sensorFlags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
   d.withDifBank0 = in.Bool();
   d.withDifIntake = in.Bool();
   d.withBank1 = in.Bool();
-  d.accessLevel = int32_t(in.Count(6)) - 1;
+  d.accessLevel = int32_t((5 + in.Count(6)) % 7) - 1;
   d.link = doc.link;
   d.Settle(host.settings);
   d.Fill(doc);
@@ -95,10 +98,10 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   for (int pair = 0; pair < d.twinPairs; ++pair)
     for (int m = 0; m < 2; ++m) {
       devhost::Datum& twin = doc.At(turtest::TwinName(pair, m));
-      if ((in.Byte() & 7) == 0) twin.value = Map(in);
-      if ((in.Byte() & 7) == 0) twin.titles.clear();
+      if ((in.Byte() & 7) == 7) twin.value = Map(in);
+      if ((in.Byte() & 7) == 7) twin.titles.clear();
     }
-  if ((in.Byte() & 7) == 0) doc.At(turtest::kV).category = int32_t(in.Word());
+  if ((in.Byte() & 7) == 7) doc.At(turtest::kV).category = int32_t(in.Word());
 }
 
 // What the person does in the map-scale dialog, and what the host sends meanwhile.
@@ -136,7 +139,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Bool() ? 1 : 0;
+  d->changeCount = in.Bool() ? 0 : 1;
   if (!in.Bool()) return;
   if (notice.verb == "VALSETTUR") d->value = PackTable(in);
   if (notice.verb == "SENSETTUR") {
