@@ -1,12 +1,12 @@
-// Past the input's end every read gives 0, and a 0 picks the plain case (a good table, a real
-// change), so that short inputs reach the checks, the links and the edit action.
-//
 // The turbo packs plug-in on whatever descriptor, twin pair and atmospheric lists, pack tables and
 // sensor table the input makes: RUN with the pack checks, the repairs and the links, changed pack
 // tables (VAL), sensors (SEN) and command lists (CMD), the twin notices (sent by the host after
 // the plug-in's own writes, or not), the scale edit action played by a fuzzed person with the host
 // re-entering it while its dialog is up, the ends and failures of its transmissions, RST, SAV and
 // CLS, below handle 8 and from 8 on, must never crash, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (a good table, a real
+// change), so that short inputs reach the checks, the links and the edit action.
 #include <string>
 
 #include "../tests/tur_document.h"
