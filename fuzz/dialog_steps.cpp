@@ -52,6 +52,10 @@ step::Step CellReachable(int32_t listId, int32_t row, int32_t column) {
           }};
 }
 
+step::Step HostVerb(const Target& target, const std::string& verb, const std::string& key) {
+  return step::Host([target, verb, key] { PluginUnderTest(target).Verb(verb, PlayedHandle(), key); });
+}
+
 void Close(std::vector<step::Step>& steps, Input& in) {
   steps.push_back(in.Bool() ? OnReachable(ui::IDOK, step::PressOK()) : OnReachable(ui::IDCANCEL, step::PressCancel()));
   // A dialog that refused its OK ends with Cancel; one whose Cancel is disabled, with OK.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "harness.h"
@@ -20,6 +21,8 @@ plat::ui::test::Step PickReachable(int32_t id, int32_t index);
 plat::ui::test::Step TabReachable(int32_t id, int32_t index);
 // Clicks a cell of a reachable list view that has it.
 plat::ui::test::Step CellReachable(int32_t listId, int32_t row, int32_t column);
+// The host re-entering the plug-in while a dialog is up: `verb` with `key` on the played handle.
+plat::ui::test::Step HostVerb(const Target& target, const std::string& verb, const std::string& key);
 // OK or Cancel as the input says, each only when it can be pressed, then Cancel and OK for a
 // dialog still open.
 void Close(std::vector<plat::ui::test::Step>& steps, Input& in);

@@ -96,10 +96,12 @@ devhost::Host& RunsHost() { return TheHost(); }
 
 uint32_t PlayedHandle() { return g_handle; }
 
-void Play(const Target& target, Input& in,
-          const std::function<void(devhost::Host&, devhost::Document&, Input&)>& build,
-          const std::vector<Notice>& notices,
-          const std::function<void(devhost::Document&, const Notice&, Input&)>& change) {
+namespace {
+
+// Both plays: a fresh document for the input, `body` playing the verbs, then the host's checks.
+void PlayOnFreshDocument(const Target& target, Input& in,
+                         const std::function<void(devhost::Host&, devhost::Document&, Input&)>& build,
+                         const std::function<void(devhost::Plugin&, uint32_t)>& body) {
   auto& script = plat::ui::test::Script::Instance();
   script.Reset();
   script.AllowBoxes(true);
@@ -115,21 +117,40 @@ void Play(const Target& target, Input& in,
   doc.link = in.Bool() ? 1 : -1;
   g_handle = handle;
   build(host, doc, in);
-  plugin.Verb("RUN" + target.object, handle, target.runKey);
-  for (const auto& notice : notices) {
-    if (change) change(doc, notice, in);
-    plugin.Verb(notice.verb, handle, notice.datum);
-  }
-  plugin.Save("SAV" + target.object, handle, target.runKey);
-  plugin.Verb("CLS" + target.object, handle, target.runKey);
-  plugin.Save("SAV" + target.object, handle, target.runKey);
-  plugin.Verb("RUN" + target.object, handle, target.runKey);
-  plugin.Verb("CLS" + target.object, handle, target.runKey);
+  body(plugin, handle);
   g_handle = 0;
   host.CheckAccounting("end of input");
   if (!host.Problems().empty()) Abort(host.Problems());
   if (!script.Failures().empty()) Abort(script.Failures());
   plat::ui::test::Journal::Instance().Clear();
+}
+
+}  // namespace
+
+void Play(const Target& target, Input& in,
+          const std::function<void(devhost::Host&, devhost::Document&, Input&)>& build,
+          const std::vector<Notice>& notices,
+          const std::function<void(devhost::Document&, const Notice&, Input&)>& change) {
+  PlayOnFreshDocument(target, in, build, [&](devhost::Plugin& plugin, uint32_t handle) {
+    devhost::Document& doc = TheHost().Doc(int32_t(handle));
+    plugin.Verb("RUN" + target.object, handle, target.runKey);
+    for (const auto& notice : notices) {
+      if (change) change(doc, notice, in);
+      plugin.Verb(notice.verb, handle, notice.datum);
+    }
+    plugin.Save("SAV" + target.object, handle, target.runKey);
+    plugin.Verb("CLS" + target.object, handle, target.runKey);
+    plugin.Save("SAV" + target.object, handle, target.runKey);
+    plugin.Verb("RUN" + target.object, handle, target.runKey);
+    plugin.Verb("CLS" + target.object, handle, target.runKey);
+  });
+}
+
+void PlayActions(const Target& target, Input& in,
+                 const std::function<void(devhost::Host&, devhost::Document&, Input&)>& build,
+                 const std::function<void(devhost::Plugin&, uint32_t handle, Input&)>& actions) {
+  PlayOnFreshDocument(target, in, build,
+                      [&](devhost::Plugin& plugin, uint32_t handle) { actions(plugin, handle, in); });
 }
 
 }  // namespace fuzz

@@ -68,7 +68,15 @@ void Play(const Target& target, Input& in,
           const std::vector<Notice>& notices = {},
           const std::function<void(devhost::Document&, const Notice&, Input&)>& change = {});
 
-// While Play runs, the handle of the input's document (0 outside Play), for the host's verbs that
+// One run for a plug-in whose sessions its begin-action verbs create: a fresh document on a fresh
+// host, built by `build`, then `actions` plays the verbs on the loaded plug-in and the input's
+// handle; there is no RUN, SAV or CLS to play. Aborts on any problem the host found. Such a
+// plug-in keeps a handle's session until it is unloaded, so a run's actions must leave it idle.
+void PlayActions(const Target& target, Input& in,
+                 const std::function<void(devhost::Host&, devhost::Document&, Input&)>& build,
+                 const std::function<void(devhost::Plugin&, uint32_t handle, Input&)>& actions);
+
+// While Play or PlayActions runs, the handle of the input's document (0 outside Play), for the host's verbs that
 // a target plays inside the plug-in's dialogs.
 uint32_t PlayedHandle();
 

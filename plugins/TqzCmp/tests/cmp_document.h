@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devhost/host.h"
+#include "test_document.h"
 
 namespace cmptest {
 
@@ -75,7 +76,7 @@ struct CommandDraft {
   }
 };
 
-class CmpDocument {
+class CmpDocument : public testdoc::DocumentDraft<CmpDocument> {
  public:
   std::vector<CommandDraft> commands = std::vector<CommandDraft>(3);
   int32_t knockDetection = 1;
@@ -91,13 +92,10 @@ class CmpDocument {
     return w;
   }
 
-  // Writes the document of `handle`; handles of 8 and more get a live machine.
-  devhost::Document& WriteTo(devhost::Host& host, int32_t handle) const {
-    devhost::Document& doc = host.Doc(handle);
-    doc.link = handle >= 8 ? 1 : -1;
-    for (const auto& [name, value] : userValues) host.settings.userValues[name] = value;
-    host.settings.actions[kKnockAction] = devhost::HostAction{};
-    host.settings.functions[Map(kKnock)] = devhost::HostFunction{};
+  void Fill(devhost::HostSettings& settings, devhost::Document& doc) const {
+    for (const auto& [name, value] : userValues) settings.userValues[name] = value;
+    settings.actions[kKnockAction] = devhost::HostAction{};
+    settings.functions[Map(kKnock)] = devhost::HostFunction{};
     devhost::Datum run = Datum(kRunKey, kRunKeyId, 1);
     run.value = CommandWords();
     doc.Add(run);
@@ -115,7 +113,6 @@ class CmpDocument {
       d.value = 0;
       doc.Add(d);
     }
-    return doc;
   }
 
   static void AddCommand(devhost::Document& doc, int k, const CommandDraft& draft) {
@@ -132,15 +129,6 @@ class CmpDocument {
     devhost::Datum state = Datum(State(k), StateId(k), 0, State(k));
     state.value = std::string();
     doc.Add(state);
-  }
-
-  static devhost::Datum Datum(const std::string& name, int32_t id, int32_t kind, const std::string& label = "") {
-    devhost::Datum d;
-    d.name = name;
-    d.id = id;
-    d.kind = kind;
-    d.label = label;
-    return d;
   }
 };
 

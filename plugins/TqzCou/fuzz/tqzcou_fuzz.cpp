@@ -64,10 +64,6 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   if ((in.Byte() & 7) == 0) doc.At(coutest::kW).available = 0;
 }
 
-step::Step Host(const std::string& verb, std::string key) {
-  return step::Host([verb, key = std::move(key)] { fuzz::PluginUnderTest(kTarget).Verb(verb, fuzz::PlayedHandle(), key); });
-}
-
 std::vector<step::Step> DialogSteps(fuzz::Input& in) {
   std::vector<step::Step> steps;
   for (std::size_t n = in.Count(6); n > 0; --n) {
@@ -75,8 +71,8 @@ std::vector<step::Step> DialogSteps(fuzz::Input& in) {
       case 0: steps.push_back(fuzz::PickReachable(1022, int32_t(in.Count(6)))); break;
       case 1: steps.push_back(fuzz::PickReachable(1023, int32_t(in.Count(6)))); break;
       case 2: steps.push_back(fuzz::OnReachable(1022, step::Dismiss(1022))); break;
-      case 3: steps.push_back(Host("MAPSETCOU", coutest::kMap)); break;
-      default: steps.push_back(Host("VALSETCOU", coutest::kScaleTable)); break;
+      case 3: steps.push_back(fuzz::HostVerb(kTarget, "MAPSETCOU", coutest::kMap)); break;
+      default: steps.push_back(fuzz::HostVerb(kTarget, "VALSETCOU", coutest::kScaleTable)); break;
     }
   }
   fuzz::Close(steps, in);

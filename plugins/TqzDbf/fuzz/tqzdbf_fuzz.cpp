@@ -81,19 +81,15 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   doc.At(dbftest::kP).category = int32_t(in.Word());
 }
 
-step::Step Host(const std::string& verb, std::string key) {
-  return step::Host([verb, key = std::move(key)] { fuzz::PluginUnderTest(kTarget).Verb(verb, fuzz::PlayedHandle(), key); });
-}
-
 std::vector<step::Step> DialogSteps(fuzz::Input& in) {
   std::vector<step::Step> steps;
   for (std::size_t n = in.Count(6); n > 0; --n) {
     switch (in.Byte() % 5) {
       case 0: steps.push_back(fuzz::PickReachable(1067, int32_t(in.Count(7)))); break;
       case 1: steps.push_back(fuzz::OnReachable(1067, step::Dismiss(1067))); break;
-      case 2: steps.push_back(Host("VALSETDBF", dbftest::kConfig)); break;
-      case 3: steps.push_back(Host("IMASETDBF", "")); break;
-      default: steps.push_back(Host("EMASETDBF", "")); break;
+      case 2: steps.push_back(fuzz::HostVerb(kTarget, "VALSETDBF", dbftest::kConfig)); break;
+      case 3: steps.push_back(fuzz::HostVerb(kTarget, "IMASETDBF", "")); break;
+      default: steps.push_back(fuzz::HostVerb(kTarget, "EMASETDBF", "")); break;
     }
   }
   fuzz::Close(steps, in);

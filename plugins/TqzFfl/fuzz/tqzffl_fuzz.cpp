@@ -64,10 +64,6 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
 }
 
 // A host verb inside the dialog, on the current handle.
-step::Step Host(const std::string& verb, std::string key) {
-  return step::Host([verb, key = std::move(key)] { fuzz::PluginUnderTest(kTarget).Verb(verb, fuzz::PlayedHandle(), key); });
-}
-
 std::vector<step::Step> DialogSteps(fuzz::Input& in) {
   std::vector<step::Step> steps;
   for (std::size_t n = in.Count(8); n > 0; --n) {
@@ -87,7 +83,7 @@ std::vector<step::Step> DialogSteps(fuzz::Input& in) {
       case 3: steps.push_back(fuzz::OnReachable(1092, step::Check(1092, in.Bool()))); break;
       case 4: steps.push_back(fuzz::OnReachable(1093, step::Click(1093))); break;
       case 5: steps.push_back(fuzz::OnReachable(1098, step::Click(1098))); break;
-      default: steps.push_back(Host("RAZSETFFL", in.Bool() ? ffltest::kResetNow : ffltest::kTable)); break;
+      default: steps.push_back(fuzz::HostVerb(kTarget, "RAZSETFFL", in.Bool() ? ffltest::kResetNow : ffltest::kTable)); break;
     }
   }
   fuzz::Close(steps, in);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "devhost/host.h"
+#include "test_document.h"
 
 namespace mdstest {
 
@@ -58,7 +59,7 @@ inline std::map<std::string, int32_t> UserValues() {
           {"VALUSER_LSTSZC", kSzc}, {"VALUSER_LSTPIL", kPil}, {"VALUSER_LSTPID", kPid}};
 }
 
-class MdsDocument {
+class MdsDocument : public testdoc::DocumentDraft<MdsDocument> {
  public:
   devhost::Ints descriptor{12, kTableId, kDescriptionId};
   // Three positions of the rotary switch, one per group.
@@ -81,14 +82,6 @@ class MdsDocument {
     }
     w[0] = uint16_t(2 * w.size());
     return w;
-  }
-
-  // Writes the document of `handle`; handles of 8 and more get a live machine.
-  devhost::Document& WriteTo(devhost::Host& host, int32_t handle) const {
-    devhost::Document& doc = host.Doc(handle);
-    doc.link = handle >= 8 ? 1 : -1;
-    Fill(host.settings, doc);
-    return doc;
   }
 
   void Fill(devhost::HostSettings& settings, devhost::Document& doc) const {
@@ -114,14 +107,6 @@ class MdsDocument {
     doc.Add(map);
   }
 
-  static devhost::Datum Datum(const std::string& name, int32_t id, int32_t kind, const std::string& label = "") {
-    devhost::Datum d;
-    d.name = name;
-    d.id = id;
-    d.kind = kind;
-    d.label = label;
-    return d;
-  }
   static devhost::Datum Variable(const std::string& name, int32_t id, const std::string& label, int32_t category,
                                  int32_t rangeMin, int32_t rangeMax, const std::string& format) {
     devhost::Datum d = Datum(name, id, 0, label);

@@ -38,16 +38,6 @@ constexpr std::size_t kFast2Low = 21;
 constexpr std::size_t kFast1Characteristic = 27;
 constexpr std::size_t kFast2Characteristic = 31;
 
-const devhost::Words kExistingMap = {28, 1, 2, 0, 11, 12, 13, 14, 15, 0, 0, 65535, 5, 6};
-
-struct Measure {
-  const char* name;
-  int32_t id;
-  int32_t kind;
-  const char* label;
-  const char* map;
-  int32_t mapId;
-};
 // The measures of the list after the document's own (rail pressure, absolute pressure).
 const Measure kMeasures[] = {
     {"VAR_SNTHPR_0", 0x00021330, 0x1000, "High pressure", "MAP_SNTHPR_0", 0x00031331},
@@ -99,43 +89,7 @@ class SensorTest : public SntTest {
   // `inSensorAgain`, when given, is what the person does when the sensor dialog opens a second time.
   void Open(const devhost::Words& track, std::vector<step::Step> inSensor, std::vector<step::Step> inTrack = {},
             uint32_t h = kOffline, std::vector<step::Step> inSensorAgain = {}) {
-    SntDocument draft;
-    draft.tracks[0] = track;
-    devhost::Ints list = {0, kMeasureId, 0x800, kMeasureMapId};
-    for (const Measure& m : kMeasures) list.insert(list.end(), {m.id, m.kind, m.mapId});
-    list[0] = int32_t(list.size() * 4);
-    draft.measureList = list;
-    doc = &Write(draft, h);
-    doc->At(kMeasureMap).value = kExistingMap;
-    for (const Measure& m : kMeasures) {
-      devhost::Datum d;
-      d.name = m.name;
-      d.id = m.id;
-      d.flags = devhost::kFlagsPlain;
-      d.label = m.label;
-      d.value = int32_t(0);
-      doc->Add(d);
-      if (m.mapId == 0) continue;
-      devhost::Datum map;
-      map.name = m.map;
-      map.id = m.mapId;
-      map.kind = 2;
-      map.flags = devhost::kFlagsPlain;
-      map.value = kExistingMap;
-      map.label = std::string("Map of ") + m.label;
-      doc->Add(map);
-    }
-    Run(h);
-    host.ClearLog();
-    step::Journal::Instance().Clear();
-    std::vector<step::Step> trackSteps = {step::Click(kConfigure)};
-    trackSteps.insert(trackSteps.end(), inTrack.begin(), inTrack.end());
-    if (inTrack.empty()) trackSteps.push_back(step::PressCancel());
-    Person(std::move(trackSteps));
-    step::Script::Instance().OnDialog(step::DialogMatch::Template(kSensorDialog), std::move(inSensor));
-    if (!inSensorAgain.empty())
-      step::Script::Instance().OnDialog(step::DialogMatch::Template(kSensorDialog), std::move(inSensorAgain));
-    Begin(0, h);
+    doc = &OpenSensorDialog(kMeasures, kSensorDialog, track, std::move(inSensor), std::move(inTrack), h, std::move(inSensorAgain));
   }
   step::Step Items(int32_t id, Rows& into) {
     return step::Inspect([id, &into](ui::Wnd& d) { into = devhost::ControlItems(d, id); });

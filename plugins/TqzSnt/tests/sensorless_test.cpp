@@ -49,16 +49,6 @@ constexpr const char* kPartUnusable =
     "The conversion map cannot use part of the data transmitted by the sensor\nbecause these data correspond to "
     "physical values that cannot be used by the ECU.";
 
-const devhost::Words kExistingMap = {28, 1, 2, 0, 11, 12, 13, 14, 15, 0, 0, 65535, 5, 6};
-
-struct Measure {
-  const char* name;
-  int32_t id;
-  int32_t kind;
-  const char* label;
-  const char* map;
-  int32_t mapId;
-};
 // The measures of the list after the document's own (rail pressure, absolute pressure).
 const Measure kMeasures[] = {
     {"VAR_SNTTPS_1", 0x00021350, 0x8, "Throttle track 1", "", 0},
@@ -117,41 +107,7 @@ class SensorlessTest : public SntTest {
   // Track 1 of a document with every measure; "Configure the sensor" pressed in its dialog.
   void Open(const devhost::Words& track, std::vector<step::Step> inSensor, std::vector<step::Step> inTrack = {},
             uint32_t h = kOffline) {
-    SntDocument draft;
-    draft.tracks[0] = track;
-    devhost::Ints list = {0, kMeasureId, 0x800, kMeasureMapId};
-    for (const Measure& m : kMeasures) list.insert(list.end(), {m.id, m.kind, m.mapId});
-    list[0] = int32_t(list.size() * 4);
-    draft.measureList = list;
-    doc = &Write(draft, h);
-    doc->At(kMeasureMap).value = kExistingMap;
-    for (const Measure& m : kMeasures) {
-      devhost::Datum d;
-      d.name = m.name;
-      d.id = m.id;
-      d.flags = devhost::kFlagsPlain;
-      d.label = m.label;
-      d.value = int32_t(0);
-      doc->Add(d);
-      if (m.mapId == 0) continue;
-      devhost::Datum map;
-      map.name = m.map;
-      map.id = m.mapId;
-      map.kind = 2;
-      map.flags = devhost::kFlagsPlain;
-      map.value = kExistingMap;
-      map.label = std::string("Map of ") + m.label;
-      doc->Add(map);
-    }
-    Run(h);
-    host.ClearLog();
-    step::Journal::Instance().Clear();
-    std::vector<step::Step> trackSteps = {step::Click(kConfigure)};
-    trackSteps.insert(trackSteps.end(), inTrack.begin(), inTrack.end());
-    if (inTrack.empty()) trackSteps.push_back(step::PressCancel());
-    Person(std::move(trackSteps));
-    step::Script::Instance().OnDialog(step::DialogMatch::Template(kSensorDialog), std::move(inSensor));
-    Begin(0, h);
+    doc = &OpenSensorDialog(kMeasures, kSensorDialog, track, std::move(inSensor), std::move(inTrack), h);
   }
   // OK in the sensor dialog and in the track dialog; the track as written.
   devhost::Words Stored(const devhost::Words& track, std::vector<step::Step> inSensor) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,18 @@ inline constexpr int32_t kSerialType = 1041;
 inline constexpr int32_t kSerialVariable = 1043;
 inline constexpr int32_t kConfigure = 1045;
 
+// A measure of the list after the document's own, with its conversion map when mapId is not 0.
+struct Measure {
+  const char* name;
+  int32_t id;
+  int32_t kind;
+  const char* label;
+  const char* map;
+  int32_t mapId;
+};
+// What every conversion map holds before a sensor dialog writes one.
+inline const devhost::Words kExistingMap = {28, 1, 2, 0, 11, 12, 13, 14, 15, 0, 0, 65535, 5, 6};
+
 // The DEB key of track i (0 to 3).
 inline std::string EditKey(std::size_t i) { return "x" + kTracks[i]; }
 
@@ -78,6 +91,15 @@ class SntTest : public devhost::HostTest {
   void Begin(std::size_t track, uint32_t h = kLive) { Verb("DEB", h, EditKey(track)); }
   // A track the test has changed in the document: its change count goes up, then VAL or REC.
   void Changed(devhost::Document& doc, std::size_t track, const std::string& verb = "VAL", uint32_t h = kLive);
+
+  // Track 1 (`track`) of a document whose measure list holds `measures` after its own, RUN, its
+  // dialog opened and "Configure the sensor" pressed in it: `inTrack` is what the person does
+  // then (Cancel when empty), `inSensor` what they do in the sensor dialog (template
+  // `sensorDialog`) and `inSensorAgain`, when given, at its second opening.
+  devhost::Document& OpenSensorDialog(std::span<const Measure> measures, int32_t sensorDialog,
+                                      const devhost::Words& track, std::vector<plat::ui::test::Step> inSensor,
+                                      std::vector<plat::ui::test::Step> inTrack, uint32_t h,
+                                      std::vector<plat::ui::test::Step> inSensorAgain = {});
 
   // What the person does in the next track dialog.
   void Person(std::vector<plat::ui::test::Step> steps);

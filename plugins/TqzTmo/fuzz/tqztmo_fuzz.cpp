@@ -42,11 +42,6 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   d.Fill(doc);
 }
 
-// The host re-entering the plug-in while the dialog is up.
-step::Step HostVerb(const std::string& verb, const std::string& key) {
-  return step::Host([verb, key] { fuzz::PluginUnderTest(kTarget).Verb(verb, fuzz::PlayedHandle(), key); });
-}
-
 std::vector<step::Step> DialogSteps(fuzz::Input& in) {
   std::vector<step::Step> steps;
   for (std::size_t n = in.Count(10); n > 0; --n) {
@@ -58,8 +53,8 @@ std::vector<step::Step> DialogSteps(fuzz::Input& in) {
         break;
       }
       case 2: steps.push_back(fuzz::OnReachable(1040, step::Click(1040))); break;
-      case 3: steps.push_back(HostVerb(in.Bool() ? "CONSETTMO" : "DECSETTMO", "")); break;
-      case 4: steps.push_back(HostVerb("RECSETTMO", tmotest::kDatum)); break;
+      case 3: steps.push_back(fuzz::HostVerb(kTarget, in.Bool() ? "CONSETTMO" : "DECSETTMO", "")); break;
+      case 4: steps.push_back(fuzz::HostVerb(kTarget, "RECSETTMO", tmotest::kDatum)); break;
       case 5: {
         const bool failed = in.Bool();
         const int32_t code = int32_t(in.Count(3));
@@ -70,13 +65,13 @@ std::vector<step::Step> DialogSteps(fuzz::Input& in) {
         }));
         break;
       }
-      default: steps.push_back(in.Bool() ? step::Escape() : HostVerb("RSTSETTMO", kAction)); break;
+      default: steps.push_back(in.Bool() ? step::Escape() : fuzz::HostVerb(kTarget, "RSTSETTMO", kAction)); break;
     }
   }
   fuzz::Close(steps, in);
   // Leaving may have been refused at the question: two disconnections always end the tests.
-  steps.push_back(HostVerb("DECSETTMO", ""));
-  steps.push_back(HostVerb("DECSETTMO", ""));
+  steps.push_back(fuzz::HostVerb(kTarget, "DECSETTMO", ""));
+  steps.push_back(fuzz::HostVerb(kTarget, "DECSETTMO", ""));
   return steps;
 }
 

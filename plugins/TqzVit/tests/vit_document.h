@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devhost/host.h"
+#include "test_document.h"
 
 namespace vittest {
 
@@ -100,7 +101,7 @@ struct EntryDraft {
   }
 };
 
-class VitDocument {
+class VitDocument : public testdoc::DocumentDraft<VitDocument> {
  public:
   std::vector<EntryDraft> entries = std::vector<EntryDraft>(2);
   std::map<std::string, int32_t> userValues = UserValues();
@@ -132,11 +133,8 @@ class VitDocument {
     return w;
   }
 
-  // Writes the document of `handle`; handles of 8 and more get a live machine.
-  devhost::Document& WriteTo(devhost::Host& host, int32_t handle) const {
-    devhost::Document& doc = host.Doc(handle);
-    doc.link = handle >= 8 ? 1 : -1;
-    for (const auto& [name, value] : userValues) host.settings.userValues[name] = value;
+  void Fill(devhost::HostSettings& settings, devhost::Document& doc) const {
+    for (const auto& [name, value] : userValues) settings.userValues[name] = value;
     devhost::Datum run = Datum(kRunKey, kRunKeyId, 1);
     run.value = CommandWords();
     doc.Add(run);
@@ -151,7 +149,6 @@ class VitDocument {
       d.value = 0;
       doc.Add(d);
     }
-    return doc;
   }
 
   static void AddEntry(devhost::Document& doc, int e, const EntryDraft& draft) {
@@ -175,15 +172,6 @@ class VitDocument {
       }
       doc.Add(d);
     }
-  }
-
-  static devhost::Datum Datum(const std::string& name, int32_t id, int32_t kind, const std::string& label = "") {
-    devhost::Datum d;
-    d.name = name;
-    d.id = id;
-    d.kind = kind;
-    d.label = label;
-    return d;
   }
 };
 
