@@ -236,6 +236,23 @@ TEST_P(JumpCaseTest, ASoftRunBacksOffAJumpUntilTheValueIsBackInItsWindow) {
 INSTANTIATE_TEST_SUITE_P(Cases, JumpCaseTest, ::testing::ValuesIn(kJumpCases),
                          [](const auto& info) { return CaseName(info); });
 
+TEST_F(VgtTest, RunPressedAgainStartsAFreshRunWhoseEndsReplaceTheOldOnes) {
+  LoadedPot();
+  // The first run backs off a jump at its high end, whose maximum is then kept as recovered; the
+  // second has no jump, and both of its ends move inwards.
+  std::vector<Step> steps = VgtRun(
+      "VG0", kForceVgt0, kSoft,
+      Jumping({{1700, 3000}, {1800, 3000}, {1900, 5000}, {2000, 5000}, {2100, 5000}, {2200, 3700}}), 7000);
+  for (Step s : {Shows(kVgtMax, "3800"), step::Click(kVgtRun), Shows(kVgtMin, ""), Shows(kVgtMax, ""),
+                 Enabled(kSoft, false), TicksStep("VG0", kForceVgt0, 8000, 20000, Ends(4000, 1000)),
+                 Shows(kVgtMin, "1050"), Shows(kVgtMax, "3950"), step::PressOK()})
+    steps.push_back(std::move(s));
+  InDialog(kVgtDialog, steps);
+  Cal("VG0", "DEB");
+  EXPECT_EQ(Releases(kForceVgt0), 2u);
+  EXPECT_EQ(StoredPoints(), (std::vector<uint16_t>{1050, 3950, 0, 1000}));
+}
+
 TEST_F(VgtTest, AStrongRunRampsFromTheMiddleToEachEndHoldsItAndMakesNoJumpTest) {
   LoadedPot();
   // From the middle's 2500 to 4600 and 400: changes of 2100 that a soft run would take as jumps.
