@@ -230,9 +230,15 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
     return;
   }
   if (notice.verb == "DEBSETVG0") {
-    // Either command mode, then Run, in any order the person likes.
-    step::Script::Instance().OnDialog(step::DialogMatch::Template(kVgtDialog),
-                                      PotSteps(in, "VG0", {1134, 1135, 1123}, kForceVgt0));
+    // A run in either command mode most of the time; then the person's buttons in any order.
+    std::vector<step::Step> steps;
+    if (in.Count(3)) {
+      const int32_t mode = in.Bool() ? 1135 : 1134;
+      steps.push_back(fuzz::OnReachable(mode, step::Click(mode)));
+      steps.push_back(fuzz::OnReachable(1123, step::Click(1123)));
+    }
+    for (step::Step& s : PotSteps(in, "VG0", {1134, 1135, 1123}, kForceVgt0)) steps.push_back(std::move(s));
+    step::Script::Instance().OnDialog(step::DialogMatch::Template(kVgtDialog), std::move(steps));
     return;
   }
   if (notice.verb == "ERRSETEGR" || notice.verb == "ERRSETVG0") {
@@ -271,6 +277,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in(data, size);
   const std::vector<fuzz::Notice> notices{
       {"VALSETCAL", ItemTable(0)},   {"SENSETCAL", kSensorTable},     {"CMDSETCAL", kCommandTable},
+      {"DEBSETVG0", ItemTable(0)},   {"FEMSETVG0", kForceVgt0},       {"ERRSETVG0", ItemTable(0)},
+      {"FEMSETVG0", ItemTable(0)},   {"RSTSETVG0", ItemTable(0)},
       {"VALSETCAL", ItemTable(1)},   {"VALSETCAL", ItemTable(2)},     {"VALSETCAL", kSensorTable},
       {"DEBSETRAC", kRacKey},        {"FEMSETRAC", kTickOverBase},    {"ERRSETRAC", kCutoffOffset},
       {"FEMSETRAC", kCutoffOffset},  {"FEMSETRAC", kPedalOffset},     {"RSTSETRAC", kRacKey},
@@ -278,9 +286,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       {"RSTSETRAC", kRacKey},        {"DEBSETPED", ItemTable(0)},     {"RSTSETPED", ItemTable(0)},
       {"DEBSETEGR", ItemTable(0)},   {"FEMSETEGR", kForceEgr},        {"ERRSETEGR", ItemTable(0)},
       {"FEMSETEGR", ItemTable(0)},   {"RSTSETEGR", ItemTable(0)},     {"DEBSETEGR", ItemTable(1)},
-      {"RSTSETEGR", ItemTable(1)},   {"DEBSETVG0", ItemTable(0)},     {"FEMSETVG0", kForceVgt0},
-      {"ERRSETVG0", ItemTable(0)},   {"FEMSETVG0", ItemTable(0)},     {"RSTSETVG0", ItemTable(0)},
-      {"DEBSETPHA", kPhaKey},        {"VALSETCAL", kIntake},
+      {"RSTSETEGR", ItemTable(1)},   {"DEBSETPHA", kPhaKey},          {"VALSETCAL", kIntake},
       {"FEMSETPHA", kIntake},        {"ERRSETPHA", kIntake},          {"RSTSETPHA", kPhaKey}};
   fuzz::Play(kTarget, in, Build, notices, Change);
   return 0;
