@@ -134,4 +134,14 @@ std::size_t HostTest::CallCount(int32_t code, const std::string& name) const {
   return n;
 }
 
+void PrintTo(const MapInputSet& s, std::ostream* os) { *os << "{" << s.code << ", " << s.map << ", " << s.id << "}"; }
+
+std::vector<MapInputSet> HostTest::MapInputsSent(const std::string& map) const {
+  std::vector<MapInputSet> out;
+  for (const auto& c : host.Calls())
+    if ((c.code == fw::ACT_SET_MAP_VINPUT || c.code == fw::ACT_SET_MAP_HINPUT) && (map.empty() || c.name == map))
+      out.push_back({c.code, c.name, c.sent.Int()});
+  return out;
+}
+
 }  // namespace devhost

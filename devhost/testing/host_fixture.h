@@ -55,6 +55,15 @@ inline std::string Boxed(const std::string& text) { return std::string(kMachine)
 // then clears them.
 void ExpectClean(Host& host);
 
+// A map input the plug-in set: the call's code (vertical or horizontal), the map and the id.
+struct MapInputSet {
+  int32_t code;
+  std::string map;
+  int32_t id;
+  bool operator==(const MapInputSet&) const = default;
+};
+void PrintTo(const MapInputSet& s, std::ostream* os);
+
 class HostTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -72,6 +81,8 @@ class HostTest : public ::testing::Test {
   std::vector<int32_t> MarksSent(const std::string& name) const;
   // The int values sent with a code for a datum, in order.
   std::vector<int32_t> SentInts(int32_t code, const std::string& name) const;
+  // The map inputs set so far, vertical and horizontal in the order sent, on `map` when given.
+  std::vector<MapInputSet> MapInputsSent(const std::string& map = "") const;
   // The calls of a code, for a datum when a name is given.
   std::size_t CallCount(int32_t code, const std::string& name = "") const;
 

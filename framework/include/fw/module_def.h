@@ -62,6 +62,11 @@ class PluginModule {
   void Verb(uint32_t handle, const char* key) {
     VerbExport<Handler>(state, handle, key);
   }
+  // A verb that creates the session it needs, as RUN does (see CreatingVerbExport).
+  template <auto Handler>
+  void CreatingVerb(uint32_t handle, const char* key) {
+    CreatingVerbExport<Handler>(state, handle, key);
+  }
   void Ignore() { IgnoreNotification(state); }
   template <class Fn>
   char* Format(uint32_t index, Fn&& format) {

@@ -53,7 +53,7 @@ TEST_P(CommandCheckTest, ReportsMarksWritesAndLinks) {
   EXPECT_EQ(MarksSent(Config(0)), GetParam().marks);
   EXPECT_EQ(TextsWritten(State(0)), std::vector<std::string>{GetParam().stateText});
   const std::vector<InputSet> inputs{{V, Map(0), GetParam().vertical}, {H, Map(0), GetParam().horizontal}};
-  EXPECT_EQ(InputsSent(Map(0)), inputs);
+  EXPECT_EQ(MapInputsSent(Map(0)), inputs);
   EXPECT_EQ(CallCount(fw::ACT_REFRESH_DATA, Map(0)), GetParam().stateText == std::string(kErrorState) ? 0u : 1u)
       << "only a right command's map is refreshed";
   // The other commands are right whatever this one is.
@@ -92,7 +92,7 @@ TEST_F(CheckTest, AConfigurationTheFlagsDoNotLetCheckKeepsItsState) {
   Run();
   EXPECT_TRUE(MarksSent(Config(0)).empty());
   EXPECT_EQ(TextsWritten(State(0)), std::vector<std::string>{kErrorState});
-  EXPECT_EQ(InputsSent(Map(0)), (std::vector<InputSet>{{V, Map(0), -1}, {H, Map(0), -1}}));
+  EXPECT_EQ(MapInputsSent(Map(0)), (std::vector<InputSet>{{V, Map(0), -1}, {H, Map(0), -1}}));
   EXPECT_FALSE(Save());
 }
 

@@ -88,14 +88,6 @@ std::vector<devhost::Words> CmpTest::TablesWritten(const std::string& name) cons
   return tables;
 }
 
-std::vector<InputSet> CmpTest::InputsSent(const std::string& map) const {
-  std::vector<InputSet> out;
-  for (const auto& c : host.Calls())
-    if ((c.code == fw::ACT_SET_MAP_VINPUT || c.code == fw::ACT_SET_MAP_HINPUT) && c.name == map)
-      out.push_back({c.code, c.name, c.sent.Int()});
-  return out;
-}
-
 std::vector<std::pair<std::string, int32_t>> CmpTest::Switches(int32_t code) const {
   std::vector<std::pair<std::string, int32_t>> out;
   for (const auto& c : host.CallsOf(code)) out.emplace_back(c.name, c.sent.Int());

@@ -52,14 +52,7 @@ inline constexpr int32_t kMapDialog = 1012;
 inline constexpr int32_t kVerticalCombo = 1022;
 inline constexpr int32_t kHorizontalCombo = 1023;
 
-// A map input sent: its code (vertical or horizontal), the map and the id.
-struct InputSet {
-  int32_t code;
-  std::string map;
-  int32_t id;
-  bool operator==(const InputSet&) const = default;
-};
-void PrintTo(const InputSet& s, std::ostream* os);
+using InputSet = devhost::MapInputSet;
 
 class CmpTest : public devhost::HostTest {
  protected:
@@ -87,7 +80,6 @@ class CmpTest : public devhost::HostTest {
   // The texts written into a datum, in order.
   std::vector<std::string> TextsWritten(const std::string& name) const;
   std::vector<devhost::Words> TablesWritten(const std::string& name) const;
-  std::vector<InputSet> InputsSent(const std::string& map) const;
   // The on values sent with a code, by name, in order.
   std::vector<std::pair<std::string, int32_t>> Switches(int32_t code) const;
 

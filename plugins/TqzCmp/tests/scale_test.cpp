@@ -196,7 +196,7 @@ TEST_F(ScaleTest, ATableReReadWithoutItsCheckIsUnlinkedAndRefused) {
   ChangeTable(0, devhost::Words{14, 2, 3, 5, Low(kPedal.id), High(kPedal.id), 0});
   EXPECT_TRUE(MarksSent(Config(0)).empty());
   EXPECT_EQ(TextsWritten(State(0)), std::vector<std::string>{kErrorState});
-  EXPECT_EQ(InputsSent(Map(0)), (std::vector<InputSet>{{fw::ACT_SET_MAP_VINPUT, Map(0), -1},
+  EXPECT_EQ(MapInputsSent(Map(0)), (std::vector<InputSet>{{fw::ACT_SET_MAP_VINPUT, Map(0), -1},
                                                        {fw::ACT_SET_MAP_HINPUT, Map(0), -1}}));
   const std::string box = Boxed(Label(0) + "\n" + kFormatUnknown);
   ExpectBox(box);

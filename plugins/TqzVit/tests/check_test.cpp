@@ -140,7 +140,7 @@ TEST_F(CheckTest, ARightSpeedEntryEnablesItsNineDataAndGivesItsMapsTheirInputs) 
   EXPECT_EQ(entry0, (std::vector<Enable>{{LiveB(0), 1}, {LiveA(0), 1}, {Acm(0), 1}, {Dcm(0), 1}, {Tvd(0), 1},
                                          {Tmd(0), 1}, {Tvf(0), 1}, {MinMap(0), 1}, {MaxMap(0), 1}}));
   std::vector<InputSet> inputs0;
-  for (const InputSet& s : InputsSent())
+  for (const InputSet& s : MapInputsSent())
     if (s.map.back() == '0') inputs0.push_back(s);
   EXPECT_EQ(inputs0, (std::vector<InputSet>{{fw::ACT_SET_MAP_VINPUT, MinMap(0), kEngineSpeed.id},
                                             {fw::ACT_SET_MAP_HINPUT, MinMap(0), kVehicleSpeed.id},
@@ -171,7 +171,7 @@ TEST_P(EnableTest, SwitchesTheEntrysDataByItsInputAndState) {
     if (e.first.back() == '0') entry0.push_back(e);
   EXPECT_EQ(entry0, expected);
   std::vector<int32_t> ids;
-  for (const InputSet& s : InputsSent())
+  for (const InputSet& s : MapInputsSent())
     if (s.map.back() == '0') ids.push_back(s.id);
   EXPECT_EQ(ids, GetParam().inputs ? (std::vector<int32_t>{kEngineSpeed.id, kVehicleSpeed.id, kEngineSpeed.id, -1})
                                    : (std::vector<int32_t>{-1, -1, -1, -1}));
@@ -242,7 +242,7 @@ TEST_F(CheckTest, SensorNoticeReEnablesWithoutACheck) {
   ASSERT_EQ(enables.size(), 18u);
   EXPECT_EQ(enables[0], (Enable{LiveB(0), 0}));
   EXPECT_EQ(enables[9], (Enable{LiveB(1), 1}));
-  EXPECT_EQ(InputsSent().size(), 8u);
+  EXPECT_EQ(MapInputsSent().size(), 8u);
 }
 
 TEST_F(CheckTest, SensorNoticesThatChangeNothingAreIgnored) {

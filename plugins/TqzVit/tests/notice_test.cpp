@@ -110,7 +110,7 @@ TEST_F(NoticeTest, AnEntryWhoseTableIsNoLonger19WordsIsNeitherMirroredNorApplied
   w[0] = 40;
   ChangeTable(0, w);
   std::vector<int32_t> ids;
-  for (const InputSet& s : InputsSent()) ids.push_back(s.id);
+  for (const InputSet& s : MapInputsSent()) ids.push_back(s.id);
   EXPECT_EQ(ids, (std::vector<int32_t>{-1, -1, -1, -1}));
   host.ClearLog();
   ChangeInt(Acm(0), 99, "ACMSETVIT");

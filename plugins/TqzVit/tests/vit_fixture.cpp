@@ -114,12 +114,4 @@ std::vector<std::pair<std::string, int32_t>> VitTest::Enables() const {
   return out;
 }
 
-std::vector<InputSet> VitTest::InputsSent() const {
-  std::vector<InputSet> out;
-  for (const auto& c : host.Calls())
-    if (c.code == fw::ACT_SET_MAP_VINPUT || c.code == fw::ACT_SET_MAP_HINPUT)
-      out.push_back({c.code, c.name, c.sent.Int()});
-  return out;
-}
-
 }  // namespace vittest

@@ -50,14 +50,7 @@ inline constexpr int32_t kMapDialog = 1012;
 inline constexpr int32_t kVerticalCombo = 1022;
 inline constexpr int32_t kHorizontalCombo = 1023;
 
-// A map input sent: its code (vertical or horizontal), the map and the id.
-struct InputSet {
-  int32_t code;
-  std::string map;
-  int32_t id;
-  bool operator==(const InputSet&) const = default;
-};
-void PrintTo(const InputSet& s, std::ostream* os);
+using InputSet = devhost::MapInputSet;
 
 class VitTest : public devhost::HostTest {
  protected:
@@ -97,8 +90,6 @@ class VitTest : public devhost::HostTest {
   Names IntWrites() const;
   // The data enabled or disabled, in order, and the value sent for each.
   std::vector<std::pair<std::string, int32_t>> Enables() const;
-  // The map inputs sent, in order.
-  std::vector<InputSet> InputsSent() const;
   // The data sent since the log was last emptied with ACT_TRANSMIT in `mode` (-1: transmitted, 3:
   // requested from the machine), in order.
   Names Transmitted(int32_t mode = -1) const;
