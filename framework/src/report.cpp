@@ -1,6 +1,7 @@
 // The report window: a modeless dialog with one single-column list, one finding line a row.
 #include "fw/report.h"
 
+#include "fw/list_repaint.h"
 #include "fw/messages.h"
 #include "fw/setting_session.h"
 #include "plat/module.h"
@@ -19,8 +20,6 @@ namespace {
 // Grid lines, full-row select and one-click activate.
 constexpr uint32_t kListExStyle = ui::LVS_EX_GRIDLINES | ui::LVS_EX_FULLROWSELECT | ui::LVS_EX_ONECLICKACTIVATE;
 constexpr int32_t kColumnWidth = 1000;
-// Hosts up to this level do not repaint a scrolled list themselves.
-constexpr int32_t kRepaintAfterScrollLevel = 3;
 
 // Rows at every line break; a final line break gives a final empty row.
 void AppendLines(const std::u16string& text, std::vector<std::u16string>& rows) {
@@ -38,14 +37,7 @@ class ReportWindow : public ui::Dialog {
  public:
   ReportWindow(CSettingSession& session, const ReportLayout& layout, const std::u16string& title)
       : Dialog(layout.dialogId), session_(session), listId_(layout.listId), title_(title) {
-    On(listId_, ui::LVN_ENDSCROLL, [this](ui::Notify&) {
-      if (session_.hostLevel <= kRepaintAfterScrollLevel) {
-        ui::Wnd& list = Item(listId_);
-        list.Invalidate(true);
-        list.UpdateNow();
-      }
-      return 0;
-    });
+    RepaintListAfterScroll(*this, listId_, session_);
   }
 
   bool OnInitDialog() override {

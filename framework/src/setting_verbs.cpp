@@ -293,7 +293,7 @@ bool CSettingSession::OpenAction(const ActionKind& kind, const std::string& key)
 }
 
 void CSettingSession::BeginActionOf(const ActionKind& kind, const std::string& key) {
-  if (!(flags & SES_LOADED)) {
+  if (kind.needsSetting && !(flags & SES_LOADED)) {
     ShowMessage(Messages().majorError, Icon::Error);
     EndAction(key);
     return;

@@ -2,6 +2,12 @@
 // the host re-enters the plug-in while the dialog is up.
 #include "scenario_kinds.h"
 
+#include <string>
+#include <vector>
+
+#include "plat/ui/controls.h"
+#include "plat/ui/wnd.h"
+
 namespace devhost::files {
 namespace {
 
@@ -29,6 +35,35 @@ ut::Step TabMenuStep(Fields& f) {
           }};
 }
 
+// What the person reads in a list view: its column headings (when it has any) and its rows, each
+// a line of its cells joined by " | ", printed in turn with the other events.
+ut::Step RowsStep(Fields& f) {
+  const int32_t id = f.RequiredInt("rows");
+  ut::Step look = ut::Inspect([id](plat::ui::Wnd& w) {
+    ut::Event e("list-rows", u"");
+    e.id = id;
+    auto joined = [](const std::vector<std::u16string>& cells) {
+      std::u16string line;
+      for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? u" | " : u"") + cells[i];
+      return line;
+    };
+    if (plat::ui::Wnd* list = w.Child(id)) {
+      plat::ui::ListView view(*list);
+      std::vector<std::u16string> headings;
+      bool named = false;
+      for (const auto& c : view.Columns()) {
+        headings.push_back(c.caption);
+        named = named || !c.caption.empty();
+      }
+      if (named) e.detail = joined(headings);
+      for (const auto& row : view.Cells()) e.items.push_back(joined(row));
+    }
+    ut::Journal::Instance().Add(std::move(e));
+  });
+  look.what = "rows of list " + std::to_string(id);
+  return look;
+}
+
 const KindTable<ut::Step>& PersonSteps() {
   static const KindTable<ut::Step> table{
       {"setText", [](Fields& f) { int32_t id = f.RequiredInt("setText"); return ut::SetText(id, f.RequiredText("text")); }},
@@ -50,6 +85,7 @@ const KindTable<ut::Step>& PersonSteps() {
          return ut::ClickCell(id, row, f.Int("column", 0));
        }},
       {"help", [](Fields& f) { return ut::Help(f.RequiredInt("help")); }},
+      {"rows", RowsStep},
   };
   return table;
 }

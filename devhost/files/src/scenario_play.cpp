@@ -54,6 +54,10 @@ void PrintEvent(std::ostream& out, const ut::Event& e) {
     out << "  dialog \"" << ToUtf8(e.text) << "\" closes";
     if (e.answer == plat::ui::IDOK || e.answer == plat::ui::IDCANCEL) out << " with " << AnswerName(e.answer);
     out << "\n";
+  } else if (e.kind == "list-rows") {
+    out << "  list " << e.id << " shows " << e.items.size() << " row(s):\n";
+    if (!e.detail.empty()) out << "    [" << ToUtf8(e.detail) << "]\n";
+    for (const auto& row : e.items) out << "    | " << ToUtf8(row) << "\n";
   } else if (e.kind == "title") {
     out << "  title \"" << ToUtf8(e.text) << "\"\n";
   } else if (e.kind == "help-popup") {

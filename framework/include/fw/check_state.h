@@ -37,6 +37,9 @@ struct ActionKind {
   // The ERR of any datum counts while the action runs, not only of those whose FEM it awaits: an
   // action that drives the machine through data it sends as it goes learns of their failures too.
   bool errorOfAnyDatum = false;
+  // The begin is refused (major error box, end of the request) unless a RUN has loaded the
+  // setting. A module without a setting, whose begin-action verbs create the session, clears it.
+  bool needsSetting = true;
 
   // Every flag bit the kind uses.
   constexpr uint32_t StateBits() const { return action | resetNeeded | tableWritten | recheckPending | rstClears; }
