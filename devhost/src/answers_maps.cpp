@@ -6,7 +6,11 @@ namespace devhost {
 
 void AddMapAnswers(CodeHandlers& h) {
   h[fw::ACT_GET_DATA_STATUS] = DatumIntAnswer(&Datum::status);
-  h[fw::ACT_SET_DATA_STATUS] = DatumIntStore(&Datum::status);
+  h[fw::ACT_SET_DATA_STATUS] = [](CallContext& c) {
+    const int32_t result = DatumIntStore(&Datum::status)(c);
+    if (result == 0) c.host.AttributeWritten(c.handle, c.name, &Datum::statusNotices);
+    return result;
+  };
   h[fw::ACT_MAP_CELL_POSITION] = DatumIntAnswer(&Datum::cellPosition);
   h[fw::ACT_GET_MAP_VINPUT] = DatumIntAnswer(&Datum::verticalInput);
   h[fw::ACT_SET_MAP_VINPUT] = DatumIntStore(&Datum::verticalInput);

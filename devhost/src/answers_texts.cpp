@@ -14,12 +14,14 @@ CodeHandler NamesAnswer(Names Datum::*field) {
   };
 }
 
-CodeHandler NamesStore(Names Datum::*field) {
-  return [field](CallContext& c) {
+// Stores the list; a write whose notices the datum names (`notices`) is followed by them.
+CodeHandler NamesStore(Names Datum::*field, std::optional<Names> Datum::*notices = nullptr) {
+  return [field, notices](CallContext& c) {
     Datum* d = c.NamedDatum();
     if (!d) return kUnknownTarget;
     if (c.sent.kind < 0 || (c.sent.kind > 0 && c.sent.bytes.back() != 0)) return kBadRecord;
     d->*field = c.sent.Names();
+    if (notices) c.host.AttributeWritten(c.handle, c.name, notices);
     return 0;
   };
 }
@@ -38,8 +40,8 @@ void AddTextAnswers(CodeHandlers& h) {
   };
   h[fw::ACT_GET_TITLE_TEXTS] = NamesAnswer(&Datum::titles);
   h[fw::ACT_GET_HELP_TEXTS] = NamesAnswer(&Datum::helpTexts);
-  h[fw::ACT_SET_TITLE_TEXTS] = NamesStore(&Datum::titles);
-  h[fw::ACT_SET_HELP_TEXTS] = NamesStore(&Datum::helpTexts);
+  h[fw::ACT_SET_TITLE_TEXTS] = NamesStore(&Datum::titles, &Datum::titleTextNotices);
+  h[fw::ACT_SET_HELP_TEXTS] = NamesStore(&Datum::helpTexts, &Datum::helpTextNotices);
   h[fw::ACT_SET_TITLE_PREFIX] = NamesStore(&Datum::titlePrefixes);
   h[fw::ACT_SET_TEXT_LIST] = [](CallContext& c) {
     int32_t result = NamesStore(&Datum::textList)(c);

@@ -255,14 +255,7 @@ bool Host::AnswerLastTransmission(const TransmitOutcome& outcome) {
 void Host::SendNotice(Plugin* writer, int32_t handle, const std::string& name, Delivery when) {
   Datum* d = Doc(handle).Find(name);
   if (d && d->notices) {
-    for (const std::string& exportName : *d->notices) {
-      Plugin* to = writer && writer->HasExport(exportName) ? writer : PluginExporting(exportName);
-      if (!to) {
-        Unroutable(handle, "notice", name, "no loaded plug-in exports " + exportName);
-        continue;
-      }
-      Send(PendingVerb{stack_.size(), to, exportName, handle, name, {}}, when);
-    }
+    SendNotices(writer, handle, name, *d->notices, when);
     return;
   }
   // A datum that names none: the VAL of the writer's running object.
@@ -280,9 +273,29 @@ void Host::SendNotice(Plugin* writer, int32_t handle, const std::string& name, D
   Send(PendingVerb{stack_.size(), writer, val, handle, name, {}}, when);
 }
 
+void Host::SendNotices(Plugin* writer, int32_t handle, const std::string& name, const Names& exports,
+                       Delivery when) {
+  for (const std::string& exportName : exports) {
+    Plugin* to = writer && writer->HasExport(exportName) ? writer : PluginExporting(exportName);
+    if (!to) {
+      Unroutable(handle, "notice", name, "no loaded plug-in exports " + exportName);
+      continue;
+    }
+    Send(PendingVerb{stack_.size(), to, exportName, handle, name, {}}, when);
+  }
+}
+
 void Host::Written(int32_t handle, const std::string& name) {
   if (settings.changeNotices == Delivery::Never) return;
   SendNotice(Caller(handle, servedModule_), handle, name, settings.changeNotices);
+}
+
+void Host::AttributeWritten(int32_t handle, const std::string& name, std::optional<Names> Datum::*notices) {
+  if (settings.changeNotices == Delivery::Never) return;
+  // Only the notices the host's configuration names: no export answers these writes by default.
+  const Datum* d = Doc(handle).Find(name);
+  if (!d || !(d->*notices)) return;
+  SendNotices(Caller(handle, servedModule_), handle, name, *(d->*notices), settings.changeNotices);
 }
 
 void Host::Change(int32_t handle, const std::string& name, Value value) {
@@ -308,14 +321,7 @@ void Host::ChangeLabel(int32_t handle, const std::string& name, const std::strin
     Unroutable(handle, "notice", name, "the datum names no title notice export");
     return;
   }
-  for (const std::string& exportName : *d->titleNotices) {
-    Plugin* to = PluginExporting(exportName);
-    if (!to) {
-      Unroutable(handle, "notice", name, "no loaded plug-in exports " + exportName);
-      continue;
-    }
-    Send(PendingVerb{stack_.size(), to, exportName, handle, name, {}}, Delivery::AtOnce);
-  }
+  SendNotices(nullptr, handle, name, *d->titleNotices, Delivery::AtOnce);
   DeliverAfterCall();
 }
 

@@ -251,6 +251,37 @@ INSTANTIATE_TEST_SUITE_P(
                       NoticeCase{"not_configured", std::nullopt, {}, 1}),
     [](const auto& info) { return std::string(info.param.what); });
 
+struct TextNoticeCase {
+  const char* what;
+  Delivery when;
+  std::vector<Sent> answers;
+  std::size_t unrouted;
+};
+
+class TextNoticeTest : public RoutingTest, public ::testing::WithParamInterface<TextNoticeCase> {};
+
+TEST_P(TextNoticeTest, WritesOfTitlesHelpTextsAndStatusAreFollowedByTheNoticesTheDatumNames) {
+  Use("TqzXxx");
+  devhost::Datum& table = host.Doc(kLive).At(kTable);
+  table.titleTextNotices = devhost::Names{"MODSETXXX"};
+  // Not configured: no export answers the write.
+  table.helpTextNotices = std::nullopt;
+  table.statusNotices = devhost::Names{"MODSETXXX", "VALNONXXX"};
+  host.settings.changeNotices = GetParam().when;
+  FromWindow("xxx_window_writes_texts_and_status");
+  EXPECT_EQ(table.titles, devhost::Names{"T"});
+  EXPECT_EQ(table.status, 3);
+  EXPECT_EQ(Answers(), GetParam().answers);
+  EXPECT_EQ(host.Unrouted().size(), GetParam().unrouted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, TextNoticeTest,
+    ::testing::Values(TextNoticeCase{"at_once", Delivery::AtOnce,
+                                     {{"MODSETXXX", kTable}, {"MODSETXXX", kTable}}, 1},
+                      TextNoticeCase{"never", Delivery::Never, {}, 0}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(RoutingTest, AChangeTheHostMakesIsStoredCountedAndNotifiedAtOnce) {
   Use("TqzXxx");
   devhost::Datum& table = host.Doc(kLive).At(kTable);

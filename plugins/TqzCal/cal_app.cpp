@@ -50,6 +50,9 @@ using Pe0 = Family<CalId::PE0>;
 using Pe1 = Family<CalId::PE1>;
 using Pap = Family<CalId::PAP>;
 using Egr = Family<CalId::EGR>;
+using Vg0 = Family<CalId::VG0>;
+using Vg1 = Family<CalId::VG1>;
+using Vg2 = Family<CalId::VG2>;
 
 }  // namespace
 }  // namespace tqzcal
@@ -124,5 +127,22 @@ PLAT_EXPORT void HOSTAPI RSTSETEGR(uint32_t h, const char* k) { tqzcal::Egr::Abo
 PLAT_EXPORT void HOSTAPI FEMSETEGR(uint32_t h, const char* k) { tqzcal::Egr::Sent(h, k); }
 PLAT_EXPORT void HOSTAPI ERRSETEGR(uint32_t h, const char* k) { tqzcal::Egr::Failed(h, k); }
 PLAT_EXPORT void HOSTAPI VALSETEGR(uint32_t h, const char* k) { tqzcal::Egr::Value(h, k); }
+
+// The potentiometers of the three variable-geometry turbos.
+PLAT_EXPORT void HOSTAPI DEBSETVG0(uint32_t h, const char* k) { tqzcal::Vg0::Begin(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETVG0(uint32_t h, const char* k) { tqzcal::Vg0::Abort(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETVG0(uint32_t h, const char* k) { tqzcal::Vg0::Sent(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETVG0(uint32_t h, const char* k) { tqzcal::Vg0::Failed(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETVG0(uint32_t h, const char* k) { tqzcal::Vg0::Value(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETVG1(uint32_t h, const char* k) { tqzcal::Vg1::Begin(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETVG1(uint32_t h, const char* k) { tqzcal::Vg1::Abort(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETVG1(uint32_t h, const char* k) { tqzcal::Vg1::Sent(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETVG1(uint32_t h, const char* k) { tqzcal::Vg1::Failed(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETVG1(uint32_t h, const char* k) { tqzcal::Vg1::Value(h, k); }
+PLAT_EXPORT void HOSTAPI DEBSETVG2(uint32_t h, const char* k) { tqzcal::Vg2::Begin(h, k); }
+PLAT_EXPORT void HOSTAPI RSTSETVG2(uint32_t h, const char* k) { tqzcal::Vg2::Abort(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETVG2(uint32_t h, const char* k) { tqzcal::Vg2::Sent(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETVG2(uint32_t h, const char* k) { tqzcal::Vg2::Failed(h, k); }
+PLAT_EXPORT void HOSTAPI VALSETVG2(uint32_t h, const char* k) { tqzcal::Vg2::Value(h, k); }
 
 }  // extern "C"

@@ -41,6 +41,17 @@ inline constexpr int32_t IDC_MOTOR_MAXIMUM = 1113;
 inline constexpr int32_t IDC_MOTOR_HELP = 1117;
 inline constexpr int32_t IDC_RUN_CALIBRATION = 1118;
 
+// The turbo calibration dialog.
+inline constexpr int32_t IDD_VGT = 1016;
+inline constexpr int32_t IDC_VGT_RUN = 1123;
+inline constexpr int32_t IDC_VGT_LIVE = 1126;
+inline constexpr int32_t IDC_VGT_MINIMUM = 1128;
+inline constexpr int32_t IDC_VGT_MAXIMUM = 1130;
+inline constexpr int32_t IDC_VGT_NOTE = 1132;
+inline constexpr int32_t IDC_VGT_SOFT = 1134;
+inline constexpr int32_t IDC_VGT_STRONG = 1135;
+inline constexpr int32_t IDS_VGT_NOTE = 17110;
+
 // The homogeneity control of the potentiometer items and its report.
 inline constexpr int32_t IDS_STRUCTURE_NOT_KNOWN = 18000;
 inline constexpr int32_t IDS_WRONG_VALUES = 18001;

@@ -15,15 +15,15 @@ void CCalSession::BeginCalibrationOf(const Calibration& c, const std::string& ke
     case CalId::PE1:
     case CalId::PAP:
     case CalId::EGR:
+    case CalId::VG0:
+    case CalId::VG1:
+    case CalId::VG2:
       BeginPotCalibration(c, key);
       return;
     case CalId::PMH:
     case CalId::PHA:
     case CalId::PHE:
       BeginReferenceTuning(*ReferenceTuningOf(c.id), key);
-      return;
-    default:
-      // The other calibrations have no begin verb yet.
       return;
   }
 }

@@ -1,7 +1,5 @@
 #include "motor_dialog.h"
 
-#include <algorithm>
-
 #include "cal_ids.h"
 #include "cal_session.h"
 #include "fw/messages.h"
@@ -24,7 +22,7 @@ constexpr int64_t kMiddle = 0x4000;
 constexpr int64_t kRampHigh = 0x8000;
 constexpr int64_t kRampLow = 0;
 // A ramp covers the distance from the middle to its end in this many milliseconds, then holds.
-constexpr int64_t kRampMs = 1000;
+constexpr uint32_t kRampMs = 1000;
 
 constexpr uint32_t kDirectSettleMs = 3000;
 constexpr uint32_t kRampedSettleMs = 2000;
@@ -82,7 +80,6 @@ void CMotorDialog::TimerStep() {
   const uint32_t now = uint32_t(clock);
   // The clock wraps: the elapsed time is taken modulo 2^32.
   const uint32_t elapsed = now - stepStart;
-  const int64_t rampDistance = int64_t(elapsed) * (kRampHigh - kMiddle) / kRampMs;
   switch (step) {
     case kStart: {
       stepStart = now;
@@ -92,7 +89,7 @@ void CMotorDialog::TimerStep() {
       return;
     }
     case kSettleHigh:
-      if (!Settled(elapsed, std::min(kMiddle + rampDistance, kRampHigh))) return;
+      if (!Settled(elapsed, RampedCommand(kMiddle, kRampHigh, elapsed, kRampMs))) return;
       stepStart = now;
       maxSamples.Start(liveValue);
       step = kAverageHigh;
@@ -111,7 +108,7 @@ void CMotorDialog::TimerStep() {
       Force(shape_ == ForceShape::Direct ? kDirectLow : command);
       return;
     case kSettleLow:
-      if (!Settled(elapsed, std::max(kMiddle - rampDistance, kRampLow))) return;
+      if (!Settled(elapsed, RampedCommand(kMiddle, kRampLow, elapsed, kRampMs))) return;
       stepStart = now;
       minSamples.Start(liveValue);
       step = kAverageLow;

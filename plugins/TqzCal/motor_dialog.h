@@ -24,20 +24,6 @@ class CMotorDialog : public CPotDialog {
 
  private:
   void OnRun();
-  // The samples of the live input at one end: their sum and how many.
-  struct Samples {
-    int64_t sum = 0;
-    int32_t count = 0;
-    void Start(int32_t value) {
-      sum = value;
-      count = 1;
-    }
-    void Add(int32_t value) {
-      sum += value;
-      ++count;
-    }
-    int32_t Average() const { return int32_t(sum / count); }
-  };
 
   // A tick of the wait toward one end: the ramped shape's command follows the ramp toward
   // `target` on every tick. True once the actuator has had the time to settle; false while it

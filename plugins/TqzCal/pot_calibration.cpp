@@ -13,6 +13,7 @@
 #include "ped_dialog.h"
 #include "plat/module.h"
 #include "plat/text.h"
+#include "vgt_dialog.h"
 
 namespace tqzcal {
 namespace {
@@ -74,6 +75,9 @@ std::unique_ptr<fw::ActionDialog> CCalSession::MakePotDialog(const Calibration& 
     case CalId::PE1: return PotDialog<CZelCalPe1Dialog>(*this, c.id, std::move(title));
     case CalId::PAP: return PotDialog<CZelCalPapDialog>(*this, c.id, std::move(title));
     case CalId::EGR: return PotDialog<CZelCalEgrDialog>(*this, c.id, std::move(title));
+    case CalId::VG0: return PotDialog<CZelCalVG0Dialog>(*this, c.id, std::move(title));
+    case CalId::VG1: return PotDialog<CZelCalVG1Dialog>(*this, c.id, std::move(title));
+    case CalId::VG2: return PotDialog<CZelCalVG2Dialog>(*this, c.id, std::move(title));
     default: return nullptr;
   }
 }

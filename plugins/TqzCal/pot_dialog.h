@@ -4,6 +4,7 @@
 // the actuator driven by a procedure released when the procedure is cut short.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,13 @@ inline const std::vector<uint16_t>& DefaultPotTable() {
   return table;
 }
 
+// The command of a ramp that leaves `from` and covers the distance to `to` in `rampMs`
+// milliseconds, then holds `to`.
+constexpr int64_t RampedCommand(int64_t from, int64_t to, uint32_t elapsed, uint32_t rampMs) {
+  const int64_t moved = from + (to - from) * int64_t(elapsed) / int64_t(rampMs);
+  return to >= from ? std::min(moved, to) : std::max(moved, to);
+}
+
 class CPotDialog : public plat::ui::Dialog, public CCalDialog {
  public:
   ~CPotDialog() override;
@@ -43,6 +51,21 @@ class CPotDialog : public plat::ui::Dialog, public CCalDialog {
  protected:
   CPotDialog(int32_t templateId, const void* parent, CCalSession& session, CalId calibration, std::u16string title,
              int32_t itemIndex, PotFields fields);
+
+  // The samples of the live input at one end: their sum and how many.
+  struct Samples {
+    int64_t sum = 0;
+    int32_t count = 0;
+    void Start(int32_t value) {
+      sum = value;
+      count = 1;
+    }
+    void Add(int32_t value) {
+      sum += value;
+      ++count;
+    }
+    int32_t Average() const { return int32_t(sum / count); }
+  };
 
   // The title and the three colour fields; the dialog then sets its own texts and focus.
   bool OnInitDialog() override;

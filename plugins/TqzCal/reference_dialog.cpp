@@ -111,7 +111,8 @@ void CReferenceDialog::SetHundredths(int32_t hundredths, bool moveSlider) {
 
 void CReferenceDialog::OnDegreeSpin(int32_t delta) {
   if (delta == 0) return;
-  const int32_t h = fw::RawToCycleAngle(rawAngle);
+  // Stepped within the cycle: a start value beyond it cannot overflow.
+  const int32_t h = WrapHundredths(fw::RawToCycleAngle(rawAngle));
   const int32_t whole = h - h % kHundredthsPerDegree;
   // Off a whole degree, the first step goes to the whole degree on that side.
   if (delta < 0) {
@@ -123,7 +124,7 @@ void CReferenceDialog::OnDegreeSpin(int32_t delta) {
 
 void CReferenceDialog::OnFractionSpin(int32_t delta) {
   if (delta == 0) return;
-  const int32_t h = fw::RawToCycleAngle(rawAngle);
+  const int32_t h = WrapHundredths(fw::RawToCycleAngle(rawAngle));
   SetHundredths(delta < 0 ? h + kFractionStep : h - kFractionStep, true);
 }
 

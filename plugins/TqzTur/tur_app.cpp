@@ -15,8 +15,11 @@ fw::PluginTraits TurTraits() {
   v.notReceived = IDS_NOT_RECEIVED;
   // The written bit stays until the next RUN.
   v.rstClears = 0x38;
+  v.labelInErrorBox = true;
   fw::PluginTraits t = fw::StrategyTraits(v);
   t.titleTextsValue = 0;
+  // Once an edit wrote a pack table, every later OK on a live machine transmits the edited pack.
+  t.action.writtenKeptUntilRun = true;
   return t;
 }
 
@@ -42,6 +45,10 @@ PLAT_EXPORT void HOSTAPI VALDATTUR(uint32_t h, const char* k) { theModule.Verb<&
 PLAT_EXPORT void HOSTAPI STADATTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::TwinStatusChanged>(h, k); }
 PLAT_EXPORT void HOSTAPI TITDATTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::TwinTitlesChanged>(h, k); }
 PLAT_EXPORT void HOSTAPI HLPDATTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::TwinHelpChanged>(h, k); }
+PLAT_EXPORT void HOSTAPI DEBECHTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::BeginAction>(h, k); }
+PLAT_EXPORT void HOSTAPI RSTECHTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::AbortAction>(h, k); }
+PLAT_EXPORT void HOSTAPI FEMSETTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::TransmissionDone>(h, k); }
+PLAT_EXPORT void HOSTAPI ERRSETTUR(uint32_t h, const char* k) { theModule.Verb<&CTurSession::TransmissionError>(h, k); }
 PLAT_EXPORT void HOSTAPI CONSETTUR(uint32_t, const char*) { theModule.Ignore(); }
 PLAT_EXPORT void HOSTAPI DECSETTUR(uint32_t, const char*) { theModule.Ignore(); }
 PLAT_EXPORT void HOSTAPI TIMSETTUR(uint32_t, const char*) { theModule.Ignore(); }

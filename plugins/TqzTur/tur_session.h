@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ class CTurSession : public fw::CStrategySession {
 
   int32_t fullRights = 0;
   fw::ScaleListMasks listMasks;
+  // The pack and map slot of the running scale edit; the pack whose dialog is open (its checks
+  // wait for the end of the action).
+  int32_t actionPack = -1;
+  int32_t actionMap = -1;
   int32_t editedPack = -1;
   int32_t echoPack = -1;
   std::string sensorTableName;
@@ -70,12 +75,25 @@ class CTurSession : public fw::CStrategySession {
   void ReleaseSetting() override;
   std::vector<std::string> ReportItemNames() const override { return packTableNames; }
 
+  // The scale edit of one pack map (tur_edit.cpp).
+  bool ResolveActionTarget(const fw::ActionKind& kind, const std::string& key) override;
+  void SetEditMark(const fw::ActionKind& kind, bool open) override;
+  int32_t EditRefusal(const fw::ActionKind& kind) const override;
+  std::string EditRefusalLabel(const fw::ActionKind& kind) const override;
+  std::unique_ptr<fw::ActionDialog> MakeEditDialog(const fw::ActionKind& kind) override;
+  std::vector<std::string> DataToTransmit(const fw::ActionKind& kind) const override;
+  void RecheckAfterAction(const fw::ActionKind& kind) override;
+
  private:
   bool ReadTurDescriptor(const std::string& runKey);
   // The twin pair table or the atmospheric map list: an int table whose every id names a datum.
   bool ReadIdList(int32_t id, std::vector<std::string>& names);
   bool LoadAvailableSensors();
   bool LoadCommandList();
+  // The running edit's pack is one of the session's.
+  bool ActionPackKnown() const;
+  // The dialog's OK: the edited copy of the action's pack table, written when it changed.
+  void StoreEditedPack(const std::vector<uint16_t>& edited);
   // In a document, a table of another shape gives way to the last good one (or is upgraded from
   // the previous layout) and is written back.
   void RepairPackTable(std::size_t pack);

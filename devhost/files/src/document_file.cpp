@@ -110,10 +110,14 @@ Datum ReadDatum(const Json& json, const std::string& place, const std::string& f
   d.cellTexts = ReadTextMap(f, "cellTexts");
   f.Read("errorCode", d.errorCode);
   f.Read("errorText", d.errorText);
-  // The host's configuration names the notice exports of a datum, those of its writes and those
-  // of its label; a datum it names none for gets no notice.
+  // The host's configuration names the notice exports of a datum, those of its writes, of its
+  // label and of the writes of its title texts, help texts and status; a datum it names none for
+  // gets no notice.
   d.notices = ReadNoticeExports(f, "notice");
   d.titleNotices = ReadNoticeExports(f, "titleNotice");
+  d.titleTextNotices = ReadNoticeExports(f, "titleTextNotice");
+  d.helpTextNotices = ReadNoticeExports(f, "helpTextNotice");
+  d.statusNotices = ReadNoticeExports(f, "statusNotice");
   f.Done();
   return d;
 }

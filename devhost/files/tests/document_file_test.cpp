@@ -364,6 +364,20 @@ TEST(DocumentFile, ReadsTheTitleNoticeExports) {
   EXPECT_EQ(data[2].titleNotices, devhost::Names{});
 }
 
+TEST(DocumentFile, ReadsTheNoticeExportsOfTextAndStatusWrites) {
+  const auto file = ParseDocument(Json::parse(R"({"data": [{"name": "A", "id": 1, "titleTextNotice": "TITDATTUR",
+                                                           "helpTextNotice": ["HLPDATTUR"], "statusNotice": "STADATTUR"},
+                                                          {"name": "B", "id": 2}]})"),
+                                  "doc.json");
+  const auto& data = file.document.data;
+  ASSERT_EQ(data.size(), 2u);
+  EXPECT_EQ(data[0].titleTextNotices, (devhost::Names{"TITDATTUR"}));
+  EXPECT_EQ(data[0].helpTextNotices, (devhost::Names{"HLPDATTUR"}));
+  EXPECT_EQ(data[0].statusNotices, (devhost::Names{"STADATTUR"}));
+  EXPECT_EQ(data[1].titleTextNotices, devhost::Names{});
+  EXPECT_EQ(data[1].statusNotices, devhost::Names{});
+}
+
 TEST(ScenarioFile, ASetStepGivesAValue) {
   try {
     devhost::files::ReadScenarioFile(std::string(TQZ_TEST_DATA) + "/bad-set-step-scenario.json");

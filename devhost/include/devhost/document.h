@@ -78,6 +78,11 @@ struct Datum {
   // The exports the host calls after the datum's label changes (its title notices), as the host's
   // configuration names them; not set or empty: none.
   std::optional<Names> titleNotices{};
+  // The exports the host calls after a plug-in writes the datum's title texts, help texts or
+  // status, as the host's configuration names them; not set or empty: none.
+  std::optional<Names> titleTextNotices{};
+  std::optional<Names> helpTextNotices{};
+  std::optional<Names> statusNotices{};
 };
 
 // The machine name of a document that names none.
@@ -153,7 +158,8 @@ struct HostSettings {
   std::map<std::string, int32_t> userValues{};
   std::map<std::string, HostAction> actions{};
   std::map<std::string, HostFunction> functions{};
-  // ACT_WRITE_DATA of a datum is followed by the datum's change notices.
+  // ACT_WRITE_DATA of a datum is followed by the datum's change notices; ACT_SET_TITLE_TEXTS,
+  // ACT_SET_HELP_TEXTS and ACT_SET_DATA_STATUS by its title text, help text and status notices.
   Delivery changeNotices = Delivery::Never;
   // ACT_END_ACTION is answered by the RST of the action.
   Delivery endActions = Delivery::Queued;

@@ -247,6 +247,9 @@ class Host {
   void Transmitted(int32_t handle, const std::string& name, int32_t mode);
   // Called by the ACT_WRITE_DATA handler: sends the module's change notice as settings say.
   void Written(int32_t handle, const std::string& name);
+  // Called by the handlers of the writes of a datum's title texts, help texts and status: sends
+  // the datum's notices of that write (`notices`) as settings say.
+  void AttributeWritten(int32_t handle, const std::string& name, std::optional<Names> Datum::*notices);
   // Every ACT_VETO_SAVE received, whatever the handle.
   std::size_t VetoCount() const;
 
@@ -331,6 +334,9 @@ class Host {
   std::string AnswerExport(Plugin& plugin, const std::string& verb, const std::string& beganBy, std::string& why) const;
   void Unroutable(int32_t handle, const std::string& verb, const std::string& key, const std::string& why);
   void SendNotice(Plugin* writer, int32_t handle, const std::string& name, Delivery when);
+  // Each of `exports` with the datum's name: the writer's own export of that name, else the
+  // loaded plug-in's that has it.
+  void SendNotices(Plugin* writer, int32_t handle, const std::string& name, const Names& exports, Delivery when);
 
   void Send(PendingVerb p, Delivery when);
   void DeliverVerb(const PendingVerb& p);

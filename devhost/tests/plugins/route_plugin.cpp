@@ -189,6 +189,14 @@ PLAT_EXPORT void xxx_window_ends_then_transmits(int32_t handle) {
   bare::Write(handle, fw::ACT_TRANSMIT, kTable, bare::Int(-1));
 }
 
+// The table's titles, help texts and status written, in that order.
+PLAT_EXPORT void xxx_window_writes_texts_and_status(int32_t handle) {
+  plat::ModuleScope scope(state);
+  bare::Write(handle, fw::ACT_SET_TITLE_TEXTS, kTable, bare::Block({'T', 0}, 2));
+  bare::Write(handle, fw::ACT_SET_HELP_TEXTS, kTable, bare::Block({'H', 0}, 2));
+  bare::Write(handle, fw::ACT_SET_DATA_STATUS, kTable, bare::Int(3));
+}
+
 PLAT_EXPORT void xxx_window_transmits(int32_t handle) {
   plat::ModuleScope scope(state);
   if (actions.count(handle)) Transmit(handle);

@@ -6,6 +6,17 @@
 
 namespace strategytest {
 
+plat::ui::test::Step LookAtScaleDialog(ScaleDialogSeen& seen, int32_t verticalCombo, int32_t horizontalCombo) {
+  return plat::ui::test::Inspect([&seen, verticalCombo, horizontalCombo](plat::ui::Wnd& d) {
+    seen.title = plat::text::ToUtf8(d.GetText());
+    seen.vertical = devhost::ControlItems(d, verticalCombo);
+    seen.horizontal = devhost::ControlItems(d, horizontalCombo);
+    seen.verticalSel = d.Control(verticalCombo)->State().curSel;
+    seen.horizontalSel = d.Control(horizontalCombo)->State().curSel;
+    seen.open = d.IsVisible();
+  });
+}
+
 void StrategyTest::SetUp() {
   HostTest::SetUp();
   plugin = &LoadPlugin(scene_.library);

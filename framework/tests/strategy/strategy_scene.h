@@ -50,6 +50,17 @@ struct FailedRunCase {
 inline constexpr auto NoDraft = [](auto&) {};
 inline void NoFault(devhost::Host&) {}
 
+// What a person sees of a map-scale dialog with a vertical and a horizontal combo: its title, the
+// rows of each combo and the row selected in each, and whether it is open.
+struct ScaleDialogSeen {
+  std::string title;
+  std::vector<std::string> vertical, horizontal;
+  int32_t verticalSel = -1, horizontalSel = -1;
+  bool open = false;
+};
+plat::ui::test::Step LookAtScaleDialog(ScaleDialogSeen& seen, int32_t verticalCombo = 1022,
+                                       int32_t horizontalCombo = 1023);
+
 class StrategyTest : public devhost::HostTest {
  protected:
   explicit StrategyTest(StrategyScene scene) : scene_(scene) {}

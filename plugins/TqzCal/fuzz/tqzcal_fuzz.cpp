@@ -2,9 +2,9 @@
 // and condition script the input makes: RUN, the change notices of the items and of both tables,
 // an intake camshaft tuning in its modeless dialog, a tick-over tuning with a person recording and
 // typing in its dialog while ticks and pedal positions come in, a pedal calibration recorded by
-// hand and an EGR valve calibration run on ticks while live values, resets, disconnections and
-// transmission ends come in, SAV and CLS must never crash, read past a table, leak or break an
-// ownership rule.
+// hand, and an EGR valve calibration and a turbo calibration of either command mode run on ticks
+// while live values, resets, disconnections and transmission ends come in, SAV and CLS must never
+// crash, read past a table, leak or break an ownership rule.
 #include "../tests/cal_document.h"
 #include "dialog_steps.h"
 #include "harness.h"
@@ -22,6 +22,8 @@ constexpr int32_t kEdits[] = {1067, 1068, 1074};
 constexpr int32_t kPedDialog = 1002;
 constexpr int32_t kMotorDialog = 1015;
 constexpr const char* kForceEgr = "FORCE_EGR_0";
+constexpr int32_t kVgtDialog = 1016;
+constexpr const char* kForceVgt0 = "FORCE_TURVGT_0";
 constexpr const char* kIntake = "AVANCE_RPHA_0";
 constexpr const char* kPhaKey = "ACT_SETPHA";
 constexpr int32_t kPhaDialog = 1012;
@@ -91,6 +93,7 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   if (devhost::Datum* s = doc.Find(kSensorTable)) s->flags = in.Bool() ? devhost::kFlagsMarked : devhost::kFlagsPresent;
   if (in.Bool()) doc.At(ItemTable(0)).itemText = in.Text(12);
   doc.Add({.name = kForceEgr, .id = 0x00020500, .value = int32_t(0xFFFF), .notices = devhost::Names{}});
+  doc.Add({.name = kForceVgt0, .id = 0x00020501, .value = int32_t(0xFFFF), .notices = devhost::Names{}});
   doc.Add({.name = kIntake, .id = 0x00020600, .value = in.Int(), .notices = devhost::Names{}});
   if (in.Bool()) doc.At(kIntake).flags = in.Bool() ? devhost::kFlagsPlain : 0x20000000;
 }
@@ -166,8 +169,10 @@ std::vector<step::Step> RacSteps(fuzz::Input& in) {
 }
 
 // The steps of a potentiometer calibration's dialog: its buttons, live values of the item's
-// input, ticks of the action's key or another, and the verbs that reach a running calibration.
-std::vector<step::Step> PotSteps(fuzz::Input& in, const std::string& code, std::vector<int32_t> buttons) {
+// input, ticks of the action's key or another, and the verbs that reach a running calibration
+// (the ends of transmission of its table or of the datum it forces).
+std::vector<step::Step> PotSteps(fuzz::Input& in, const std::string& code, std::vector<int32_t> buttons,
+                                 const char* force = kForceEgr) {
   std::vector<step::Step> steps;
   for (std::size_t n = in.Count(24); n > 0; --n) {
     switch (in.Byte() % 8) {
@@ -193,7 +198,7 @@ std::vector<step::Step> PotSteps(fuzz::Input& in, const std::string& code, std::
       case 5: {
         static const char* const kVerbs[] = {"DEB", "RST", "FEM", "ERR"};
         const std::string verb = std::string(kVerbs[in.Count(3)]) + "SET" + (in.Bool() ? code : "PED");
-        const std::string key = in.Bool() ? ItemTable(in.Count(1)) : in.Bool() ? kForceEgr : "ACT_NEW";
+        const std::string key = in.Bool() ? ItemTable(in.Count(1)) : in.Bool() ? force : "ACT_NEW";
         if (verb.rfind("ERR", 0) == 0) fuzz::SetTransmissionError(*g_doc, key, in);
         steps.push_back(Host(verb, key));
         break;
@@ -224,7 +229,19 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
     if (devhost::Datum* item = doc.Find(ItemTable(0)); item && in.Bool()) item->itemText = in.Text(6);
     return;
   }
-  if (notice.verb == "ERRSETEGR") {
+  if (notice.verb == "DEBSETVG0") {
+    // A run in either command mode most of the time; then the person's buttons in any order.
+    std::vector<step::Step> steps;
+    if (in.Count(3)) {
+      const int32_t mode = in.Bool() ? 1135 : 1134;
+      steps.push_back(fuzz::OnReachable(mode, step::Click(mode)));
+      steps.push_back(fuzz::OnReachable(1123, step::Click(1123)));
+    }
+    for (step::Step& s : PotSteps(in, "VG0", {1134, 1135, 1123}, kForceVgt0)) steps.push_back(std::move(s));
+    step::Script::Instance().OnDialog(step::DialogMatch::Template(kVgtDialog), std::move(steps));
+    return;
+  }
+  if (notice.verb == "ERRSETEGR" || notice.verb == "ERRSETVG0") {
     fuzz::SetTransmissionError(doc, notice.datum, in);
     return;
   }
@@ -260,6 +277,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in(data, size);
   const std::vector<fuzz::Notice> notices{
       {"VALSETCAL", ItemTable(0)},   {"SENSETCAL", kSensorTable},     {"CMDSETCAL", kCommandTable},
+      {"DEBSETVG0", ItemTable(0)},   {"FEMSETVG0", kForceVgt0},       {"ERRSETVG0", ItemTable(0)},
+      {"FEMSETVG0", ItemTable(0)},   {"RSTSETVG0", ItemTable(0)},
       {"VALSETCAL", ItemTable(1)},   {"VALSETCAL", ItemTable(2)},     {"VALSETCAL", kSensorTable},
       {"DEBSETRAC", kRacKey},        {"FEMSETRAC", kTickOverBase},    {"ERRSETRAC", kCutoffOffset},
       {"FEMSETRAC", kCutoffOffset},  {"FEMSETRAC", kPedalOffset},     {"RSTSETRAC", kRacKey},

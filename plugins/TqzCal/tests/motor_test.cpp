@@ -3,51 +3,18 @@
 // inwards and stored; and every way a run is cut short releasing the actuator once.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "plat/ui/msgbox.h"
 #include "pot_scene.h"
 
 namespace caltest {
 namespace {
 
-// What the machine's input reads, from the last value forced and the clock.
-using Machine = std::function<int32_t(int32_t forced, uint32_t ms)>;
-
-// An actuator whose potentiometer reads `high` while driven to its maximum end and `low` at its
-// minimum end, and half-way in between otherwise.
-Machine Ends(int32_t high, int32_t low) {
-  return [high, low](int32_t forced, uint32_t) {
-    if (forced == 0x6000 || forced == 0x8000) return high;
-    if (forced == 0x2000 || forced == 0) return low;
-    return (high + low) / 2;
-  };
-}
-
 class MotorTest : public PotTest {
  protected:
-  // Ticks every 100 ms from `from` to `to`; before each, the machine sends the value its input
-  // reads then.
-  void Ticks(const std::string& code, const char* force, uint32_t from, uint32_t to, const Machine& machine) {
-    for (uint32_t ms = from; ms <= to; ms += 100) {
-      const std::vector<int32_t> forced = Forced(force);
-      Live(code, machine(forced.empty() ? -1 : forced.back(), ms));
-      Tick(ms, kItemKey);
-    }
-  }
-  Step TicksStep(const std::string& code, const char* force, uint32_t from, uint32_t to, Machine machine) {
-    return HostStep([this, code, force, from, to, machine] { Ticks(code, force, from, to, machine); });
-  }
   // "Run calibration" at 1000 ms and a whole direct run of the EGR valve.
   std::vector<Step> EgrRun(const Machine& machine) {
     return {HostStep([this] { host.Doc(kLive).clockMs = 1000; }), step::Click(kRunButton),
             TicksStep("EGR", kForceEgr, 1000, 9000, machine)};
-  }
-  std::size_t Releases(const std::string& force) {
-    std::size_t n = 0;
-    for (int32_t v : Forced(force))
-      if (v == 0xFFFF) ++n;
-    return n;
   }
 };
 

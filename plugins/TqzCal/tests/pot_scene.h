@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ inline constexpr const char* kForceEgr = "FORCE_EGR_0";
 inline constexpr const char* kForceThrottle = "FORCE_ELTHR_0";
 inline constexpr const char* kForceMotor0 = "FORCE_ELMOT_0";
 inline constexpr const char* kForceMotor1 = "FORCE_ELMOT_1";
+inline constexpr const char* kForceVgt0 = "FORCE_TURVGT_0";
+inline constexpr const char* kForceVgt1 = "FORCE_TURVGT_1";
+inline constexpr const char* kForceVgt2 = "FORCE_TURVGT_2";
 
 // The pedal dialog and its controls.
 inline constexpr int32_t kPedDialog = 1002;
@@ -63,6 +67,19 @@ inline constexpr const char* kEgrSpanRefused =
 inline constexpr const char* kNotReceived =
     "The data to be tuned has not been received from the machine\n\nThe setting can not be done yet";
 
+// What the machine's input reads, from the last value forced and the clock.
+using Machine = std::function<int32_t(int32_t forced, uint32_t ms)>;
+
+// An actuator whose potentiometer reads `high` while driven to its maximum end and `low` at its
+// minimum end, and half-way in between otherwise.
+inline Machine Ends(int32_t high, int32_t low) {
+  return [high, low](int32_t forced, uint32_t) {
+    if (forced == 0x6000 || forced == 0x8000) return high;
+    if (forced == 0x2000 || forced == 0) return low;
+    return (high + low) / 2;
+  };
+}
+
 // Input kinds by the sensor record of the item's input: its type code and word 7.
 struct InputKind {
   uint16_t type;
@@ -96,7 +113,7 @@ class PotTest : public CalTest {
     doc.Add({.name = kConversion, .id = kConversionId, .value = int32_t(0), .valueFormat = "%d mV"});
     int32_t id = 0x00020400;
     // No notice follows the plug-in's own writes of them.
-    for (const char* force : {kForceEgr, kForceThrottle, kForceMotor0, kForceMotor1})
+    for (const char* force : {kForceEgr, kForceThrottle, kForceMotor0, kForceMotor1, kForceVgt0, kForceVgt1, kForceVgt2})
       doc.Add({.name = force, .id = id++, .value = int32_t(0), .notices = devhost::Names{}});
     Loaded(h);
     return doc;
@@ -118,6 +135,18 @@ class PotTest : public CalTest {
     return step::Host([this, ms, key] { Tick(ms, key); });
   }
   Step HostStep(std::function<void()> fn) { return step::Host(std::move(fn)); }
+  // Ticks every 100 ms from `from` to `to`; before each, the machine sends the value its input
+  // reads then.
+  void Ticks(const std::string& code, const char* force, uint32_t from, uint32_t to, const Machine& machine) {
+    for (uint32_t ms = from; ms <= to; ms += 100) {
+      const std::vector<int32_t> forced = Forced(force);
+      Live(code, machine(forced.empty() ? -1 : forced.back(), ms));
+      Tick(ms, kItemKey);
+    }
+  }
+  Step TicksStep(const std::string& code, const char* force, uint32_t from, uint32_t to, Machine machine) {
+    return HostStep([this, code, force, from, to, machine] { Ticks(code, force, from, to, machine); });
+  }
   // The text of a control as it stands.
   Step Shows(int32_t id, const std::string& text) {
     return step::Inspect([id, text](plat::ui::Wnd& d) { EXPECT_EQ(TextOf(d, id), text) << id; });
@@ -145,6 +174,12 @@ class PotTest : public CalTest {
     const auto tables = ItemWrites();
     if (tables.size() != 1 || tables[0].size() != 14) return {};
     return {tables[0].begin() + 10, tables[0].end()};
+  }
+  std::size_t Releases(const std::string& force) {
+    std::size_t n = 0;
+    for (int32_t v : Forced(force))
+      if (v == 0xFFFF) ++n;
+    return n;
   }
   std::size_t Transmitted(const std::string& name) {
     std::size_t n = 0;

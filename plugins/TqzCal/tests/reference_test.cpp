@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,9 @@ TEST_F(RefTest, AngleStepsWrapAroundTheCycle) {
        {32859, 32768}},
       // A repaint of the slider at the degree shown keeps the tuned fraction.
       {0x8000, {step::Spin(1093, SpinDirection::Up), step::MoveTrack(1089, 360)}, " 360", "10", {32777}},
+      // Start values far beyond the cycle step from where they fall in it.
+      {INT32_MIN, {step::Spin(1093, SpinDirection::Down)}, " 603", "40", {54924}},
+      {INT32_MAX, {step::Spin(1093, SpinDirection::Up)}, " 116", "60", {10610}},
   };
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const AngleCase& c = cases[k];

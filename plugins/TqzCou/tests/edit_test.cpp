@@ -3,29 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "cou_fixture.h"
-#include "plat/text.h"
-#include "plat/ui/wnd.h"
 
 namespace coutest {
 namespace {
 
 namespace step = plat::ui::test;
 
-struct Seen {
-  std::string title;
-  std::vector<std::string> vertical, horizontal;
-  int32_t verticalSel = -1, horizontalSel = -1;
-};
-
-step::Step Look(Seen& seen) {
-  return step::Inspect([&seen](plat::ui::Wnd& d) {
-    seen.title = plat::text::ToUtf8(d.GetText());
-    seen.vertical = devhost::ControlItems(d, 1022);
-    seen.horizontal = devhost::ControlItems(d, 1023);
-    seen.verticalSel = d.Control(1022)->State().curSel;
-    seen.horizontalSel = d.Control(1023)->State().curSel;
-  });
-}
+using Seen = strategytest::ScaleDialogSeen;
+step::Step Look(Seen& seen) { return strategytest::LookAtScaleDialog(seen); }
 
 const std::vector<std::string> kFullRows{kNoData, kVLabel, kWLabel, kRLabel};
 

@@ -54,6 +54,8 @@ inline constexpr uint16_t High(int32_t id) { return uint16_t(uint32_t(id) >> 16)
 // Map slot s of pack p, its id; twin pair members and atmospheric maps likewise.
 inline std::string MapName(int p, int s) { return "MAP_P" + std::to_string(p) + "S" + std::to_string(s); }
 inline int32_t MapId(int p, int s) { return 0x00026000 + 16 * p + s; }
+// The action key of the scale edit of map slot s of pack p: one character, then the map's name.
+inline std::string EditKeyOf(int p, int s) { return "X" + MapName(p, s); }
 inline std::string TwinName(int pair, int member) { return "MAP_TW" + std::to_string(pair) + (member ? "B" : "A"); }
 inline int32_t TwinId(int pair, int member) { return 0x00026100 + 2 * pair + member; }
 inline std::string AtmoMapName(int i) { return "MAP_ATMO" + std::to_string(i); }
@@ -137,7 +139,9 @@ struct TurDocument {
         doc.Add({.name = TwinName(pair, m), .id = TwinId(pair, m), .kind = 2, .value = MapOf(uint16_t(pair + m)),
                  .flags = devhost::kFlagsMarked, .listable = 0,
                  .titles = m ? devhost::Names{"old"} : devhost::Names{"A", "", "B"},
-                 .helpTexts = m ? devhost::Names{"old help"} : devhost::Names{"Help " + std::to_string(pair)}});
+                 .helpTexts = m ? devhost::Names{"old help"} : devhost::Names{"Help " + std::to_string(pair)},
+                 .notices = devhost::Names{"VALDATTUR"}, .titleTextNotices = devhost::Names{"TITDATTUR"},
+                 .helpTextNotices = devhost::Names{"HLPDATTUR"}, .statusNotices = devhost::Names{"STADATTUR"}});
       }
     twins[0] = int32_t(4 * twins.size());
     doc.Add({.name = kTwinTable, .id = kTwinTableId, .kind = 1, .value = twins, .listable = 0});
@@ -153,16 +157,19 @@ struct TurDocument {
     doc.Add({.name = kCommandList, .id = kCommandListId, .kind = 1, .value = devhost::Words{4, 0}, .listable = 0});
     for (std::size_t p = 0; p < packTables.size() && p < 2; ++p) {
       doc.Add({.name = kPackTables[p], .id = kPackTableIds[p], .kind = 1, .value = packTables[p],
-               .flags = packFlags, .listable = 0, .label = kPackLabels[p]});
+               .flags = packFlags, .listable = 0, .label = kPackLabels[p], .notices = devhost::Names{"VALSETTUR"}});
       for (int s = 0; s < 5; ++s)
         doc.Add({.name = MapName(int(p), s), .id = MapId(int(p), s), .kind = 2, .value = MapOf(2), .listable = 0});
     }
-    doc.Add({.name = "PRS_BANK_0", .id = kBank0Id, .value = 0, .category = kSel});
-    if (withBank1) doc.Add({.name = "PRS_BANK_1", .id = kBank1Id, .value = 0, .category = kSel});
-    doc.Add({.name = "PRS_INTAKE_0", .id = kIntakeId, .value = 0, .category = kSel});
-    doc.Add({.name = "PRS_ATMO_0", .id = kAtmoId, .value = 0, .category = kSel});
-    if (withDifBank0) doc.Add({.name = "DIF_PRSBANK_0", .id = kDifBank0Id, .value = 0, .category = kSel});
-    if (withDifIntake) doc.Add({.name = "DIF_PRSINTAKE_0", .id = kDifIntakeId, .value = 0, .category = kSel});
+    doc.Add({.name = "PRS_BANK_0", .id = kBank0Id, .value = 0, .category = kSel, .label = "Bank 0 pressure"});
+    if (withBank1)
+      doc.Add({.name = "PRS_BANK_1", .id = kBank1Id, .value = 0, .category = kSel, .label = "Bank 1 pressure"});
+    doc.Add({.name = "PRS_INTAKE_0", .id = kIntakeId, .value = 0, .category = kSel, .label = "Intake pressure"});
+    doc.Add({.name = "PRS_ATMO_0", .id = kAtmoId, .value = 0, .category = kSel, .label = "Atmospheric pressure"});
+    if (withDifBank0)
+      doc.Add({.name = "DIF_PRSBANK_0", .id = kDifBank0Id, .value = 0, .category = kSel, .label = "Bank 0 boost"});
+    if (withDifIntake)
+      doc.Add({.name = "DIF_PRSINTAKE_0", .id = kDifIntakeId, .value = 0, .category = kSel, .label = "Intake boost"});
     doc.Add({.name = kV, .id = kVId, .value = 0, .category = kSel, .label = "Engine speed"});
     doc.Add({.name = kW, .id = kWId, .value = 0, .category = kRme, .label = "Vehicle speed"});
     doc.Add({.name = kP, .id = kPId, .value = 0, .category = kPid, .label = "Pilot injection"});

@@ -24,6 +24,15 @@ inline constexpr const char* kSizeUnknown =
     "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nTurbo configuration not known by the "
     "ECU";
 inline constexpr const char* kStructureUnknown = "Unknown configuration table structure";
+inline constexpr const char* kFormatUnknownBox =
+    "MAPFOLIO MAJOR ERROR\nThis Mapfolio cannot be used and cannot be saved:\nCommand table format unknown\nAction "
+    "canceled";
+inline constexpr const char* kNotReceived =
+    "The data to be tuned has not been received from the machine\n\nThe setting can not be done yet";
+inline constexpr const char* kBusy = "This function can not be executed\nAn other action is running on this machine";
+inline constexpr const char* kNoData = "NO DATA";
+inline constexpr int32_t kVerticalCombo = 1022;
+inline constexpr int32_t kHorizontalCombo = 1023;
 
 class TurTest : public strategytest::StrategyTest {
  protected:
@@ -31,6 +40,16 @@ class TurTest : public strategytest::StrategyTest {
 
   // "VALDAT" -> VALDATTUR: the twin maps' notices.
   void DatVerb(const std::string& verb, uint32_t h, const std::string& key) { plugin->Verb(verb + "TUR", h, key); }
+  // The scale edit action's verbs.
+  void Edit(uint32_t h, const std::string& key) { plugin->Verb("DEBECHTUR", h, key); }
+  void ResetEdit(uint32_t h, const std::string& key) { plugin->Verb("RSTECHTUR", h, key); }
+  // The verbs the host sent on its own with `key`, in order.
+  std::vector<std::string> HostVerbs(const std::string& key) {
+    std::vector<std::string> verbs;
+    for (const auto& e : host.Exports())
+      if (e.byHost && e.key == key) verbs.push_back(e.name);
+    return verbs;
+  }
   // The pack tables written, in order.
   std::vector<devhost::Words> WrittenTables(int pack) {
     std::vector<devhost::Words> tables;

@@ -47,6 +47,19 @@ TEST_F(TwinTest, RunCopiesEveryFirstMembersDataTitlesAndHelpTextsToItsTwin) {
   EXPECT_TRUE(host.CallsOf(fw::ACT_TRANSMIT).empty());
 }
 
+TEST_F(TwinTest, TheNoticesOfRunsCopiesCopyNothingBack) {
+  Write(TurDocument{});
+  host.settings.changeNotices = devhost::Delivery::AtOnce;
+  Run();
+  for (int pair = 0; pair < 3; ++pair) {
+    EXPECT_EQ(HostVerbs(TwinName(pair, 1)), (std::vector<std::string>{"VALDATTUR", "TITDATTUR", "HLPDATTUR"}));
+    EXPECT_EQ(Written(TwinName(pair, 1)).size(), 1u);
+    EXPECT_TRUE(Written(TwinName(pair, 0)).empty());
+    EXPECT_TRUE(TextsSet(fw::ACT_SET_TITLE_TEXTS, TwinName(pair, 0)).empty());
+    EXPECT_TRUE(TextsSet(fw::ACT_SET_HELP_TEXTS, TwinName(pair, 0)).empty());
+  }
+}
+
 struct DataCase {
   const char* what;
   int member;  // the member that changed
@@ -127,8 +140,8 @@ TEST_P(TwinTextTest, CopiesTheListOntoTheTwinAndItsEchoDoesNothing) {
   const std::vector<std::string> expected =
       c.setCode == fw::ACT_SET_TITLE_TEXTS ? std::vector<std::string>{"A", "", "B"} : std::vector<std::string>{"Help 0"};
   EXPECT_EQ(sets[0].sent.Names(), expected);
-  // The host's notice of that write.
-  DatVerb(c.verb, kLive, TwinName(0, 1));
+  // The host's notice of that write came at once and copied nothing back.
+  EXPECT_EQ(HostVerbs(TwinName(0, 1)), std::vector<std::string>{std::string(c.verb) + "TUR"});
   EXPECT_EQ(host.CallsOf(c.setCode).size(), 1u);
   // A failed read writes nothing.
   host.Inject(Failing(c.getCode, TwinName(0, 1)));
@@ -163,6 +176,8 @@ TEST_F(TwinTest, AFirstMembersStatusIsCopiedAndASecondMembersIsNot) {
   ASSERT_EQ(sets.size(), 1u);
   EXPECT_EQ(sets[0].name, TwinName(2, 1));
   EXPECT_EQ(sets[0].sent.Int(), 3);
+  // The host's notice of that write reached the second member, which copies nothing.
+  EXPECT_EQ(HostVerbs(TwinName(2, 1)), std::vector<std::string>{"STADATTUR"});
 }
 
 }  // namespace
