@@ -116,6 +116,17 @@ std::vector<std::string> HostTest::BoxTexts() const {
   return out;
 }
 
+void PrintTo(const ShownBox& b, std::ostream* os) {
+  *os << "{\"" << b.text << "\", icon " << int(b.icon) << ", buttons " << int(b.buttons) << "}";
+}
+
+std::vector<ShownBox> HostTest::ShownBoxes() const {
+  std::vector<ShownBox> out;
+  for (const auto& b : plat::ui::test::Journal::Instance().Boxes())
+    out.push_back({plat::text::ToUtf8(b.text), b.icon, b.buttons});
+  return out;
+}
+
 std::vector<int32_t> HostTest::MarksSent(const std::string& name) const {
   return SentInts(fw::ACT_SET_DATA_ERROR, name);
 }

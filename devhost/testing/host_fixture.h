@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devhost/host.h"
+#include "plat/ui/msgbox.h"
 #include "plat/ui/wnd.h"
 
 namespace devhost {
@@ -64,6 +65,15 @@ struct MapInputSet {
 };
 void PrintTo(const MapInputSet& s, std::ostream* os);
 
+// A box as a person sees it: the whole text (UTF-8), its icon and its buttons.
+struct ShownBox {
+  std::string text;
+  plat::ui::Icon icon = plat::ui::Icon::None;
+  plat::ui::Buttons buttons = plat::ui::Buttons::Ok;
+  bool operator==(const ShownBox&) const = default;
+};
+void PrintTo(const ShownBox& b, std::ostream* os);
+
 class HostTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -77,6 +87,8 @@ class HostTest : public ::testing::Test {
   std::vector<std::string> TransmittedNames(int32_t mode = -1) const;
   // The text (UTF-8) of every box shown so far, in order.
   std::vector<std::string> BoxTexts() const;
+  // Every box shown so far, whole, in order.
+  std::vector<ShownBox> ShownBoxes() const;
   // The values sent with ACT_SET_DATA_ERROR for a datum, in order.
   std::vector<int32_t> MarksSent(const std::string& name) const;
   // The int values sent with a code for a datum, in order.

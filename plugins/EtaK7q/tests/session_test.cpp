@@ -95,6 +95,13 @@ TEST_F(SessionTest, ABeginWhileTheMachineListIsOpenIsRefusedAndEndedWithItsOwnKe
   }
 }
 
+TEST_F(SessionTest, TheBusyBoxIsTheMachineNameAndItsWholeTextWithTheErrorIconAndOKOnly) {
+  ExpectBox(kBusy);
+  OnEta({step::Host([&] { DebLst(); }), step::PressOK()});
+  DebEta();
+  EXPECT_EQ(ShownBoxes(), (std::vector<devhost::ShownBox>{{kBusy, plat::ui::Icon::Error, plat::ui::Buttons::Ok}}));
+}
+
 TEST_F(SessionTest, ARepeatedBeginWithTheRunningKeyGetsTheBoxButNoEnd) {
   ExpectBox(kBusy);
   OnLst({step::Host([&] { DebLst(); }), step::PressOK()});

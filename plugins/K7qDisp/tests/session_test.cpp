@@ -75,6 +75,16 @@ TEST_F(SessionTest, ABeginWhileTheActionRunsIsRefused) {
   EXPECT_EQ(TakeWrites().size(), 2u);
 }
 
+TEST_F(SessionTest, TheBusyBoxIsTheMachineNameAndItsWholeTextWithTheErrorIcon) {
+  Write(0x8002);
+  Begin();
+  TakeWrites();
+  ExpectBox(Boxed(kAnotherAction));
+  Begin("DEB_SECOND");
+  EXPECT_EQ(ShownBoxes(),
+            (std::vector<devhost::ShownBox>{{Boxed(kAnotherAction), plat::ui::Icon::Error, plat::ui::Buttons::Ok}}));
+}
+
 TEST_F(SessionTest, AnUnreadableFlagWordWritesNothing) {
   struct Case {
     int32_t result;

@@ -283,5 +283,46 @@ TEST_F(EndTest, AFisaCommandCutShortCountsAsRemoved) {
   EXPECT_EQ(BoxTexts().size(), 1u);
 }
 
+// ---- What the person sees ----
+
+TEST_F(EndTest, EachWarningIsTheMachineNameAnEmptyLineAndItsWholeTextWithTheExclamationAndOK) {
+  struct Case {
+    const char* what;
+    std::function<void(uint32_t)> changes;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"motor PID alone",
+       [&](uint32_t h) {
+         Change(kMotorPid[0].name, ImportedValue(kMotorPid[0]), h);
+         Change(kMotorPid[4].name, ImportedValue(kMotorPid[4]), h);
+       },
+       kMotorPidRefused},
+      {"bank 1 in another slot",
+       [&](uint32_t h) {
+         ChangeCommand(7, kFuelPressure1, h);
+         Change(CompanionName(7), SmallTable(0x6666), h);
+       },
+       kBank1FuelPressure},
+      {"bank 2 in another slot",
+       [&](uint32_t h) {
+         ChangeCommand(8, kFuelPressure2, h);
+         Change(CompanionName(8), SmallTable(0x7777), h);
+       },
+       kBank2FuelPressure},
+      {"FISA removed", [&](uint32_t h) { ChangeCommand(0, kOtherCommand, h); }, kFisaRemoved},
+  };
+  uint32_t h = kLive + 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Loaded(draft, h);
+    ExpectBox(Warning(c.text));
+    ImpTest::Import([&] { c.changes(h); }, h);
+    EXPECT_EQ(ShownBoxes(), (std::vector<devhost::ShownBox>{
+                                {Warning(c.text), plat::ui::Icon::Warning, plat::ui::Buttons::Ok}}));
+    ++h;
+  }
+}
+
 }  // namespace
 }  // namespace imptest

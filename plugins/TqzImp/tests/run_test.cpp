@@ -159,6 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {kDataError}}),
     [](const auto& info) { return std::string(info.param.what); });
 
+TEST_F(ImpTest, TheMajorErrorIsTheMachineNameAndItsWholeTextWithTheErrorIcon) {
+  ImpDocument broken;
+  broken.throttleSlot2 = -1;
+  WriteDocument(broken);
+  ExpectBox(Boxed(kMajorError));
+  Run();
+  EXPECT_EQ(ShownBoxes(),
+            (std::vector<devhost::ShownBox>{{Boxed(kMajorError), plat::ui::Icon::Error, plat::ui::Buttons::Ok}}));
+}
+
 TEST_F(ImpTest, OptionalWordsWhoseLowHalfIsZeroAreAbsent) {
   ImpDocument d;
   d.fuelPressureSlot1 = d.fuelPressureSlot2 = d.fisaSlot = -1;
