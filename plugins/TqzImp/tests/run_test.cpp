@@ -97,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                    };
                  },
                  {}},
+        // 73 words whose size word does not say the 292 bytes they hold: an answer of another form.
+        FailCase{"SizeWordOf288",
+                 [](ImpDocument& d, devhost::Host&) { d.spoil = [](devhost::Ints& w) { w[0] = 288; }; },
+                 {"Action canceled\nTolmira internal error"}},
         FailCase{"SecondThrottleSlotAbsent", [](ImpDocument& d, devhost::Host&) { d.throttleSlot2 = -1; }, {}},
         FailCase{"FirstThrottleSlotAbsentWithThrottlePid",
                  [](ImpDocument& d, devhost::Host&) { d.throttleSlot1 = d.throttleSlot2 = -1; }, {}},
