@@ -5,6 +5,7 @@
 #include "eta_fixture.h"
 #include "fw/host_api.h"
 #include "plat/text.h"
+#include "plat/ui/styles.h"
 #include "plat/ui/wnd.h"
 
 namespace etatest {
@@ -68,6 +69,45 @@ TEST_F(SessionTest, EachListIsTitledWithTheMachineAndEndsItsActionWhenClosed) {
     Call(c.verb, c.key);
     EXPECT_EQ(title, c.title);
     EXPECT_EQ(EndKeys(), Keys{c.key});
+    host.ClearLog();
+  }
+}
+
+TEST_F(SessionTest, EachListShowsItsGroupBoxOKButtonAndListView) {
+  namespace ui = plat::ui;
+  struct Case {
+    const char* verb;
+    const char* key;
+    int32_t templateId;
+    int32_t groupId;
+    const char* group;
+    int32_t listId;
+    bool headers;
+  };
+  for (const Case& c : {Case{"DEBSETETA", kEtaKey, kEtaTemplate, 1073, "Engine configuration", kEtaList, false},
+                        Case{"DEBSETLST", kLstKey, kLstTemplate, 1075, "Tuning datas", kLstList, true}}) {
+    SCOPED_TRACE(c.verb);
+    std::string ok, group, listClass;
+    uint32_t listStyle = 0;
+    step::Script::Instance().OnDialog(step::DialogMatch::Template(c.templateId),
+                                      {step::Inspect([&](ui::Wnd& w) {
+                                         ok = devhost::ControlText(w, ui::IDOK);
+                                         group = devhost::ControlText(w, c.groupId);
+                                         if (const ui::Wnd* list = w.Control(c.listId)) {
+                                           listClass = list->ClassName();
+                                           listStyle = list->Style();
+                                         }
+                                       }),
+                                       step::Escape()});
+    Call(c.verb, c.key);
+    RstEta();
+    RstLst();
+    EXPECT_EQ(ok, "OK");
+    EXPECT_EQ(group, c.group);
+    EXPECT_EQ(listClass, "SysListView32");
+    const uint32_t shape = ui::LVS_REPORT | ui::LVS_NOSORTHEADER | ui::WS_BORDER | ui::WS_TABSTOP;
+    EXPECT_EQ(listStyle & shape, shape);
+    EXPECT_EQ((listStyle & ui::LVS_NOCOLUMNHEADER) == 0, c.headers);
     host.ClearLog();
   }
 }
