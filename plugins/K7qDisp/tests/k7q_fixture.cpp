@@ -35,8 +35,13 @@ void K7qTest::ExpectBox(const std::string& text) { plat::ui::test::Script::Insta
 
 Writes K7qTest::TakeWrites() {
   Writes writes;
-  for (const auto& c : host.CallsOf(fw::ACT_WRITE_DATA))
-    if (c.result == 0) writes.push_back({c.name, c.sent.Text()});
+  for (const auto& c : host.CallsOf(fw::ACT_WRITE_DATA)) {
+    if (c.result != 0) continue;
+    writes.push_back({c.name, c.sent.Text()});
+    // The host is sent the text with its NUL and nothing after it.
+    EXPECT_EQ(c.sent.kind, int32_t(writes.back().text.size() + 1)) << c.name;
+    EXPECT_TRUE(!c.sent.bytes.empty() && c.sent.bytes.back() == 0) << c.name;
+  }
   host.ClearLog();
   return writes;
 }
