@@ -29,6 +29,29 @@ TEST_F(ImpTest, RunLoadsWithoutABoxAndTheSaveIsNeverRefused) {
   EXPECT_TRUE(host.Doc(kLive).vetoes.empty());
 }
 
+TEST_F(ImpTest, RunReadsTheTableThenBothPidGroupsTheCommandsTheCompanionsAndLastTheList) {
+  WriteDocument();
+  Run();
+  std::vector<std::string> expected{kRunKey};
+  for (const PidDatumDraft& d : kThrottlePid) expected.push_back(d.name);
+  for (const PidDatumDraft& d : kMotorPid) expected.push_back(d.name);
+  for (std::size_t i = 0; i < kCommands; ++i) expected.push_back(CommandName(i));
+  for (std::size_t i = 0; i < kCommands; ++i) expected.push_back(CompanionName(i));
+  expected.push_back(kCommandList);
+  std::vector<std::string> read;
+  for (const auto& c : host.CallsOf(fw::ACT_READ_DATA)) read.push_back(c.name);
+  EXPECT_EQ(read, expected);
+  // The machine name comes before the table.
+  const auto& calls = host.Calls();
+  ASSERT_FALSE(calls.empty());
+  std::size_t name = calls.size(), table = calls.size();
+  for (std::size_t k = 0; k < calls.size(); ++k) {
+    if (calls[k].code == fw::ACT_MACHINE_NAME && name == calls.size()) name = k;
+    if (calls[k].code == fw::ACT_READ_DATA && calls[k].name == kRunKey && table == calls.size()) table = k;
+  }
+  EXPECT_LT(name, table);
+}
+
 TEST_F(ImpTest, RunWithoutThrottlePidLoadsAndItsNoticesMatchNothing) {
   Loaded(ImpDocument{}.WithoutThrottlePid());
   EXPECT_TRUE(BoxTexts().empty());
