@@ -183,6 +183,18 @@ TEST_F(EngineRowsTest, AnAdvanceThatCannotBeReadIsBoxedAndOnlyItsRowIsLeftOut) {
   EXPECT_EQ(rows[2][0], "Minimum RPM for synchronization lost test");
 }
 
+TEST_F(EngineRowsTest, AnAdvanceTextWithoutItsNulIsAnInternalErrorAndOnlyItsRowIsLeftOut) {
+  AddTable(Doc(), "TAB_CNFVLM", FlywheelTable(FlywheelWord(60, 58)));
+  AddDatum(Doc(), "AVANCE_RPMH_0", kMapKind, devhost::Words{}).cellTexts[0] = "12.5";
+  devhost::Fault malformed = devhost::Failing(fw::ACT_CELL_TEXT, "AVANCE_RPMH_0", false, 0);
+  malformed.answer = devhost::RawAnswer::TextWithoutNul("12.5");
+  host.Inject(malformed);
+  ExpectBox(Boxed("Action canceled\nTolmira internal error"));
+  const Cells rows = EtaRows();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[2][0], "Minimum RPM for synchronization lost test");
+}
+
 TEST_F(EngineRowsTest, AFlywheelTableOfAnotherSizeGivesNoGroup) {
   devhost::Words words = FlywheelTable(FlywheelWord(60, 58));
   words.push_back(0);

@@ -111,6 +111,23 @@ TEST_F(LstTest, ALabelOrCommentThatCannotBeReadLeavesItsCellEmpty) {
   EXPECT_EQ(LstRows(), (Cells{{"Map", "", "Comment of M1"}, {"Variable", "Label of V1", ""}}));
 }
 
+TEST_F(LstTest, AnswersOfAnotherFormAreInternalErrors) {
+  Tunable(Doc(), "M1", kMapKind);
+  Tunable(Doc(), "V1", kVariableKind);
+  Tunable(Doc(), "V2", kVariableKind);
+  // Attribute 28 of M1 as a block of four bytes, not an int: M1 is left out.
+  devhost::Fault attr = devhost::Failing(fw::ACT_DATA_ATTR_28, "M1", false, 0);
+  attr.answer = devhost::RawAnswer::IntOfKind4(1);
+  host.Inject(attr);
+  // The comment of V1 without its NUL: its cell stays empty.
+  devhost::Fault comment = devhost::Failing(fw::ACT_COMMENT_TEXT, "V1", false, 0);
+  comment.answer = devhost::RawAnswer::TextWithoutNul("Comment of V1");
+  host.Inject(comment);
+  ExpectBox(Boxed("Action canceled\nTolmira internal error"));
+  ExpectBox(Boxed("Action canceled\nTolmira internal error"));
+  EXPECT_EQ(LstRows(), (Cells{{"Variable", "Label of V1", ""}, Row("Variable", "V2")}));
+}
+
 TEST_F(LstTest, ADocumentWithNothingToTuneShowsTheHeadersOnly) {
   Tunable(Doc(), "V1", kVariableKind).listable = 0;
   AddTable(Doc(), "TAB_CNFCYL", {6, 4, 0});
