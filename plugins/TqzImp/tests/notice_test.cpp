@@ -209,6 +209,16 @@ TEST_P(MotorPidMarkTest, AnyMotorPidDatumImportedAloneIsPutBack) {
 
 INSTANTIATE_TEST_SUITE_P(EachDatum, MotorPidMarkTest, ::testing::Range<std::size_t>(0, 7));
 
+TEST_F(NoticeTest, APidNoticeReReadsItsDatumWithoutAskingItsChangeCount) {
+  for (const auto* group : {&kThrottlePid, &kMotorPid})
+    for (const PidDatumDraft& d : *group) {
+      host.ClearLog();
+      Verb(d.notice, d.name);
+      EXPECT_EQ(CallCount(fw::ACT_READ_DATA, d.name), 1u) << d.name;
+      EXPECT_EQ(CallCount(fw::ACT_CHANGE_COUNT), 0u) << d.name;
+    }
+}
+
 TEST_F(NoticeTest, APidNoticeOfAnotherDatumDoesNothing) {
   Import([&] {
     Verb("MAPER0IMP", kMotorPid[1].name);
