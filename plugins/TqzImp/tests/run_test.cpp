@@ -82,6 +82,9 @@ TEST_P(RunFailTest, EndsTheRunKeyAndTheSaveIsRefusedWithTheMajorError) {
   ExpectBox(Boxed(kMajorError));
   Run();
   EXPECT_EQ(BoxTexts().size(), c.boxes.size() + 1);
+  // The major error is the whole box, with the error icon and OK alone.
+  ASSERT_FALSE(ShownBoxes().empty());
+  EXPECT_EQ(ShownBoxes().back(), (devhost::ShownBox{Boxed(kMajorError), plat::ui::Icon::Error, plat::ui::Buttons::Ok}));
   EXPECT_EQ(EndKeys(), std::vector<std::string>{kRunKey});
   EXPECT_TRUE(Save());
   EXPECT_TRUE(ReportShown());
@@ -185,16 +188,6 @@ INSTANTIATE_TEST_SUITE_P(
                  [](ImpDocument&, devhost::Host& host) { host.Inject(Failing(fw::ACT_READ_DATA, kMotorPid[0].name)); },
                  {kDataError}}),
     [](const auto& info) { return std::string(info.param.what); });
-
-TEST_F(ImpTest, TheMajorErrorIsTheMachineNameAndItsWholeTextWithTheErrorIcon) {
-  ImpDocument broken;
-  broken.throttleSlot2 = -1;
-  WriteDocument(broken);
-  ExpectBox(Boxed(kMajorError));
-  Run();
-  EXPECT_EQ(ShownBoxes(),
-            (std::vector<devhost::ShownBox>{{Boxed(kMajorError), plat::ui::Icon::Error, plat::ui::Buttons::Ok}}));
-}
 
 TEST_F(ImpTest, OptionalWordsWhoseLowHalfIsZeroAreAbsent) {
   ImpDocument d;
