@@ -189,6 +189,21 @@ TEST_P(DisplayCaseTest, TheLiveValueAndBothEndsAreShownInTheInputsFormat) {
 INSTANTIATE_TEST_SUITE_P(Cases, DisplayCaseTest, ::testing::ValuesIn(kDisplayCases),
                          [](const auto& info) { return CaseName(info); });
 
+TEST_F(VgtTest, AnItemOfUnknownStructureIsCalibratedOnTheDefaultTable) {
+  CalDocument document(1);
+  document.sensorTable = Table({SensorRecord(ItemInputId(0), kPlainInput.type)});
+  document.itemTables[0] = {28, 1, 3, 0, 0, 0, 0, 0, 0, 500, 100, 900, 0, 1000};
+  Write(document);
+  host.Doc(kLive).Add({.name = kForceVgt0, .id = 0x00020400, .value = int32_t(0), .notices = devhost::Names{}});
+  Loaded();
+  std::vector<Step> steps = VgtRun("VG0", kForceVgt0, kSoft, Ends(4000, 1000));
+  steps.push_back(step::PressOK());
+  InDialog(kVgtDialog, steps);
+  Cal("VG0", "DEB");
+  EXPECT_EQ(ItemWrites(),
+            (std::vector<std::vector<uint16_t>>{{28, 1, 2, 0, 0, 0, 0, 0, 1000, 0, 1050, 3950, 0, 1000}}));
+}
+
 TEST_F(VgtTest, WithoutLiveValuesTheRunCompletesOnTimeAndOkSaysNothingWasMeasured) {
   LoadedPot();
   ExpectBox(kVgtNotMeasured);
