@@ -223,8 +223,14 @@ class FailedRunTest : public TurTest, public ::testing::WithParamInterface<Faile
 TEST_P(FailedRunTest, ShowsTheMajorErrorAndEndsTheRunKeysAction) {
   RunFailing(GetParam(), kMajorError);
   EXPECT_EQ(CallCount(fw::ACT_END_ACTION), 1u);
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kRunKey});
   EXPECT_TRUE(Save());
   EXPECT_EQ(host.Doc(kLive).vetoes.size(), 1u);
+  // The report made at the save holds the major error alone, as its general text.
+  std::vector<std::string> rows = devhost::Lines(kMajorError);
+  rows.push_back("");
+  EXPECT_TRUE(ReportShown());
+  EXPECT_EQ(ReportRows(), rows);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, FailedRunTest, ::testing::ValuesIn(kFailedRuns), CaseName);
 
