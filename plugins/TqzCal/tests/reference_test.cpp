@@ -377,6 +377,23 @@ TEST_F(RefTest, BusyRequestsAndHelp) {
   EXPECT_EQ(plat::text::ToUtf8(popups[1].text).substr(0, 30), "Injection phase fixing is very");
 }
 
+TEST_F(RefTest, TheTdcTuningAskedAgainUnderANewKeyKeepsItsOneDialogAndItsFixedPhase) {
+  Scene();
+  Ref("DEB", "PMH", kPmhKey);
+  Act(1003, {step::Spin(1018, SpinDirection::Up)});
+  ExpectBox(Boxed(kAnotherCalibration));
+  Ref("DEB", "PMH", "ACT_SETPMH_2");
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{"ACT_SETPMH_2"});
+  EXPECT_TRUE(AllBoxesAreErrors());
+  EXPECT_EQ(step::Journal::Instance().Of("dialog-open").size(), 1u) << "no second dialog";
+  EXPECT_EQ(Written(kFixedPhase), (std::vector<int32_t>{0, 0x8000})) << "the phase stays fixed";
+  // The running tuning goes on under its own key.
+  Act(1003, {step::Spin(1017, SpinDirection::Up), step::PressOK()});
+  EXPECT_EQ(Written(kTdc), std::vector<int32_t>{32859});
+  EXPECT_EQ(Written(kFixedPhase), (std::vector<int32_t>{0, 0x8000, 0}));
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{"ACT_SETPMH_2", kPmhKey}));
+}
+
 TEST_F(RefTest, UnloadingWithAnOpenDialogLeavesNoWindow) {
   Scene();
   Ref("DEB", "PHE", kPheKey);
