@@ -394,6 +394,22 @@ TEST_F(RefTest, TheTdcTuningAskedAgainUnderANewKeyKeepsItsOneDialogAndItsFixedPh
   EXPECT_EQ(EndKeys(), (std::vector<std::string>{"ACT_SETPMH_2", kPmhKey}));
 }
 
+TEST_F(RefTest, AResetUnderAnotherKeyAndALostConnectionLeaveTheTuningRunning) {
+  Scene();
+  Ref("DEB", "PHA", kPhaKey);
+  Ref("RST", "PHA", "ACT_SETPHA_OTHER");
+  Ref("RST", "PHE", kPhaKey);
+  Verb("DEC", kPhaKey);
+  EXPECT_NE(step::Desktop::FindByTemplate(1012), nullptr);
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_TRUE(host.EndActions().empty());
+  // Still tuning: a step is written and sent.
+  Act(1012, {step::Spin(1093, SpinDirection::Up)});
+  EXPECT_EQ(Written(kIntake), std::vector<int32_t>{32777});
+  Ref("RST", "PHA", kPhaKey);
+  EXPECT_EQ(step::Desktop::FindByTemplate(1012), nullptr);
+}
+
 TEST_F(RefTest, UnloadingWithAnOpenDialogLeavesNoWindow) {
   Scene();
   Ref("DEB", "PHE", kPheKey);
