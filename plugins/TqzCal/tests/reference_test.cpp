@@ -144,6 +144,25 @@ TEST_F(RefTest, AngleStepsWrapAroundTheCycle) {
   }
 }
 
+TEST_F(RefTest, TheSliderSpansTheCycleAndFollowsTheWholeDegreeOfTheSpins) {
+  const auto slider = [](int32_t pos) {
+    return step::Inspect([pos](plat::ui::Wnd& d) {
+      plat::ui::Wnd* c = d.Child(1097);
+      ASSERT_NE(c, nullptr);
+      const plat::ui::TrackBar bar(*c);
+      EXPECT_EQ(bar.GetRangeMin(), 0);
+      EXPECT_EQ(bar.GetRangeMax(), 720);
+      EXPECT_EQ(bar.GetTicFreq(), 10);
+      EXPECT_EQ(bar.GetPos(), pos);
+    });
+  };
+  Scene();
+  Ref("DEB", "PHE", kPheKey);
+  Act(1013, {slider(360), step::Spin(1099, SpinDirection::Up), slider(361), step::Spin(1101, SpinDirection::Down),
+             slider(360), step::Spin(1101, SpinDirection::Up), slider(361), step::PressOK()});
+  EXPECT_EQ(Written(kExhaust), (std::vector<int32_t>{32859, 32849, 32859}));
+}
+
 TEST_F(RefTest, CancelRestoresTheStartValueAndEndsWithItsTransmissionOrAtOnceOffline) {
   for (const int32_t link : {0, -1}) {
     Scene(0x8000, true, link);
