@@ -37,8 +37,9 @@ std::string Input::Text(std::size_t maxLength) {
 
 std::vector<uint16_t> SizedTable(Input& in, std::vector<uint16_t> body) {
   body.insert(body.begin(), 0);
-  // One time in eight the size word lies; the plug-in must refuse such a table, not trust it.
-  body[0] = (in.Byte() & 7) == 0 ? in.Word() : uint16_t(body.size() * 2);
+  // One time in eight the size word lies; the plug-in must refuse such a table, not trust it. A 0
+  // (as every read past the input's end gives) keeps the true size.
+  body[0] = (in.Byte() & 7) == 7 ? in.Word() : uint16_t(body.size() * 2);
   return body;
 }
 
