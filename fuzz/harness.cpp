@@ -111,11 +111,12 @@ void PlayOnFreshDocument(const Target& target, Input& in,
   devhost::Plugin& plugin = TheTarget(target);
   host.ClearLog();
   host.ClearFaults();
-  // Handles below 8 never have a machine; from 8 on the link decides.
-  uint32_t handle = in.Bool() ? 8 : 1;
+  // Handles below 8 never have a machine; from 8 on the link decides. A 0 picks a linked machine,
+  // so that short inputs reach the transmissions too.
+  uint32_t handle = in.Bool() ? 1 : 8;
   devhost::Document& doc = host.Doc(int32_t(handle));
   doc = devhost::Document{};
-  doc.link = in.Bool() ? 1 : -1;
+  doc.link = in.Bool() ? -1 : 1;
   g_handle = handle;
   build(host, doc, in);
   body(plugin, handle);
