@@ -43,7 +43,14 @@ void CZelCalEtaDialog::FillList() {
   AddCylinderRows();
   AddFlywheelRows();
   AddRpmSensorRows();
-
+  AddLoadRows();
+  AddInjectorRows();
+  AddLimiterRows();
+  AddGearboxRows();
+  AddFuelAndCamshaftRows();
+  AddRegenerationRows();
+  AddRevCounterRows();
+  AddCommandRows();
 }
 
 void CZelCalEtaDialog::AddRow(const std::u16string& label, const std::u16string& value) {

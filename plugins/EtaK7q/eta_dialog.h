@@ -26,6 +26,17 @@ class CZelCalEtaDialog : public plat::ui::Dialog {
   void AddCylinderRows();
   void AddFlywheelRows();
   void AddRpmSensorRows();
+  void AddLoadRows();
+  void AddInjectorRows();
+  void AddLimiterRows();
+  void AddGearboxRows();
+  void AddFuelAndCamshaftRows();
+  void AddRegenerationRows();
+  void AddRevCounterRows();
+  void AddCommandRows();
+  // The load group's rows of the turbos and of their bang-bang control.
+  void AddTurboRows();
+  void AddBangBangRow();
 
   // The row primitives: a label and its value; a label alone; an empty row between groups.
   void AddRow(const std::u16string& label, const std::u16string& value);

@@ -32,7 +32,10 @@ devhost::Words FlywheelTable(uint16_t flywheel, uint16_t phaseType = 0, uint16_t
   return Sized(w);
 }
 
-class EngineRowsTest : public EtaTest {};
+class EngineRowsTest : public EtaTest {
+ protected:
+  Cells EtaRows() { return EngineRows(EtaTest::EtaRows()); }
+};
 
 TEST_F(EngineRowsTest, TheListHasTwoUnheadedColumnsAndSelectsWholeRows) {
   std::vector<std::string> headers;

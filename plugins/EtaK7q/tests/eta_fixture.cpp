@@ -1,5 +1,7 @@
 #include "eta_fixture.h"
 
+#include <algorithm>
+
 #include "plat/text.h"
 #include "plat/ui/controls.h"
 #include "plat/ui/wnd.h"
@@ -51,6 +53,25 @@ Cells EtaTest::LstRows(uint32_t h) {
   OnLst({ReadList(kLstList, cells), step::PressOK()});
   DebLst(h);
   return cells;
+}
+
+namespace {
+
+Cells::iterator LoadRow(Cells& rows) {
+  return std::find_if(rows.begin(), rows.end(),
+                      [](const std::vector<std::string>& row) { return row[0] == "Load calculation"; });
+}
+
+}  // namespace
+
+Cells EtaTest::EngineRows(Cells rows) {
+  rows.erase(LoadRow(rows), rows.end());
+  return rows;
+}
+
+Cells EtaTest::MachineRows(Cells rows) {
+  rows.erase(rows.begin(), LoadRow(rows));
+  return rows;
 }
 
 void EtaTest::ExpectBox(const std::string& text, int answer, std::function<void()> whileUp) {

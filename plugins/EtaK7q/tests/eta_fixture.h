@@ -50,6 +50,10 @@ class EtaTest : public devhost::HostTest {
   Cells EtaRows(uint32_t h = kLive);
   // The same for the tuning configuration list.
   Cells LstRows(uint32_t h = kLive);
+  // The rows of the engine's groups: those before the load calculation row, which every machine
+  // list shows; and the rows of the groups after them, from that row on.
+  static Cells EngineRows(Cells rows);
+  static Cells MachineRows(Cells rows);
 
   // What the person answers to the next box.
   void ExpectBox(const std::string& text, int answer = plat::ui::IDOK, std::function<void()> whileUp = {});

@@ -158,7 +158,7 @@ TEST_F(SessionTest, AResetWithAnotherKeyLeavesTheOpenListAlone) {
   OnEta({step::Host([&] { RstEta(kLive, "ACT_OTHER"); }), ReadList(kEtaList, after), step::PressOK()});
   AddTable(Doc(), "TAB_CNFCYL", {6, 2, 0});
   DebEta();
-  EXPECT_EQ(after, (Cells{{"Cylinders #", "2"}, {"", ""}}));
+  EXPECT_EQ(EngineRows(after), (Cells{{"Cylinders #", "2"}, {"", ""}}));
   EXPECT_EQ(EndKeys(), Keys{kEtaKey});
 }
 
