@@ -37,8 +37,9 @@ std::string Input::Text(std::size_t maxLength) {
 
 std::vector<uint16_t> SizedTable(Input& in, std::vector<uint16_t> body) {
   body.insert(body.begin(), 0);
-  // One time in eight the size word lies; the plug-in must refuse such a table, not trust it.
-  body[0] = (in.Byte() & 7) == 0 ? in.Word() : uint16_t(body.size() * 2);
+  // One time in eight the size word lies; the plug-in must refuse such a table, not trust it. A 0
+  // (as every read past the input's end gives) keeps the true size.
+  body[0] = (in.Byte() & 7) == 7 ? in.Word() : uint16_t(body.size() * 2);
   return body;
 }
 
@@ -110,11 +111,12 @@ void PlayOnFreshDocument(const Target& target, Input& in,
   devhost::Plugin& plugin = TheTarget(target);
   host.ClearLog();
   host.ClearFaults();
-  // Handles below 8 never have a machine; from 8 on the link decides.
-  uint32_t handle = in.Bool() ? 8 : 1;
+  // Handles below 8 never have a machine; from 8 on the link decides. A 0 picks a linked machine,
+  // so that short inputs reach the transmissions too.
+  uint32_t handle = in.Bool() ? 1 : 8;
   devhost::Document& doc = host.Doc(int32_t(handle));
   doc = devhost::Document{};
-  doc.link = in.Bool() ? 1 : -1;
+  doc.link = in.Bool() ? -1 : 1;
   g_handle = handle;
   build(host, doc, in);
   body(plugin, handle);

@@ -73,17 +73,17 @@ void CReferenceDialog::PostNcDestroy() {
 }
 
 void CReferenceDialog::OnOK() {
-  ReleaseFixedPhase();
+  ReleaseFixedPhase(false);
   session->EndAction();
 }
 
 void CReferenceDialog::OnCancel() {
-  ReleaseFixedPhase();
+  ReleaseFixedPhase(false);
   session->RestoreReference(*tuning);
 }
 
 void CReferenceDialog::Dismiss() {
-  ReleaseFixedPhase();
+  ReleaseFixedPhase(true);
   DestroyWindow();
 }
 
@@ -175,9 +175,9 @@ void CZelCalPmhDialog::StartFixedPhase() {
     Item(id).Enable(false);
 }
 
-void CZelCalPmhDialog::ReleaseFixedPhase() {
-  if (fixedPhase == -1) return;
-  fixedPhase = -1;
+void CZelCalPmhDialog::ReleaseFixedPhase(bool atReset) {
+  if (fixedPhase == -1 || (atReset && !fixedPhaseApplied)) return;
+  fixedPhaseApplied = false;
   session->WriteFixedPhase(0);
 }
 
@@ -185,6 +185,7 @@ void CZelCalPmhDialog::OnFixedPhaseSpin(int32_t delta) {
   if (!fixedPhaseKnown) return;
   if (fixedPhase == -1) {
     fixedPhase = kFixedPhaseStart;
+    fixedPhaseApplied = true;
     session->WriteFixedPhase(kFixedPhaseStartRaw);
     ShowFixedPhase();
     return;
@@ -194,6 +195,7 @@ void CZelCalPmhDialog::OnFixedPhaseSpin(int32_t delta) {
   int32_t raw = fw::CycleAngleToRaw(fixedPhase * kHundredthsPerDegree);
   // 0 would take the fixed phase off.
   if (raw == 0) raw = 1;
+  fixedPhaseApplied = true;
   session->WriteFixedPhase(raw);
   ShowFixedPhase();
 }

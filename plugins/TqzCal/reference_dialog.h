@@ -32,9 +32,10 @@ class CReferenceDialog : public plat::ui::Dialog, public CCalDialog {
   void OnCancel() override;
   void PostNcDestroy() override;
   bool OnHelp(const plat::ui::HelpInfo& info) override;
-  // What the top-dead-centre dialog adds at its start and releases at its end.
+  // What the top-dead-centre dialog adds at its start and releases at its end: at OK or Cancel
+  // whenever its spin was used, at the host's reset only while the phase is still applied.
   virtual void StartFixedPhase() {}
-  virtual void ReleaseFixedPhase() {}
+  virtual void ReleaseFixedPhase(bool atReset) { (void)atReset; }
 
   void OnDegreeSpin(int32_t delta);
   void OnFractionSpin(int32_t delta);
@@ -63,7 +64,7 @@ class CZelCalPmhDialog final : public CReferenceDialog {
   bool OnInitDialog() override;
   void PostNcDestroy() override;
   void StartFixedPhase() override;
-  void ReleaseFixedPhase() override;
+  void ReleaseFixedPhase(bool atReset) override;
 
  private:
   void OnFixedPhaseSpin(int32_t delta);
@@ -71,6 +72,8 @@ class CZelCalPmhDialog final : public CReferenceDialog {
 
   int32_t fixedPhase = -1;
   bool fixedPhaseKnown = false;
+  // A fixed phase was written since the last release: the machine still runs on it.
+  bool fixedPhaseApplied = false;
   fw::CColorStatic fixedStatic;
 };
 

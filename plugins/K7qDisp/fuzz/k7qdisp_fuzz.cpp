@@ -3,6 +3,10 @@
 // and noticed, other notices, resets with either key, failed reads and writes of the host, must
 // never crash, leak or break an ownership rule. Every state formatter takes any value and
 // relative flag and answers a text in a block the host frees.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (a flag word that reads,
+// no failing host call, the host's usual level, one begin of the action), so that short inputs open
+// the action and write its texts.
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -23,18 +27,18 @@ const char* const kFormatters[] = {
     "RSTISTATE", "HEATSTATE",  "EGRMAXTIM",   "SMKLMBCOR", "RAZDIFELM",  "ATTMAXELM",  "RCOMAXELM"};
 
 // Mostly words of 16 bits, as the machine sends them, now and then any int.
-int32_t FlagWord(fuzz::Input& in) { return (in.Byte() & 7) == 0 ? in.Int() : int32_t(in.Word()); }
+int32_t FlagWord(fuzz::Input& in) { return (in.Byte() & 7) == 7 ? in.Int() : int32_t(in.Word()); }
 
 void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   devhost::Datum flags{.name = kFlags, .id = 0x00020001, .notices = devhost::Names{"VALENGSTA"}};
-  if (in.Byte() % 8 != 0) flags.value = FlagWord(in);  // else the read fails
+  if (in.Byte() % 8 != 7) flags.value = FlagWord(in);  // else the read fails
   doc.Add(flags);
   doc.Add(devhost::Datum{.name = "ETAT_REGIME", .id = 0x00030001, .value = std::string(), .notices = devhost::Names{}});
   doc.Add(devhost::Datum{.name = "ETAT_MOTEUR", .id = 0x00030002, .value = std::string(), .notices = devhost::Names{}});
-  doc.hostLevel = int32_t(in.Count(4));
+  doc.hostLevel = int32_t((3 + in.Count(4)) % 5);
   // A host call that fails: the machine name, the flag word or a text.
   const int32_t codes[] = {fw::ACT_MACHINE_NAME, fw::ACT_READ_DATA, fw::ACT_WRITE_DATA};
-  while (in.Byte() % 4 == 0 && !in.Empty()) {
+  while (in.Byte() % 4 == 3 && !in.Empty()) {
     devhost::Fault f;
     f.code = codes[in.Count(std::size(codes) - 1)];
     f.result = in.Bool() ? 1 : -1;
@@ -45,7 +49,7 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
 
 void Actions(devhost::Plugin& plugin, uint32_t handle, fuzz::Input& in) {
   devhost::Host& host = fuzz::RunsHost();
-  for (std::size_t n = in.Count(12); n > 0; --n) {
+  for (std::size_t n = (1 + in.Count(12)) % 13; n > 0; --n) {
     const char* key = kKeys[in.Count(1)];
     switch (in.Byte() % 5) {
       case 0: plugin.Verb("DEBENGSTA", handle, key); break;

@@ -5,6 +5,9 @@
 // hand, and an EGR valve calibration and a turbo calibration of either command mode run on ticks
 // while live values, resets, disconnections and transmission ends come in, SAV and CLS must never
 // crash, read past a table, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change, ticks of the running action), so that short inputs reach the checks and every dialog.
 #include "../tests/cal_document.h"
 #include "dialog_steps.h"
 #include "harness.h"
@@ -32,7 +35,7 @@ constexpr int32_t kPhaDialog = 1012;
 devhost::Document* g_doc = nullptr;
 
 std::vector<uint16_t> MaybeWords(fuzz::Input& in, std::vector<uint16_t> good) {
-  if ((in.Byte() & 3) != 0) return good;
+  if ((in.Byte() & 3) != 3) return good;
   return fuzz::SizedTable(in, in.Words(in.Count(good.size() + 3)));
 }
 
@@ -79,7 +82,7 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   draft.WriteTo(host, int32_t(fuzz::PlayedHandle()));
   doc.link = link;
   // Now and then a descriptor whose words lie about the items, or name nothing.
-  if ((in.Byte() & 3) == 0) {
+  if ((in.Byte() & 3) == 3) {
     auto& d = std::get<devhost::Ints>(doc.At(kRunKey).value);
     for (std::size_t k = 1 + in.Count(d.size()); k < d.size(); k += 1 + in.Count(3)) d[k] = in.Bool() ? kNoDatumId : in.Int();
     if (in.Bool()) d.resize(1 + in.Count(d.size() + 2), ItemTableId(0));
@@ -145,7 +148,7 @@ std::vector<step::Step> RacSteps(fuzz::Input& in) {
       }
       case 2: {
         const int32_t advance = int32_t(in.Count(3000));
-        steps.push_back(Host("TIMSETCAL", in.Count(4) ? kRacKey : "ACT_OTHER", [advance] { g_doc->clockMs += advance; }));
+        steps.push_back(Host("TIMSETCAL", in.Count(4) != 4 ? kRacKey : "ACT_OTHER", [advance] { g_doc->clockMs += advance; }));
         break;
       }
       case 3: {
@@ -190,7 +193,7 @@ std::vector<step::Step> PotSteps(fuzz::Input& in, const std::string& code, std::
       case 3:
       case 4: {
         const int32_t advance = in.Bool() ? 100 : int32_t(in.Count(4000));
-        const std::string key = in.Count(4) ? ItemTable(0) : "ACT_OTHER";
+        const std::string key = in.Count(4) != 4 ? ItemTable(0) : "ACT_OTHER";
         for (std::size_t t = 1 + in.Count(40); t > 0; --t)
           steps.push_back(Host("TIMSETCAL", key, [advance] { g_doc->clockMs += advance; }));
         break;
@@ -232,7 +235,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   if (notice.verb == "DEBSETVG0") {
     // A run in either command mode most of the time; then the person's buttons in any order.
     std::vector<step::Step> steps;
-    if (in.Count(3)) {
+    if (in.Count(3) != 3) {
       const int32_t mode = in.Bool() ? 1135 : 1134;
       steps.push_back(fuzz::OnReachable(mode, step::Click(mode)));
       steps.push_back(fuzz::OnReachable(1123, step::Click(1123)));
@@ -265,7 +268,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Count(1) ? 1 : 0;
+  d->changeCount = in.Count(1) ? 0 : 1;
   if (auto* words = std::get_if<devhost::Words>(&d->value)) {
     *words = notice.verb == "VALSETCAL" && in.Bool() ? FuzzItemTable(in) : MaybeWords(in, *words);
   }

@@ -71,6 +71,13 @@ class CalTest : public devhost::HostTest {
   // What the person does in the next tick-over dialog.
   void InRacDialog(std::vector<plat::ui::test::Step> steps);
 
+  // Every box shown so far has the error icon.
+  bool AllBoxesAreErrors() {
+    for (const auto& e : plat::ui::test::Journal::Instance().Boxes())
+      if (e.icon != plat::ui::Icon::Error) return false;
+    return true;
+  }
+
   // The report window: whether it is shown, and its rows.
   bool ReportShown();
   std::vector<std::string> ReportRows();

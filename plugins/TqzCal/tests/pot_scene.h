@@ -199,12 +199,6 @@ class PotTest : public CalTest {
       if (e.id == templateId) ++n;
     return n;
   }
-  // Every box shown so far has the error icon.
-  bool AllBoxesAreErrors() {
-    for (const auto& e : step::Journal::Instance().Boxes())
-      if (e.icon != plat::ui::Icon::Error) return false;
-    return true;
-  }
 };
 
 }  // namespace caltest

@@ -144,6 +144,25 @@ TEST_F(RefTest, AngleStepsWrapAroundTheCycle) {
   }
 }
 
+TEST_F(RefTest, TheSliderSpansTheCycleAndFollowsTheWholeDegreeOfTheSpins) {
+  const auto slider = [](int32_t pos) {
+    return step::Inspect([pos](plat::ui::Wnd& d) {
+      plat::ui::Wnd* c = d.Child(1097);
+      ASSERT_NE(c, nullptr);
+      const plat::ui::TrackBar bar(*c);
+      EXPECT_EQ(bar.GetRangeMin(), 0);
+      EXPECT_EQ(bar.GetRangeMax(), 720);
+      EXPECT_EQ(bar.GetTicFreq(), 10);
+      EXPECT_EQ(bar.GetPos(), pos);
+    });
+  };
+  Scene();
+  Ref("DEB", "PHE", kPheKey);
+  Act(1013, {slider(360), step::Spin(1099, SpinDirection::Up), slider(361), step::Spin(1101, SpinDirection::Down),
+             slider(360), step::Spin(1101, SpinDirection::Up), slider(361), step::PressOK()});
+  EXPECT_EQ(Written(kExhaust), (std::vector<int32_t>{32859, 32849, 32859}));
+}
+
 TEST_F(RefTest, CancelRestoresTheStartValueAndEndsWithItsTransmissionOrAtOnceOffline) {
   for (const int32_t link : {0, -1}) {
     Scene(0x8000, true, link);
@@ -194,13 +213,162 @@ TEST_F(RefTest, TheFixedPhaseIsSetFromItsSpinAndReleasedAtOkOrByTheReset) {
 }
 
 TEST_F(RefTest, WithoutTheFixedPhaseDatumItsControlsAreDisabledAndNothingIsWritten) {
-  Scene(0x8000, false);
+  for (const step::Step& end : {step::PressCancel(), step::PressOK()}) {
+    Scene(0x8000, false);
+    Ref("DEB", "PMH", kPmhKey);
+    plat::ui::Wnd* d = step::Desktop::FindByTemplate(1003);
+    ASSERT_NE(d, nullptr);
+    for (int32_t id : {1121, 1122, 1018, 1023}) EXPECT_FALSE(devhost::ControlEnabled(*d, id)) << id;
+    Act(1003, {end});
+    EXPECT_TRUE(Written(kFixedPhase).empty());
+    Ref("RST", "PMH", kPmhKey);
+  }
+}
+
+TEST_F(RefTest, AfterOkTheFixedPhaseSpinStepsOnFromItsLastValueAndTheResetReleasesIt) {
+  Scene();
+  host.settings.endActions = devhost::Delivery::Held;
   Ref("DEB", "PMH", kPmhKey);
-  plat::ui::Wnd* d = step::Desktop::FindByTemplate(1003);
-  ASSERT_NE(d, nullptr);
-  for (int32_t id : {1121, 1122, 1018, 1023}) EXPECT_FALSE(devhost::ControlEnabled(*d, id)) << id;
-  Act(1003, {step::PressCancel()});
-  EXPECT_TRUE(Written(kFixedPhase).empty());
+  Act(1003, {step::Spin(1018, SpinDirection::Up), step::PressOK()});
+  EXPECT_EQ(Written(kFixedPhase), (std::vector<int32_t>{0, 0x8000, 0}));
+  // The dialog waits for the host's reset; a use of the spin meanwhile fixes the phase again.
+  Act(1003, {step::Spin(1018, SpinDirection::Down)});
+  EXPECT_EQ(Text(1003, 1023), "-  1");
+  EXPECT_EQ(Written(kFixedPhase), (std::vector<int32_t>{0, 0x8000, 0, 32676}));
+  Ref("RST", "PMH", kPmhKey);
+  EXPECT_EQ(Written(kFixedPhase), (std::vector<int32_t>{0, 0x8000, 0, 32676, 0}));
+  EXPECT_EQ(step::Desktop::FindByTemplate(1003), nullptr);
+  // Released at OK and not fixed again since: the reset writes nothing more.
+  host.ClearLog();
+  Ref("DEB", "PMH", kPmhKey);
+  Act(1003, {step::Spin(1018, SpinDirection::Up), step::PressOK()});
+  Ref("RST", "PMH", kPmhKey);
+  EXPECT_EQ(Written(kFixedPhase), (std::vector<int32_t>{0, 0x8000, 0}));
+}
+
+struct LiveCase {
+  const char* what;
+  uint32_t handle;
+  int32_t link;
+  std::vector<std::string> transmitted;
+};
+
+TEST_F(RefTest, TheMarkIsSentToALiveMachineAndTheFixedPhaseOnEveryMachineHandle) {
+  // The fixed phase at the start, a fraction step of the mark, the fixed phase's first use and
+  // its release by the reset.
+  const LiveCase cases[] = {
+      {"a live machine", kLive, 0, {kFixedPhase, kTdc, kFixedPhase, kFixedPhase}},
+      {"a machine handle without a link", kLive, -1, {kFixedPhase, kFixedPhase, kFixedPhase}},
+      {"a document with a link", kOffline, 0, {}},
+  };
+  for (const LiveCase& c : cases) {
+    Scene(0x8000, true, c.link, c.handle);
+    host.settings.endActions = devhost::Delivery::Held;
+    // Transmissions stay in the host's log from one case to the next.
+    const std::size_t before = TransmittedNames().size();
+    Ref("DEB", "PMH", kPmhKey, c.handle);
+    Act(1003, {step::Spin(1019, SpinDirection::Up), step::Spin(1018, SpinDirection::Up)});
+    Ref("RST", "PMH", kPmhKey, c.handle);
+    EXPECT_EQ(Written(kTdc), std::vector<int32_t>{32777}) << c.what;
+    EXPECT_EQ(Written(kFixedPhase), (std::vector<int32_t>{0, 0x8000, 0})) << c.what;
+    const std::vector<std::string> sent = TransmittedNames();
+    EXPECT_EQ(std::vector<std::string>(sent.begin() + std::ptrdiff_t(before), sent.end()), c.transmitted) << c.what;
+    EXPECT_EQ(step::Desktop::FindByTemplate(1003), nullptr) << c.what;
+  }
+}
+
+struct FailureCase {
+  const char* what;
+  int32_t code;
+  int32_t failedRead;  // the host call that fails; 0: none
+  std::vector<std::string> boxes;  // none: the tuning goes on
+};
+
+TEST_F(RefTest, ATransmissionErrorIsShownWithWhatCanBeReadAndEndsTheTuning) {
+  const FailureCase cases[] = {
+      {"code and text", 3, 0, {Boxed("Final transmission error\nLink lost\nAction aborted")}},
+      // The failed read shows its own box first.
+      {"a text that cannot be read", 3, fw::ACT_ERROR_TEXT,
+       {Boxed("Action canceled\nDll data error"), Boxed("Final transmission error\nAction aborted")}},
+      {"a code that cannot be read", 3, fw::ACT_ERROR_CODE, {Boxed("Action canceled\nDll data error")}},
+      {"code 0", 0, 0, {}},
+  };
+  for (const FailureCase& c : cases) {
+    Scene();
+    Ref("DEB", "PHE", kPheKey);
+    Act(1013, {step::Spin(1101, SpinDirection::Up)});
+    if (c.failedRead != 0) host.Inject(Failing(c.failedRead, kExhaust, true));
+    for (const std::string& box : c.boxes) ExpectBox(box);
+    ASSERT_TRUE(host.AnswerLastTransmission(devhost::TransmitOutcome::Error(c.code, "Link lost"))) << c.what;
+    EXPECT_EQ(BoxTexts(), c.boxes) << c.what;
+    EXPECT_TRUE(AllBoxesAreErrors()) << c.what;
+    if (c.boxes.empty()) {
+      EXPECT_TRUE(host.EndActions().empty()) << c.what;
+      EXPECT_NE(step::Desktop::FindByTemplate(1013), nullptr) << c.what;
+      Act(1013, {step::PressOK()});
+    }
+    EXPECT_EQ(EndKeys(), std::vector<std::string>{kPheKey}) << c.what;
+    step::Journal::Instance().Clear();
+  }
+}
+
+TEST_F(RefTest, CancelsRestoreEndsOnlyWithTheEndOfTheMarksOwnTransmission) {
+  Scene();
+  host.settings.endActions = devhost::Delivery::Held;
+  Ref("DEB", "PHA", kPhaKey);
+  Act(1012, {step::Spin(1091, SpinDirection::Up), step::PressCancel()});
+  EXPECT_EQ(Written(kIntake), (std::vector<int32_t>{32859, 0x8000}));
+  Ref("FEM", "PHA", kExhaust);
+  Ref("FEM", "PHE", kIntake);
+  EXPECT_TRUE(host.EndActions().empty());
+  Ref("FEM", "PHA", kIntake);
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kPhaKey});
+}
+
+struct HelpCase {
+  const char* code;
+  int32_t templateId;
+  std::vector<int32_t> controls;
+  int32_t none;  // a control without help
+  const char* text;
+};
+
+TEST_F(RefTest, EachControlOfATuningShowsItsHelpText) {
+  const HelpCase cases[] = {
+      {"PMH", 1003, {1011, 1012, 1017, 1019}, 1021,
+       "First approch the TDC mark advance with the slider,\nthen tune it finer with the strong spin,\nfinally, if you "
+       "need it, use the weak spin.\nPress OK when the tuning is fine.\nThe ECU records it and releases fixed "
+       "ignition."},
+      {"PMH", 1003, {1018, 1023, 1121, 1122}, 1016,
+       "Injection phase fixing is very usefull to tune the TDC mark.\nWhen you fix the phase, even if the ECU is able "
+       "to make many injections (pilots, main and post injections), it will only execute the main injection.\nMore "
+       "than this, you are certain that the injection phase done by the ECU is the one you set here, whatever can be "
+       "the result of the base and corrections injection phase maps.\nSo you can verify you perfectly get the correct "
+       "phase with a stroboscopic light:\nYou must obtain this fixed phase by tuning the TDC mark angle."},
+      {"PHA", 1012, {1088, 1089, 1091, 1093}, 1090,
+       "First approch the intake camshaft phase mark advance with the slider,\nthen tune it finer with the strong "
+       "spin,\nfinally, if you need it, use the weak spin.\nPress OK when the tuning is fine."},
+      {"PHE", 1013, {1096, 1097, 1099, 1101}, 1100,
+       "First approch the exhaust camshaft phase mark advance with the slider,\nthen tune it finer with the strong "
+       "spin,\nfinally, if you need it, use the weak spin.\nPress OK when the tuning is fine."},
+  };
+  for (const HelpCase& c : cases) {
+    Scene();
+    Ref("DEB", c.code, std::string("ACT_SET") + c.code);
+    step::Journal::Instance().Clear();
+    std::vector<step::Step> asks;
+    for (int32_t id : c.controls) asks.push_back(step::Help(id, {id, 7}));
+    asks.push_back(step::Help(c.none, {1, 1}));
+    asks.push_back(step::PressOK());
+    Act(c.templateId, asks);
+    const auto popups = step::Journal::Instance().Of("help-popup");
+    ASSERT_EQ(popups.size(), c.controls.size()) << c.code << " " << c.none;
+    for (std::size_t k = 0; k < popups.size(); ++k) {
+      EXPECT_EQ(plat::text::ToUtf8(popups[k].text), c.text) << c.controls[k];
+      EXPECT_EQ(popups[k].x, c.controls[k]);
+      EXPECT_EQ(popups[k].y, 7);
+    }
+  }
 }
 
 TEST_F(RefTest, BusyRequestsAndHelp) {
@@ -226,6 +394,39 @@ TEST_F(RefTest, BusyRequestsAndHelp) {
   EXPECT_EQ(popups[0].x, 40);
   EXPECT_EQ(popups[0].y, 50);
   EXPECT_EQ(plat::text::ToUtf8(popups[1].text).substr(0, 30), "Injection phase fixing is very");
+}
+
+TEST_F(RefTest, TheTdcTuningAskedAgainUnderANewKeyKeepsItsOneDialogAndItsFixedPhase) {
+  Scene();
+  Ref("DEB", "PMH", kPmhKey);
+  Act(1003, {step::Spin(1018, SpinDirection::Up)});
+  ExpectBox(Boxed(kAnotherCalibration));
+  Ref("DEB", "PMH", "ACT_SETPMH_2");
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{"ACT_SETPMH_2"});
+  EXPECT_TRUE(AllBoxesAreErrors());
+  EXPECT_EQ(step::Journal::Instance().Of("dialog-open").size(), 1u) << "no second dialog";
+  EXPECT_EQ(Written(kFixedPhase), (std::vector<int32_t>{0, 0x8000})) << "the phase stays fixed";
+  // The running tuning goes on under its own key.
+  Act(1003, {step::Spin(1017, SpinDirection::Up), step::PressOK()});
+  EXPECT_EQ(Written(kTdc), std::vector<int32_t>{32859});
+  EXPECT_EQ(Written(kFixedPhase), (std::vector<int32_t>{0, 0x8000, 0}));
+  EXPECT_EQ(EndKeys(), (std::vector<std::string>{"ACT_SETPMH_2", kPmhKey}));
+}
+
+TEST_F(RefTest, AResetUnderAnotherKeyAndALostConnectionLeaveTheTuningRunning) {
+  Scene();
+  Ref("DEB", "PHA", kPhaKey);
+  Ref("RST", "PHA", "ACT_SETPHA_OTHER");
+  Ref("RST", "PHE", kPhaKey);
+  Verb("DEC", kPhaKey);
+  EXPECT_NE(step::Desktop::FindByTemplate(1012), nullptr);
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_TRUE(host.EndActions().empty());
+  // Still tuning: a step is written and sent.
+  Act(1012, {step::Spin(1093, SpinDirection::Up)});
+  EXPECT_EQ(Written(kIntake), std::vector<int32_t>{32777});
+  Ref("RST", "PHA", kPhaKey);
+  EXPECT_EQ(step::Desktop::FindByTemplate(1012), nullptr);
 }
 
 TEST_F(RefTest, UnloadingWithAnOpenDialogLeavesNoWindow) {

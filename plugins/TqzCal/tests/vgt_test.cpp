@@ -150,6 +150,60 @@ TEST_P(VgtCaseTest, OkChecksTheNarrowedEndsAndStoresThem) {
 INSTANTIATE_TEST_SUITE_P(Cases, VgtCaseTest, ::testing::ValuesIn(kVgtCases),
                          [](const auto& info) { return CaseName(info); });
 
+struct DisplayCase {
+  const char* what;
+  InputKind input;
+  int32_t live;
+  const char* liveText;
+  int32_t high, low;  // the input at the two ends of the run
+  const char* minimum;
+  const char* maximum;
+};
+
+const DisplayCase kDisplayCases[] = {
+    {"plain, four digits at least", kPlainInput, 60, "0060", 4000, 60, "0090", "3950"},
+    {"plain, more digits as they come", kPlainInput, 123456, "123456", 4000, 1000, "1050", "3950"},
+    {"duty cycle in units of 32768", kDutyCycleInput, 49152, "1.500000", 2999, 2000, "0.071014", "0.081542"},
+    {"duty cycle fraction truncated", kDutyCycleInput, 2000, "0.061035", 2999, 2000, "0.071014", "0.081542"},
+    {"frequency as a plain number", kFrequencyInput, 40000, "40000", 40000, 10000, "10655", "39345"},
+    {"the host's text", kCalculatedInput, 1234, "1234 mV", 4000, 1000, "1000 mV", "4000 mV"},
+};
+
+class DisplayCaseTest : public VgtTest, public ::testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(DisplayCaseTest, TheLiveValueAndBothEndsAreShownInTheInputsFormat) {
+  const DisplayCase& c = GetParam();
+  LoadedPot(c.input);
+  std::vector<Step> steps{LiveStep("VG0", c.live), Shows(kVgtLive, c.liveText)};
+  for (Step& s : VgtRun("VG0", kForceVgt0, kSoft, Ends(c.high, c.low))) steps.push_back(std::move(s));
+  steps.push_back(Shows(kVgtMin, c.minimum));
+  steps.push_back(Shows(kVgtMax, c.maximum));
+  // Run stays pressable for a fresh run.
+  steps.push_back(Enabled(kVgtRun, true));
+  steps.push_back(step::PressCancel());
+  InDialog(kVgtDialog, steps);
+  Cal("VG0", "DEB");
+  EXPECT_EQ(DialogResults(kVgtDialog), std::vector<int>{plat::ui::IDCANCEL});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DisplayCaseTest, ::testing::ValuesIn(kDisplayCases),
+                         [](const auto& info) { return CaseName(info); });
+
+TEST_F(VgtTest, AnItemOfUnknownStructureIsCalibratedOnTheDefaultTable) {
+  CalDocument document(1);
+  document.sensorTable = Table({SensorRecord(ItemInputId(0), kPlainInput.type)});
+  document.itemTables[0] = {28, 1, 3, 0, 0, 0, 0, 0, 0, 500, 100, 900, 0, 1000};
+  Write(document);
+  host.Doc(kLive).Add({.name = kForceVgt0, .id = 0x00020400, .value = int32_t(0), .notices = devhost::Names{}});
+  Loaded();
+  std::vector<Step> steps = VgtRun("VG0", kForceVgt0, kSoft, Ends(4000, 1000));
+  steps.push_back(step::PressOK());
+  InDialog(kVgtDialog, steps);
+  Cal("VG0", "DEB");
+  EXPECT_EQ(ItemWrites(),
+            (std::vector<std::vector<uint16_t>>{{28, 1, 2, 0, 0, 0, 0, 0, 1000, 0, 1050, 3950, 0, 1000}}));
+}
+
 TEST_F(VgtTest, WithoutLiveValuesTheRunCompletesOnTimeAndOkSaysNothingWasMeasured) {
   LoadedPot();
   ExpectBox(kVgtNotMeasured);

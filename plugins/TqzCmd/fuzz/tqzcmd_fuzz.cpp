@@ -112,18 +112,18 @@ void ScriptDialogs(fuzz::Input& in) {
 
 int32_t SomeId(fuzz::Input& in) {
   switch (in.Byte() & 7) {
-    case 0: return in.Int();
-    case 1: return kSensorId;
-    case 2: return int32_t(kFirstInputId + in.Count(kInputs));
+    case 7: return in.Int();
+    case 6: return kSensorId;
+    case 5: return int32_t(kFirstInputId + in.Count(kInputs));
     default: return 0;
   }
 }
 
 std::vector<uint16_t> Configuration(fuzz::Input& in) {
   std::vector<uint16_t> body{4, 7, 9, 11, 13};
-  if ((in.Byte() & 7) == 0) body[in.Count(4)] = in.Word();
-  body.push_back((in.Byte() & 3) ? kNumbers[in.Count(std::size(kNumbers) - 1)] : in.Word());
-  body.push_back((in.Byte() & 3) ? kModes[in.Count(std::size(kModes) - 1)] : in.Word());
+  if ((in.Byte() & 7) == 7) body[in.Count(4)] = in.Word();
+  body.push_back((in.Byte() & 3) != 3 ? kNumbers[in.Count(std::size(kNumbers) - 1)] : in.Word());
+  body.push_back((in.Byte() & 3) != 3 ? kModes[in.Count(std::size(kModes) - 1)] : in.Word());
   for (std::size_t scale = 0; scale < 4; ++scale) {
     const uint32_t id = uint32_t(SomeId(in));
     body.push_back(uint16_t(id & 0xFFFF));
@@ -132,12 +132,12 @@ std::vector<uint16_t> Configuration(fuzz::Input& in) {
   body.push_back(in.Bool() ? uint16_t(in.Count(12)) : in.Word());  // parameter
   for (int w = 0; w < 3; ++w) body.push_back(in.Bool() ? uint16_t(in.Count(1200)) : in.Word());
   // Now and then too short or too long.
-  if ((in.Byte() & 7) == 0) body.resize(in.Count(24));
+  if ((in.Byte() & 7) == 7) body.resize(in.Count(24));
   return fuzz::SizedTable(in, body);
 }
 
 std::vector<uint16_t> EngineTable(fuzz::Input& in) {
-  std::vector<uint16_t> body = in.Words((in.Byte() & 3) ? 16 : in.Count(20));
+  std::vector<uint16_t> body = in.Words((in.Byte() & 3) != 3 ? 16 : in.Count(20));
   return fuzz::SizedTable(in, body);
 }
 
@@ -145,13 +145,13 @@ void Records(fuzz::Input& in, std::size_t n, devhost::Ints& d) {
   for (std::size_t k = 0; k < n; ++k) {
     d.push_back(int32_t(kFirstConfigId + k));
     for (int map = 0; map < 4; ++map) d.push_back(SomeId(in));
-    d.push_back((in.Byte() & 7) ? int32_t(kFirstTextId + k) : in.Int());
-    d.push_back((in.Byte() & 3) ? int32_t(in.Word() & 0xCC00) : in.Int());
+    d.push_back((in.Byte() & 7) != 7 ? int32_t(kFirstTextId + k) : in.Int());
+    d.push_back((in.Byte() & 3) != 3 ? int32_t(in.Word() & 0xCC00) : in.Int());
     for (uint32_t highest : kHighestMasks)
-      d.push_back((in.Byte() & 7) ? int32_t(uint32_t(in.Int()) & highest) : in.Int());
+      d.push_back((in.Byte() & 7) != 7 ? int32_t(uint32_t(in.Int()) & highest) : in.Int());
     // Half the outputs have no twin, the others their neighbour.
     const uint8_t twin = in.Byte();
-    if ((twin & 1) != 0) {
+    if ((twin & 1) == 0) {
       d.push_back(0xFFFF);
     } else {
       d.push_back(int32_t(k ^ 1));
@@ -160,7 +160,7 @@ void Records(fuzz::Input& in, std::size_t n, devhost::Ints& d) {
   // Twin families of outputs without twin must be empty for the load to go on; keep most.
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t at = 10 + 16 * k;
-    if (d[at + 15] == 0xFFFF && (in.Byte() & 3)) {
+    if (d[at + 15] == 0xFFFF && (in.Byte() & 3) != 3) {
       for (std::size_t g : {1u, 3u, 5u, 7u}) d[at + 7 + g] = 0;
     }
     if (d[at + 15] != 0xFFFF && std::size_t(d[at + 15]) >= n) d[at + 15] = 0xFFFF;
@@ -171,7 +171,7 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   host.settings = devhost::HostSettings{};
   for (const char* name : {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTSYC", "VALUSER_LSTSZC",
                            "VALUSER_LSTPIL", "VALUSER_LSTPID"})
-    if (in.Byte() & 15) host.settings.userValues[name] = 1;
+    if ((in.Byte() & 15) != 15) host.settings.userValues[name] = 1;
   if (in.Bool()) host.settings.userValues["MIN_CMDSREL"] = int32_t(in.Count(10));
   if (in.Bool()) host.settings.userValues["MAX_CMDSREL"] = int32_t(in.Count(10));
   if (in.Bool()) host.settings.userValues["MAX_CMDPREL"] = in.Int();
@@ -189,14 +189,14 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   if (in.Bool()) host.settings.changeNotices = in.Bool() ? devhost::Delivery::Queued : devhost::Delivery::AtOnce;
 
   // Mostly a handful of outputs; now and then more than a 32-bit mask holds.
-  const std::size_t n = (in.Byte() & 7) ? 1 + in.Count(5) : 1 + in.Count(40);
-  devhost::Ints d{0, (in.Byte() & 3) ? 0x00017777 : kScriptId, (in.Byte() & 15) ? kListId : in.Int(),
+  const std::size_t n = (in.Byte() & 7) != 7 ? 1 + in.Count(5) : 1 + in.Count(40);
+  devhost::Ints d{0, (in.Byte() & 3) != 3 ? 0x00017777 : kScriptId, (in.Byte() & 15) != 15 ? kListId : in.Int(),
                   kSensorId};
   for (int w = 0; w < 6; ++w) d.push_back(in.Bool() ? int32_t(in.Count(1000)) : in.Int());
   Records(in, n, d);
-  if ((in.Byte() & 15) == 0) d.resize(in.Count(d.size() + 2));
+  if ((in.Byte() & 15) == 15) d.resize(in.Count(d.size() + 2));
   if (d.empty()) d.push_back(0);
-  d[0] = (in.Byte() & 15) ? int32_t(d.size() * 4) : in.Int();
+  d[0] = (in.Byte() & 15) != 15 ? int32_t(d.size() * 4) : in.Int();
   doc.Add({kRunKey, kDescriptorId, 1, d});
 
   doc.Add({"TAB_CMDLIST", kListId, 1, devhost::Words{2}});
@@ -210,13 +210,13 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   for (std::size_t s = 0; s < kInputs; ++s)
     doc.Add({"INPUT_" + std::to_string(s), int32_t(kFirstInputId + s), 0, int32_t(0)});
   doc.Add({"TXT_CMDSCRIPT", kScriptId, 0, in.Text(40)});
-  if (in.Byte() & 3) {
+  if ((in.Byte() & 3) != 3) {
     devhost::Datum engine{"TAB_CNFVLM", kEngineId, 1, EngineTable(in)};
-    engine.available = in.Byte() & 7 ? 1 : 0;
+    engine.available = (in.Byte() & 7) != 7 ? 1 : 0;
     doc.Add(std::move(engine));
   }
-  if (in.Bool()) doc.Add({"MAP_PHASE_MPC", 0x00050001, 2, devhost::Words{2}});
-  if (in.Bool()) doc.Add({"MAP_PHASE_MPD", 0x00050002, 2, devhost::Words{2}});
+  if (!in.Bool()) doc.Add({"MAP_PHASE_MPC", 0x00050001, 2, devhost::Words{2}});
+  if (!in.Bool()) doc.Add({"MAP_PHASE_MPD", 0x00050002, 2, devhost::Words{2}});
 
   constexpr int32_t kFlagClasses[] = {devhost::kFlagsMarked, devhost::kFlagsMarked,
                                       devhost::kFlagsMarkedStrict, devhost::kFlagsPresent,
@@ -246,13 +246,13 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   if (!d) return;
   if (notice.datum == "TAB_CNFVLM") {
     d->value = EngineTable(in);
-    d->available = in.Byte() & 7 ? 1 : 0;
+    d->available = (in.Byte() & 7) != 7 ? 1 : 0;
   } else if (notice.datum == "TAB_SENSORCONFIG" || notice.datum.rfind("MAP_PHASE_", 0) == 0) {
     d->value = fuzz::SizedTable(in, in.Words(in.Count(40)));
     d->status = in.Int();
   } else {
     d->value = Configuration(in);
-    d->flags = in.Byte() & 7 ? devhost::kFlagsMarked : devhost::kFlagsPlain;
+    d->flags = (in.Byte() & 7) != 7 ? devhost::kFlagsMarked : devhost::kFlagsPlain;
   }
 }
 

@@ -4,6 +4,9 @@
 // OK or Cancel (and the host's notices, RST, CLS or a second begin while it is open), the ends
 // and failures of its transmissions, SAV and CLS must never crash, read past a table, leak or
 // break an ownership rule. The formatters take any raw value and relative flag.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (a good table, a real
+// change, a play rather than the formatters), so that short inputs reach the checks and the editor.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,7 +29,7 @@ constexpr int32_t kInputIds[] = {kEngineSpeed.id, kPedal.id, kOilTemp.id, kUnkno
 std::string Key(int k) { return "SET_" + Map(k); }
 
 int32_t FuzzInput(fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return in.Int();
+  if ((in.Byte() & 7) == 7) return in.Int();
   return kInputIds[in.Count(std::size(kInputIds) - 1)];
 }
 
@@ -37,8 +40,8 @@ devhost::Words FuzzConfig(fuzz::Input& in) {
   draft.horizontal = FuzzInput(in);
   devhost::Words w = draft.TableWords();
   switch (in.Count(7)) {
-    case 0: return fuzz::SizedTable(in, in.Words(in.Count(12)));
-    case 1: w[1 + in.Count(6)] = in.Word(); return w;
+    case 7: return fuzz::SizedTable(in, in.Words(in.Count(12)));
+    case 6: w[1 + in.Count(6)] = in.Word(); return w;
     default: return w;
   }
 }
@@ -47,18 +50,18 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   CmpDocument draft;
   draft.commands.resize(1 + in.Count(2));
   for (CommandDraft& c : draft.commands) c.flags = kClasses[in.Count(std::size(kClasses) - 1)];
-  draft.knockDetection = in.Count(3) == 0 ? in.Int() : int32_t(in.Count(1));
-  if (in.Count(7) == 0) draft.userValues.erase("VALUSER_LSTSZC");
+  draft.knockDetection = in.Count(3) == 3 ? in.Int() : int32_t(in.Count(1));
+  if (in.Count(7) == 7) draft.userValues.erase("VALUSER_LSTSZC");
   const int32_t link = doc.link;
   draft.WriteTo(host, int32_t(fuzz::PlayedHandle()));
   doc.link = link;
-  if (in.Count(7) == 0) doc.accessLevel = int32_t(in.Count(6));
-  if (in.Count(7) == 0) host.settings.actions.clear();
-  if ((in.Byte() & 7) == 0) {
+  if (in.Count(7) == 7) doc.accessLevel = int32_t(in.Count(6));
+  if (in.Count(7) == 7) host.settings.actions.clear();
+  if ((in.Byte() & 7) == 7) {
     devhost::Ints command = draft.CommandWords();
     for (std::size_t k = 1 + in.Count(6); k < command.size(); k += 1 + in.Count(4)) command[k] = in.Int();
     if (in.Bool()) command.resize(in.Count(10) + 1, 0);
-    command[0] = in.Count(7) == 0 ? in.Int() : int32_t(command.size() * 4);
+    command[0] = in.Count(7) == 7 ? in.Int() : int32_t(command.size() * 4);
     doc.At(kRunKey).value = command;
   }
   for (std::size_t k = 0; k < draft.commands.size(); ++k) doc.At(Config(int(k))).value = FuzzConfig(in);
@@ -88,7 +91,7 @@ step::Step HostStep(fuzz::Input& in) {
 void ScriptDialog(fuzz::Input& in) {
   std::vector<step::Step> steps;
   for (std::size_t n = in.Count(6); n > 0; --n) {
-    if ((in.Byte() & 7) == 0) {
+    if ((in.Byte() & 7) == 7) {
       steps.push_back(HostStep(in));
       continue;
     }
@@ -110,12 +113,12 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Count(3) ? 1 : 0;
+  d->changeCount = in.Count(3) != 3 ? 1 : 0;
   if (notice.verb == "VALSETCMP") {
     d->value = FuzzConfig(in);
     d->flags = kClasses[in.Count(std::size(kClasses) - 1)];
   } else if (notice.verb == "KNKSETCMP") {
-    d->value = in.Count(5) == 0 ? devhost::Value{} : devhost::Value{in.Int()};
+    d->value = in.Count(5) == 5 ? devhost::Value{} : devhost::Value{in.Int()};
   }
 }
 
@@ -136,7 +139,7 @@ void CheckFormatters(fuzz::Input& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in(data, size);
-  if (in.Count(7) == 0) {
+  if (in.Count(7) == 7) {
     CheckFormatters(in);
     return 0;
   }

@@ -3,6 +3,9 @@
 // (MAP, also while the dialog is open), the map-scale action played by a fuzzed person, the ends
 // and failures of its transmissions, RST, SAV and CLS must never crash, leak or break an
 // ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change), so that short inputs load the setting and reach its checks and its dialog.
 #include <string>
 
 #include "../tests/cou_document.h"
@@ -24,9 +27,9 @@ constexpr int32_t kVariableIds[] = {coutest::kVId, coutest::kWId, coutest::kRId,
 int32_t VariableId(fuzz::Input& in) { return kVariableIds[in.Count(std::size(kVariableIds) - 1)]; }
 
 devhost::Words ScaleTable(fuzz::Input& in) {
-  if (in.Byte() & 3) {
+  if ((in.Byte() & 3) != 3) {
     devhost::Words t = coutest::ScaleTableOf(VariableId(in), VariableId(in));
-    if ((in.Byte() & 7) == 0) t[1 + in.Count(2)] = in.Word();
+    if ((in.Byte() & 7) == 7) t[1 + in.Count(2)] = in.Word();
     return t;
   }
   devhost::Words body(in.Count(10));
@@ -35,7 +38,7 @@ devhost::Words ScaleTable(fuzz::Input& in) {
 }
 
 devhost::Words Map(fuzz::Input& in) {
-  if (in.Byte() & 3) return coutest::MapOf(uint16_t(in.Count(1100)));
+  if ((in.Byte() & 3) != 3) return coutest::MapOf(uint16_t(in.Count(1100)));
   const std::size_t nx = in.Count(4), ny = in.Count(4);
   devhost::Words body{uint16_t(nx), uint16_t(ny), 0, 0, 0, 0, 0, 0};
   for (std::size_t n = nx + ny + nx * ny + in.Count(2); n > 0; --n) body.push_back(in.Word());
@@ -46,22 +49,22 @@ devhost::Words Map(fuzz::Input& in) {
 void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   coutest::CouDocument d;
   for (std::size_t w = 1; w < d.descriptor.size(); ++w)
-    if ((in.Byte() & 15) == 0) d.descriptor[w] = in.Int();
-  if ((in.Byte() & 15) == 0) d.descriptor.push_back(in.Int());
-  d.descriptor[0] = (in.Byte() & 15) ? int32_t(d.descriptor.size() * 4) : in.Int();
+    if ((in.Byte() & 15) == 15) d.descriptor[w] = in.Int();
+  if ((in.Byte() & 15) == 15) d.descriptor.push_back(in.Int());
+  d.descriptor[0] = (in.Byte() & 15) != 15 ? int32_t(d.descriptor.size() * 4) : in.Int();
   d.scaleTable = ScaleTable(in);
   d.scaleFlags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
   d.map = Map(in);
   d.mapFlags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
-  d.rangeMin = (in.Byte() & 3) ? int32_t(in.Count(50)) : in.Int();
-  d.rangeMax = (in.Byte() & 3) ? int32_t(in.Count(2000)) : in.Int();
-  d.accessLevel = int32_t(in.Count(6)) - 1;
-  d.withSzcMask = (in.Byte() & 15) != 0;
+  d.rangeMin = (in.Byte() & 3) != 3 ? int32_t(in.Count(50)) : in.Int();
+  d.rangeMax = (in.Byte() & 3) != 3 ? int32_t(in.Count(2000)) : in.Int();
+  d.accessLevel = int32_t((5 + in.Count(6)) % 7) - 1;
+  d.withSzcMask = (in.Byte() & 15) != 15;
   d.link = doc.link;
   d.Settle(host.settings);
   d.Fill(doc);
   doc.At(coutest::kP).category = int32_t(in.Word());
-  if ((in.Byte() & 7) == 0) doc.At(coutest::kW).available = 0;
+  if ((in.Byte() & 7) == 7) doc.At(coutest::kW).available = 0;
 }
 
 std::vector<step::Step> DialogSteps(fuzz::Input& in) {
@@ -90,7 +93,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Bool() ? 1 : 0;
+  d->changeCount = in.Bool() ? 0 : 1;
   if (notice.verb == "VALSETCOU" && in.Bool()) d->value = ScaleTable(in);
   if (notice.verb == "MAPSETCOU" && in.Bool()) d->value = Map(in);
 }

@@ -3,6 +3,9 @@
 // with its guard), changed tables (VAL) and maps (MAP) outside them, the map-scale action played
 // by a fuzzed person, the ends and failures of its transmissions, RST, SAV and CLS must never
 // crash, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change), so that short inputs load the setting and reach its checks and its dialog.
 #include <string>
 
 #include "../tests/dbf_document.h"
@@ -26,23 +29,23 @@ int32_t VariableId(fuzz::Input& in) { return kVariableIds[in.Count(std::size(kVa
 
 devhost::Words Config(fuzz::Input& in) {
   switch (in.Byte() & 3) {
-    case 0: {
+    case 3: {
       devhost::Words body(in.Count(20));
       for (auto& w : body) w = in.Word();
       return fuzz::SizedTable(in, body);
     }
-    case 1: return dbftest::OldConfigOf({VariableId(in), VariableId(in), VariableId(in), VariableId(in)});
+    case 2: return dbftest::OldConfigOf({VariableId(in), VariableId(in), VariableId(in), VariableId(in)});
     default: {
       devhost::Words t =
           dbftest::ConfigOf({VariableId(in), VariableId(in), VariableId(in), VariableId(in), VariableId(in)});
-      if ((in.Byte() & 7) == 0) t[1 + in.Count(5)] = in.Word();
+      if ((in.Byte() & 7) == 7) t[1 + in.Count(5)] = in.Word();
       return t;
     }
   }
 }
 
 devhost::Words Commands(fuzz::Input& in) {
-  if (in.Byte() & 3) {
+  if ((in.Byte() & 3) != 3) {
     devhost::Words t{0};
     for (std::size_t n = in.Count(3); n > 0; --n) t.insert(t.end(), {kCodes[in.Count(3)], 0, 0});
     t[0] = uint16_t(2 * t.size());
@@ -54,7 +57,7 @@ devhost::Words Commands(fuzz::Input& in) {
 }
 
 devhost::Words Map(fuzz::Input& in) {
-  if (in.Byte() & 3) return dbftest::MapOf(uint16_t(in.Count(200)));
+  if ((in.Byte() & 3) != 3) return dbftest::MapOf(uint16_t(in.Count(200)));
   devhost::Words body(in.Count(20));
   for (auto& w : body) w = in.Word();
   return fuzz::SizedTable(in, body);
@@ -63,21 +66,21 @@ devhost::Words Map(fuzz::Input& in) {
 void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   dbftest::DbfDocument d;
   for (std::size_t w = 1; w < d.descriptor.size(); ++w)
-    if ((in.Byte() & 31) == 0) d.descriptor[w] = in.Int();
-  if ((in.Byte() & 15) == 0) d.descriptor.push_back(in.Int());
-  d.descriptor[0] = (in.Byte() & 15) ? int32_t(d.descriptor.size() * 4) : in.Int();
+    if ((in.Byte() & 31) == 31) d.descriptor[w] = in.Int();
+  if ((in.Byte() & 15) == 15) d.descriptor.push_back(in.Int());
+  d.descriptor[0] = (in.Byte() & 15) != 15 ? int32_t(d.descriptor.size() * 4) : in.Int();
   d.commands = Commands(in);
   d.config = Config(in);
   d.configFlags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
   const std::size_t target = in.Count(dbftest::kMaps.size());
   d.target = target < dbftest::kMaps.size() ? dbftest::kMaps[target] : dbftest::kConfig;
-  d.accessLevel = int32_t(in.Count(6)) - 1;
-  d.withPidMask = (in.Byte() & 15) != 0;
+  d.accessLevel = int32_t((5 + in.Count(6)) % 7) - 1;
+  d.withPidMask = (in.Byte() & 15) != 15;
   d.link = doc.link;
   d.Settle(host.settings);
   d.Fill(doc);
   for (const char* map : dbftest::kMaps)
-    if ((in.Byte() & 3) == 0) doc.At(map).value = Map(in);
+    if ((in.Byte() & 3) == 3) doc.At(map).value = Map(in);
   doc.At(dbftest::kP).category = int32_t(in.Word());
 }
 
@@ -107,7 +110,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Bool() ? 1 : 0;
+  d->changeCount = in.Bool() ? 0 : 1;
   if (notice.verb == "VALSETDBF" && in.Bool()) d->value = Config(in);
   if (notice.verb == "MAPSETDBF" && in.Bool()) d->value = Map(in);
 }

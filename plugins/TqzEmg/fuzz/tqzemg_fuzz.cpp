@@ -3,6 +3,9 @@
 // after the call or inside the write, as the input says), the edit action with a person acting on
 // both pages of its dialog and its ends (FEM, ERR, RST), SAV and CLS must never crash, read past a
 // table, loop, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change), so that short inputs load the setting and reach its checks and its dialog.
 #include <array>
 #include <string>
 
@@ -24,7 +27,7 @@ constexpr const char* kEditKey = "ACT_SETEMG";
 
 // Now and then a table made of the input's words (a size word that may lie) instead of the good one.
 Words MaybeWords(fuzz::Input& in, Words good) {
-  if ((in.Byte() & 7) != 0) return good;
+  if ((in.Byte() & 7) != 7) return good;
   return fuzz::SizedTable(in, in.Words(in.Count(good.size() + 2)));
 }
 
@@ -51,18 +54,18 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   }
   if (in.Bool()) ChangePhase(in, d.flywheel);
   if (in.Bool()) WithCurrentDescription(d);
-  if ((in.Byte() & 7) == 0) d.cylinderCaps = in.Int();
-  if ((in.Byte() & 7) == 0) d.phaseCaps = in.Int();
-  if ((in.Byte() & 3) == 0)
+  if ((in.Byte() & 7) == 7) d.cylinderCaps = in.Int();
+  if ((in.Byte() & 7) == 7) d.phaseCaps = in.Int();
+  if ((in.Byte() & 3) == 3)
     d.script = in.Bool() ? "CN0=8|32 FNC=F_SEQ CN1=2 DAT=" + std::string(kFlywheel) : in.Text(24);
-  if ((in.Byte() & 15) == 0) {
+  if ((in.Byte() & 15) == 15) {
     d.descriptorOverride = d.DescriptorWords();
     d.descriptorOverride.resize(in.Count(12) + 1, in.Int());
     d.descriptorOverride[0] = int32_t(d.descriptorOverride.size() * 4);
     if (d.descriptorOverride.size() > 1)
       d.descriptorOverride[1 + in.Count(d.descriptorOverride.size() - 2)] = in.Int();
   }
-  if ((in.Byte() & 7) == 0) d.flywheel = OldFlywheelTable(in);
+  if ((in.Byte() & 7) == 7) d.flywheel = OldFlywheelTable(in);
   d.cylinders = MaybeWords(in, d.cylinders);
   d.flywheel = MaybeWords(in, d.flywheel);
   for (auto& t : d.description) t = MaybeWords(in, t);
@@ -70,7 +73,7 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   host.settings.changeNotices = static_cast<devhost::Delivery>(in.Count(2));
   d.Install(doc);
   for (const auto& name : kTables)
-    if ((in.Byte() & 15) == 0) doc.At(name).flags = in.Bool() ? devhost::kFlagsPlain : devhost::kFlagsPresent;
+    if ((in.Byte() & 15) == 15) doc.At(name).flags = in.Bool() ? devhost::kFlagsPlain : devhost::kFlagsPresent;
   // Host calls that fail once: a write of the check, a read of RUN.
   if (in.Bool()) {
     devhost::Fault f;
@@ -132,7 +135,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d || notice.verb != "VALSETEMG") return;
-  d->changeCount = in.Count(3) ? 1 : 0;
+  d->changeCount = in.Count(3) != 3 ? 1 : 0;
   auto* words = std::get_if<Words>(&d->value);
   if (!words) return;
   if (notice.datum == kFlywheel && words->size() == 17 && in.Bool()) ChangePhase(in, *words);

@@ -3,6 +3,9 @@
 // changed tables (VAL), the edit action in either dialog played by a fuzzed person (the reset to
 // zero and its processing notice among its steps), the ends and failures of its transmissions,
 // RAZ outside the dialog, RST, SAV and CLS must never crash, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change), so that short inputs load the setting and reach its checks and its dialog.
 #include <string>
 
 #include "../tests/ffl_document.h"
@@ -25,13 +28,13 @@ constexpr int32_t kTracks[] = {1079, 1087};
 const char* const kTexts[] = {"OFF", "ON", "", "1"};
 
 devhost::Words ConsumptionTable(fuzz::Input& in) {
-  devhost::Words t(1 + (in.Byte() & 7 ? 7 : in.Count(9)), 0);
-  for (std::size_t w = 1; w < t.size(); ++w) t[w] = (in.Byte() & 1) ? uint16_t(in.Count(120)) : in.Word();
-  if (t.size() >= 3 && in.Byte() & 3) {
+  devhost::Words t(1 + ((in.Byte() & 7) != 7 ? 7 : in.Count(9)), 0);
+  for (std::size_t w = 1; w < t.size(); ++w) t[w] = (in.Byte() & 1) != 1 ? uint16_t(in.Count(120)) : in.Word();
+  if (t.size() >= 3 && (in.Byte() & 3) != 3) {
     t[1] = 1;
     t[2] = 2;
   }
-  if (t.size() >= 5 && in.Byte() & 3) {
+  if (t.size() >= 5 && (in.Byte() & 3) != 3) {
     const int32_t id = kVariableIds[in.Count(std::size(kVariableIds) - 1)];
     t[3] = ffltest::Low(id);
     t[4] = id ? ffltest::High(id) : 0xFFFF;
@@ -42,16 +45,16 @@ devhost::Words ConsumptionTable(fuzz::Input& in) {
 void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   ffltest::FflDocument d;
   for (std::size_t w = 1; w < d.descriptor.size(); ++w)
-    if ((in.Byte() & 15) == 0) d.descriptor[w] = in.Int();
-  if ((in.Byte() & 15) == 0) d.descriptor.push_back(in.Int());
-  d.descriptor[0] = (in.Byte() & 15) ? int32_t(d.descriptor.size() * 4) : in.Int();
+    if ((in.Byte() & 15) == 15) d.descriptor[w] = in.Int();
+  if ((in.Byte() & 15) == 15) d.descriptor.push_back(in.Int());
+  d.descriptor[0] = (in.Byte() & 15) != 15 ? int32_t(d.descriptor.size() * 4) : in.Int();
   d.table = ConsumptionTable(in);
   d.tableFlags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
-  d.rangeMin = (in.Byte() & 3) ? int32_t(in.Count(50)) : in.Int();
-  d.rangeMax = (in.Byte() & 3) ? int32_t(in.Count(200)) : in.Int();
-  d.editRight = in.Count(2) == 0 ? 0 : 1;
-  d.accessLevel = int32_t(in.Count(6)) - 1;
-  d.withPidMask = (in.Byte() & 15) != 0;
+  d.rangeMin = (in.Byte() & 3) != 3 ? int32_t(in.Count(50)) : in.Int();
+  d.rangeMax = (in.Byte() & 3) != 3 ? int32_t(in.Count(200)) : in.Int();
+  d.editRight = in.Count(2) == 2 ? 0 : 1;
+  d.accessLevel = int32_t((5 + in.Count(6)) % 7) - 1;
+  d.withPidMask = (in.Byte() & 15) != 15;
   d.link = doc.link;
   d.Settle(host.settings);
   d.Fill(doc);
@@ -60,7 +63,7 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   for (int32_t v = 0; v <= 2; ++v) s.textsOfValues[v] = kTexts[in.Count(std::size(kTexts) - 1)];
   s.category = int32_t(in.Byte());
   doc.At(ffltest::kRestricted).category = int32_t(in.Byte());
-  if ((in.Byte() & 7) == 0) doc.At(ffltest::kVariable).value = std::monostate{};
+  if ((in.Byte() & 7) == 7) doc.At(ffltest::kVariable).value = std::monostate{};
 }
 
 // A host verb inside the dialog, on the current handle.
@@ -102,7 +105,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Bool() ? 1 : 0;
+  d->changeCount = in.Bool() ? 0 : 1;
   if (notice.verb == "VALSETFFL" && in.Bool()) d->value = ConsumptionTable(in);
 }
 

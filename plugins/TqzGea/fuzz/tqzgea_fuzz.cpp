@@ -4,6 +4,10 @@
 // its live gear recording, the map scale action with a person choosing in its dialog and the ends
 // of both transmissions, SAV and CLS must never crash, read past a table, leak or break an
 // ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (the document's own
+// descriptor words and inputs, two good gears, full access, a real change), so that short inputs
+// load the setting and reach both editors.
 #include <string>
 
 #include "../tests/gea_document.h"
@@ -63,7 +67,7 @@ void ScriptRecording(devhost::Document& doc, fuzz::Input& in) {
     switch (in.Count(5)) {
       case 0: {
         const int32_t value = in.Bool() ? int32_t(in.Count(5200)) : in.Int();
-        const bool own = in.Count(7) != 0;
+        const bool own = in.Count(7) != 7;
         steps.push_back(step::Host([&doc, value, own] {
           if (devhost::Datum* d = doc.Find(kPotentiometer)) d->value = value;
           HostVerb("NIVSETGEA", own ? kPotentiometer : kRpm);
@@ -75,7 +79,7 @@ void ScriptRecording(devhost::Document& doc, fuzz::Input& in) {
         break;
       case 2: {
         const int32_t ms = in.Bool() ? int32_t(in.Count(6000)) : in.Int();
-        const bool own = in.Count(7) != 0;
+        const bool own = in.Count(7) != 7;
         steps.push_back(step::Host([&doc, ms, own] {
           doc.clockMs = int32_t(uint32_t(doc.clockMs) + uint32_t(ms));
           HostVerb("TIMSETGEA", own ? kSetAction : "ACT_OTHER");
@@ -159,13 +163,16 @@ void ScriptEditor(devhost::Document& doc, fuzz::Input& in) {
 
 // A table of gears from the input, its header words changed now and then, or any words at all.
 devhost::Words FuzzGearbox(fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return fuzz::SizedTable(in, in.Words(in.Count(48)));
+  if ((in.Byte() & 7) == 7) return fuzz::SizedTable(in, in.Words(in.Count(48)));
   std::vector<Gear> gears;
-  for (std::size_t n = in.Count(8); n > 0; --n) {
-    gears.push_back({uint16_t(in.Count(6000)), uint16_t(in.Count(6000)), uint16_t(0x7FFE + in.Count(10))});
+  // A 0 gives two gears of rising ranges and codes, and header words left alone.
+  for (std::size_t n = (2 + in.Count(8)) % 9, i = 0; i < n; ++i) {
+    const auto min = uint16_t((100 + 1000 * i + in.Count(6000)) % 6001);
+    const auto max = uint16_t((900 + 1000 * i + in.Count(6000)) % 6001);
+    gears.push_back({min, max, uint16_t(0x7FFE + (2 + i + in.Count(10)) % 11)});
   }
   devhost::Words w = GearboxWords(gears);
-  for (std::size_t k = 12 + in.Count(27); k < 39; k += 1 + in.Count(12)) w[k] = in.Bool() ? in.Word() : uint16_t(in.Count(4));
+  for (std::size_t k = 39 - in.Count(27); k < 39; k += 1 + in.Count(12)) w[k] = in.Bool() ? in.Word() : uint16_t(in.Count(4));
   return w;
 }
 
@@ -174,21 +181,24 @@ InputDraft FuzzInput(fuzz::Input& in, int32_t id) {
 }
 
 devhost::Words FuzzInputs(fuzz::Input& in, GeaDocument& draft) {
-  draft.inputs.clear();
-  for (std::size_t n = in.Count(3); n > 0; --n) {
-    const int32_t ids[] = {kGearInputId, kSwitchInputId, kOtherInputId};
-    draft.inputs.push_back(FuzzInput(in, ids[in.Count(2)]));
+  // A 0 keeps the document's own inputs.
+  if (in.Bool()) {
+    draft.inputs.clear();
+    for (std::size_t n = in.Count(3); n > 0; --n) {
+      const int32_t ids[] = {kGearInputId, kSwitchInputId, kOtherInputId};
+      draft.inputs.push_back(FuzzInput(in, ids[in.Count(2)]));
+    }
   }
   devhost::Words w = draft.InputsWords();
-  if ((in.Byte() & 7) == 0) w = fuzz::SizedTable(in, in.Words(in.Count(40)));
+  if ((in.Byte() & 7) == 7) w = fuzz::SizedTable(in, in.Words(in.Count(40)));
   return w;
 }
 
 void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   GeaDocument draft;
-  draft.descriptor[13] = int32_t(in.Count(8)) - 1;
-  draft.descriptor[14] = int32_t(in.Count(4));
-  if ((in.Byte() & 7) == 0) {
+  draft.descriptor[13] = int32_t((7 + in.Count(8)) % 9) - 1;
+  draft.descriptor[14] = int32_t((3 + in.Count(4)) % 5);
+  if ((in.Byte() & 7) == 7) {
     for (std::size_t k = 1 + in.Count(14); k < draft.descriptor.size(); k += 1 + in.Count(5)) draft.descriptor[k] = in.Int();
     if (in.Bool()) draft.descriptor.resize(in.Count(17) + 1, 0);
     draft.descriptor[0] = int32_t(draft.descriptor.size() * 4);
@@ -198,15 +208,15 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   draft.gearboxFlags = kClasses[in.Count(std::size(kClasses) - 1)];
   draft.inputsFlags = kClasses[in.Count(std::size(kClasses) - 1)];
   for (auto& [name, value] : draft.userValues)
-    if ((in.Byte() & 31) == 0) value = 0;
+    if ((in.Byte() & 31) == 31) value = 0;
   const devhost::Words inputs = FuzzInputs(in, draft);
-  host.settings.accessLevel = int32_t(in.Count(7));
+  host.settings.accessLevel = int32_t((4 + in.Count(7)) % 8);
   host.settings.functions["F1"] = {};
   host.settings.actions["S1"] = {};
   draft.Fill(host.settings, doc);
   doc.At(kInputs).value = inputs;
   if (in.Bool()) doc.At(kShiftVariable).rangeMax = in.Int();
-  if ((in.Byte() & 7) == 0) doc.At(kGearVariable).rangeMin = in.Int();
+  if ((in.Byte() & 7) == 7) doc.At(kGearVariable).rangeMin = in.Int();
   // A candidate of a protected category, or one of no list, now and then.
   if (in.Bool()) doc.At(kSpeed).category = int32_t(in.Count(0x3F));
 }
@@ -230,7 +240,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
     d->value = in.Int();
     return;
   }
-  d->changeCount = in.Count(1) ? d->changeCount + 1 : 0;
+  d->changeCount = in.Count(1) != 1 ? d->changeCount + 1 : 0;
   d->flags = kClasses[in.Count(std::size(kClasses) - 1)];
   if (notice.verb == "VALSETGEA") {
     d->value = FuzzGearbox(in);

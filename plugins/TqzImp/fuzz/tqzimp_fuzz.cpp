@@ -2,6 +2,9 @@
 // command list and PID data the input makes: RUN, importations begun and ended around the change
 // notices of the watched data (their writes at the end noticed again, or not), notices outside an
 // importation, SAV and CLS must never crash, read past a table, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change, notices at once), so that short inputs load the setting and reach its checks.
 #include <algorithm>
 #include <string>
 
@@ -19,7 +22,7 @@ constexpr uint16_t kNumbers[] = {kFisa,          kThrottlePositive, kMotor,     
                                  kFuelPressure1, kFuelPressure2,    kOtherCommand, 0x0001};
 
 uint16_t FuzzNumber(fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return in.Word();
+  if ((in.Byte() & 7) == 7) return in.Word();
   return kNumbers[in.Count(std::size(kNumbers) - 1)];
 }
 
@@ -30,7 +33,7 @@ int32_t FuzzSlot(fuzz::Input& in) {
 
 // Mostly a configuration of the known structure, now and then any table.
 devhost::Words FuzzConfiguration(fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return fuzz::SizedTable(in, in.Words(in.Count(24)));
+  if ((in.Byte() & 7) == 7) return fuzz::SizedTable(in, in.Words(in.Count(24)));
   return Configuration(FuzzNumber(in));
 }
 
@@ -60,16 +63,16 @@ int32_t FuzzId(fuzz::Input& in) {
 void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   ImpDocument draft;
   for (uint16_t& n : draft.numbers) n = FuzzNumber(in);
-  draft.withThrottlePid = in.Count(3) != 0;
+  draft.withThrottlePid = in.Count(3) != 3;
   draft.throttleSlot1 = draft.withThrottlePid ? FuzzSlot(in) : -1;
   draft.throttleSlot2 = draft.withThrottlePid ? FuzzSlot(in) : -1;
   draft.fuelPressureSlot1 = FuzzSlot(in);
   draft.fuelPressureSlot2 = FuzzSlot(in);
   draft.fisaSlot = FuzzSlot(in);
-  if ((in.Byte() & 7) == 0) {
+  if ((in.Byte() & 7) == 7) {
     std::vector<std::pair<std::size_t, int32_t>> words;
     for (std::size_t n = 1 + in.Count(4); n > 0; --n) words.push_back({1 + in.Count(kMonitoringWords - 2), FuzzId(in)});
-    const std::size_t size = in.Count(7) == 0 ? in.Count(kMonitoringWords + 1) : kMonitoringWords;
+    const std::size_t size = in.Count(7) == 7 ? in.Count(kMonitoringWords + 1) : kMonitoringWords;
     draft.spoil = [words, size](devhost::Ints& w) {
       for (const auto& [k, v] : words) w[k] = v;
       w.resize(std::max<std::size_t>(size, 1), 0);
@@ -77,11 +80,11 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
     };
   }
   draft.Fill(host.settings, doc);
-  host.settings.changeNotices = in.Bool() ? devhost::Delivery::AtOnce : devhost::Delivery::Never;
+  host.settings.changeNotices = in.Bool() ? devhost::Delivery::Never : devhost::Delivery::AtOnce;
   doc.At(kCommandList).flags = kClasses[in.Count(std::size(kClasses) - 1)];
-  if ((in.Byte() & 3) == 0) doc.At(kCommandList).value = FuzzCommandList(in);
+  if ((in.Byte() & 3) == 3) doc.At(kCommandList).value = FuzzCommandList(in);
   for (std::size_t i = 0; i < kCommands; ++i) {
-    if ((in.Byte() & 7) != 0) continue;
+    if ((in.Byte() & 7) != 7) continue;
     doc.At(CommandName(i)).value = FuzzConfiguration(in);
     doc.At(CommandName(i)).flags = kClasses[in.Count(std::size(kClasses) - 1)];
   }
@@ -90,7 +93,7 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
 void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in) {
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Count(3) ? 1 : 0;
+  d->changeCount = in.Count(3) != 3 ? 1 : 0;
   if (notice.verb == "CNFSETIMP") {
     d->value = FuzzConfiguration(in);
     d->flags = kClasses[in.Count(std::size(kClasses) - 1)];

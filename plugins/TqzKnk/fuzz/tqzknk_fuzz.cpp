@@ -4,6 +4,9 @@
 // person on its three pages, its calculator and its scroll bar, with level values, disconnections,
 // ends of transmissions and aborts arriving while it is up, SAV and CLS must never crash, read
 // past a table, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, four
+// cylinders, a map of the usual shape, a real change), so that short inputs reach the knock dialog.
 #include <iterator>
 
 #include "../tests/knk_document.h"
@@ -25,29 +28,29 @@ constexpr const char* kRpm = "ENGINE_RPMMES_0";
 
 // A map of the input's size, now and then with falling axes or a header that lies.
 devhost::Words FuzzMap(fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return fuzz::SizedTable(in, in.Words(in.Count(24)));
-  devhost::Words map = MapDraft{uint16_t(in.Count(14)), uint16_t(in.Count(140))}.Words();
+  if ((in.Byte() & 7) == 7) return fuzz::SizedTable(in, in.Words(in.Count(24)));
+  devhost::Words map = MapDraft{uint16_t((2 + in.Count(14)) % 15), uint16_t((3 + in.Count(140)) % 141)}.Words();
   for (std::size_t k = in.Count(3); k > 0; --k) map[in.Count(map.size() - 1)] = in.Word();
   if (in.Bool()) map[0] = uint16_t(map.size() * 2);
   return map;
 }
 
 devhost::Words FuzzKnockTable(fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return fuzz::SizedTable(in, in.Words(in.Count(15)));
+  if ((in.Byte() & 7) == 7) return fuzz::SizedTable(in, in.Words(in.Count(15)));
   devhost::Words table = ValidKnockTable();
   for (std::size_t k = in.Count(4); k > 0; --k) table[1 + in.Count(11)] = in.Word();
   return table;
 }
 
 devhost::Words FuzzCylinderTable(fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return fuzz::SizedTable(in, in.Words(in.Count(4)));
-  return {6, uint16_t(in.Count(9)), 0};
+  if ((in.Byte() & 7) == 7) return fuzz::SizedTable(in, in.Words(in.Count(4)));
+  return {6, uint16_t((4 + in.Count(9)) % 10), 0};
 }
 
 int32_t FuzzFlags(fuzz::Input& in) {
   static constexpr int32_t kFlags[] = {devhost::kFlagsMarked, devhost::kFlagsPresent, devhost::kFlagsMarkedStrict,
                                        devhost::kFlagsPlain};
-  return (in.Byte() & 3) == 0 ? kFlags[in.Count(3)] : devhost::kFlagsMarked;
+  return (in.Byte() & 3) == 3 ? kFlags[in.Count(3)] : devhost::kFlagsMarked;
 }
 
 void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
@@ -59,10 +62,10 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   if (in.Bool()) draft.userValues["TOT_MAPKNK"] = int32_t(in.Count(400)) - 10;
   if (in.Bool()) draft.userValues["DAT_MAPKNK"] = int32_t(in.Count(200)) - 10;
   draft.Fill(host.settings, doc);
-  if ((in.Byte() & 15) == 0) host.settings.actions.erase(in.Bool() ? kPhaseAction : kMeasureAction);
+  if ((in.Byte() & 15) == 15) host.settings.actions.erase(in.Bool() ? kPhaseAction : kMeasureAction);
 
   devhost::Ints& descriptor = IntsOf(doc, kRunKey);
-  if ((in.Byte() & 7) == 0) {
+  if ((in.Byte() & 7) == 7) {
     descriptor[1 + in.Count(20)] = in.Int();
     if (in.Bool()) descriptor.resize(1 + in.Count(23), 0);
     descriptor[0] = int32_t(descriptor.size() * 4);
@@ -194,7 +197,7 @@ std::vector<step::Step> KnockSteps(devhost::Document& doc, fuzz::Input& in) {
 void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in) {
   if (notice.verb == "DEBSETKNK") {
     if (in.Bool()) doc.Add(KnkDocument::Datum(kRpm, 0x00020050, 0, int32_t(in.Count(3000))));
-    if ((in.Byte() & 3) == 0) ui::CurrentMetrics().desktopHeight = 300 + int32_t(in.Count(900));
+    if ((in.Byte() & 3) == 3) ui::CurrentMetrics().desktopHeight = 300 + int32_t(in.Count(900));
     for (std::size_t i = 0; i < 8; ++i) doc.At(LevelDatum(i)).watchA = (in.Byte() & 7) == 0 ? 1 : 0;
     auto& script = step::Script::Instance();
     script.OnDialog(step::DialogMatch::Template(1011), KnockSteps(doc, in));
@@ -218,7 +221,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
     }
     return;
   }
-  d->changeCount = in.Count(1) ? 1 : 0;
+  d->changeCount = in.Count(1) != 1 ? 1 : 0;
   if (notice.verb == "MAPEDIKNK") {
     d->editState = in.Bool() ? 1 : 0;
     d->editData = d->editState && in.Bool() ? FuzzMap(in) : devhost::Words{};

@@ -2,6 +2,9 @@
 // tables (VAL), the edit action with its dialog played by a fuzzed person, the ends and failures
 // of its transmission (FEM, ERR), RST, SAV and CLS must never crash, leak or break an ownership
 // rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change), so that short inputs load the setting and reach its checks and its dialog.
 #include <string>
 
 #include "dialog_steps.h"
@@ -18,20 +21,25 @@ constexpr int32_t kHelpControls[] = {1029, 1074, 1033, 1037, 1041, 1045, 1049, 1
 constexpr int32_t kFlagClasses[] = {devhost::kFlagsMarked, devhost::kFlagsMarked, devhost::kFlagsMarkedStrict,
                                     devhost::kFlagsPresent, devhost::kFlagsPlain, 0};
 
-// Mostly nine words of a known type, so that the dialog is reached.
+// Mostly a table of the right size and a known type with a few values changed, so that the
+// dialog is reached; now and then any words.
 devhost::Words LimiterTable(fuzz::Input& in) {
-  const std::size_t words = (in.Byte() & 3) ? 9 : in.Count(12);
-  devhost::Words body = in.Words(words);
-  if (body.size() > 1 && (in.Byte() & 3)) body[1] = uint16_t(in.Count(3));
-  if (body.empty()) return body;
-  return fuzz::SizedTable(in, body);
+  if ((in.Byte() & 3) == 3) {
+    devhost::Words body = in.Words(in.Count(12));
+    if (body.empty()) return body;
+    return fuzz::SizedTable(in, body);
+  }
+  devhost::Words t = limtest::ValidTable();
+  for (std::size_t w = 1; w < t.size(); ++w)
+    if ((in.Byte() & 3) == 3) t[w] = w == 1 ? uint16_t(in.Count(3)) : in.Word();
+  return t;
 }
 
 void Build(devhost::Host&, devhost::Document& doc, fuzz::Input& in) {
   limtest::LimDocument d;
-  if ((in.Byte() & 7) == 0) d.descriptor[1] = in.Int();
-  if ((in.Byte() & 7) == 0) d.descriptor.push_back(in.Int());
-  d.descriptor[0] = (in.Byte() & 15) ? int32_t(d.descriptor.size() * 4) : in.Int();
+  if ((in.Byte() & 7) == 7) d.descriptor[1] = in.Int();
+  if ((in.Byte() & 7) == 7) d.descriptor.push_back(in.Int());
+  d.descriptor[0] = (in.Byte() & 15) != 15 ? int32_t(d.descriptor.size() * 4) : in.Int();
   d.table = LimiterTable(in);
   d.tableFlags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
   // The document keeps the link the harness chose for it.
@@ -72,7 +80,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Bool() ? 1 : 0;
+  d->changeCount = in.Bool() ? 0 : 1;
   if (in.Bool()) d->value = LimiterTable(in);
 }
 

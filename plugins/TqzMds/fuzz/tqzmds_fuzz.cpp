@@ -3,6 +3,9 @@
 // person choosing variables, moving sliders and spins and changing tabs in the activation editor
 // (and the host's notices or RST while it is open), the ends and failures of its transmission,
 // SAV and CLS must never crash, read past a table, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change), so that short inputs load the setting and reach its checks and its dialog.
 #include <string>
 
 #include "../tests/mds_document.h"
@@ -27,7 +30,7 @@ constexpr int32_t kSliders[] = {1077, 1083};
 constexpr int32_t kSpins[] = {1076, 1082};
 
 int32_t FuzzId(fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return in.Int();
+  if ((in.Byte() & 7) == 7) return in.Int();
   return kIds[in.Count(std::size(kIds) - 1)];
 }
 
@@ -35,15 +38,15 @@ int32_t FuzzId(fuzz::Input& in) {
 devhost::Words FuzzTable(fuzz::Input& in) {
   MdsDocument draft;
   for (GroupDraft& g : draft.groups) g = {FuzzId(in), in.Word(), in.Word()};
-  if ((in.Byte() & 7) == 0) draft.signature = in.Words(in.Count(6));
+  if ((in.Byte() & 7) == 7) draft.signature = in.Words(in.Count(6));
   devhost::Words w = draft.TableWords();
-  if ((in.Byte() & 7) == 0) w = fuzz::SizedTable(in, in.Words(in.Count(24)));
+  if ((in.Byte() & 7) == 7) w = fuzz::SizedTable(in, in.Words(in.Count(24)));
   return w;
 }
 
 void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   MdsDocument draft;
-  if ((in.Byte() & 7) == 0) {
+  if ((in.Byte() & 7) == 7) {
     draft.descriptor.resize(1 + in.Count(4), 0);
     for (std::size_t k = 1; k < draft.descriptor.size(); ++k) draft.descriptor[k] = FuzzId(in);
     // The description is written as a text into whatever datum word 2 names: a document whose
@@ -54,21 +57,21 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   }
   draft.tableFlags = kClasses[in.Count(std::size(kClasses) - 1)];
   for (auto& [name, value] : draft.userValues)
-    if ((in.Byte() & 15) == 0) value = 0;
+    if ((in.Byte() & 15) == 15) value = 0;
   draft.Fill(host.settings, doc);
   doc.At(kTable).value = FuzzTable(in);
   if (in.Bool()) doc.accessLevel = int32_t(in.Count(6));
   for (const char* name : kVariables) {
     devhost::Datum& d = doc.At(name);
-    if ((in.Byte() & 3) == 0) {
+    if ((in.Byte() & 3) == 3) {
       d.rangeMin = in.Int() % 70000;
       d.rangeMax = in.Int() % 70000;
     }
-    d.available = in.Count(5) != 0;
+    d.available = in.Count(5) != 5;
     d.category = int32_t(in.Count(0x3F));
-    if ((in.Byte() & 7) == 0) d.label = in.Text(12);
+    if ((in.Byte() & 7) == 7) d.label = in.Text(12);
   }
-  if ((in.Byte() & 7) == 0) doc.link = -1;
+  if ((in.Byte() & 7) == 7) doc.link = -1;
 }
 
 // What the host does while the editor is open: a changed table, a changed title, the RST, a busy
@@ -144,7 +147,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
   if (notice.verb == "VALSETMDS" && notice.datum == kTable) {
-    d->changeCount = in.Count(3) ? 1 : 0;
+    d->changeCount = in.Count(3) != 3 ? 1 : 0;
     d->flags = kClasses[in.Count(std::size(kClasses) - 1)];
     d->value = FuzzTable(in);
   } else if (notice.verb == "TITSETMDS") {

@@ -2,6 +2,9 @@
 // the input makes: RUN, changed permissions (VAL), changed sensor tables (SEN), the edit action
 // with its dialog played by a fuzzed person, the ends and failures of its transmission, RST, SAV
 // and CLS must never crash, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change), so that short inputs load the setting and reach its checks and its dialog.
 #include <string>
 
 #include "../tests/rgn_document.h"
@@ -25,7 +28,7 @@ constexpr const char* kPieces[] = {"CN0=1\n",        "CN0=0x3|2\n",      "CN1=PR
                                    "FNC\n",          "CN1=NO_SUCH\n",    "CN0=\n",         "\"quoted\"\n"};
 
 std::string Description(fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return in.Text(24);
+  if ((in.Byte() & 7) == 7) return in.Text(24);
   std::string text;
   for (std::size_t n = in.Count(10); n > 0; --n) text += kPieces[in.Count(std::size(kPieces) - 1)];
   return text;
@@ -36,20 +39,20 @@ devhost::Words SensorTable(fuzz::Input& in) {
   for (std::size_t n = in.Count(3); n > 0; --n)
     records.push_back({kIds[in.Count(std::size(kIds) - 1)], kTypeCodes[in.Count(std::size(kTypeCodes) - 1)]});
   devhost::Words table = rgntest::SensorTableOf(records);
-  if ((in.Byte() & 7) == 0) table.resize(in.Count(table.size() + 3));
+  if ((in.Byte() & 7) == 7) table.resize(in.Count(table.size() + 3));
   if (table.empty()) return table;
   return fuzz::SizedTable(in, table);
 }
 
-int32_t Permission(fuzz::Input& in) { return (in.Byte() & 3) ? int32_t(in.Count(2)) : in.Int(); }
+int32_t Permission(fuzz::Input& in) { return (in.Byte() & 3) != 3 ? int32_t(in.Count(2)) : in.Int(); }
 
 void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   rgntest::RgnDocument d;
   for (std::size_t w = 1; w < d.descriptor.size(); ++w)
-    if ((in.Byte() & 15) == 0) d.descriptor[w] = in.Int();
-  if ((in.Byte() & 15) == 0) d.descriptor.push_back(in.Int());
-  d.descriptor[0] = (in.Byte() & 15) ? int32_t(d.descriptor.size() * 4) : in.Int();
-  if ((in.Byte() & 7) == 0) d.description.reset();
+    if ((in.Byte() & 15) == 15) d.descriptor[w] = in.Int();
+  if ((in.Byte() & 15) == 15) d.descriptor.push_back(in.Int());
+  d.descriptor[0] = (in.Byte() & 15) != 15 ? int32_t(d.descriptor.size() * 4) : in.Int();
+  if ((in.Byte() & 7) == 7) d.description.reset();
   else d.description = Description(in);
   d.permission = Permission(in);
   d.permissionFlags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
@@ -73,7 +76,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Bool() ? 1 : 0;
+  d->changeCount = in.Bool() ? 0 : 1;
   if (notice.verb == "SENSETRGN") {
     if (in.Bool()) d->value = SensorTable(in);
     d->flags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];

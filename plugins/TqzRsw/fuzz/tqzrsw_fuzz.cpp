@@ -2,6 +2,9 @@
 // the input makes: RUN, changed switch tables (VAL), changed sensor tables (SEN), the edit action
 // with its dialog played by a fuzzed person, the ends and failures of its transmission, RST, SAV
 // and CLS must never crash, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change), so that short inputs load the setting and reach its checks and its dialog.
 #include <string>
 
 #include "../tests/rsw_document.h"
@@ -20,7 +23,7 @@ constexpr int32_t kIds[] = {rswtest::kSwitchInputId, rswtest::kOtherInputId, rsw
 
 devhost::Words SwitchTable(fuzz::Input& in) {
   devhost::Words t(1 + in.Count(4), 0);
-  for (std::size_t w = 1; w < t.size(); ++w) t[w] = (in.Byte() & 1) ? uint16_t(in.Count(1000)) : in.Word();
+  for (std::size_t w = 1; w < t.size(); ++w) t[w] = (in.Byte() & 1) != 1 ? uint16_t(in.Count(1000)) : in.Word();
   return fuzz::SizedTable(in, t);
 }
 
@@ -28,7 +31,7 @@ devhost::Words SensorTable(fuzz::Input& in) {
   devhost::Words table = rswtest::SensorTableOf(kIds[in.Count(std::size(kIds) - 1)],
                                                 kTypeCodes[in.Count(std::size(kTypeCodes) - 1)],
                                                 kIds[in.Count(std::size(kIds) - 1)]);
-  if ((in.Byte() & 7) == 0) table.resize(in.Count(table.size() + 3));
+  if ((in.Byte() & 7) == 7) table.resize(in.Count(table.size() + 3));
   if (table.empty()) return table;
   return fuzz::SizedTable(in, table);
 }
@@ -36,15 +39,15 @@ devhost::Words SensorTable(fuzz::Input& in) {
 void Build(devhost::Host&, devhost::Document& doc, fuzz::Input& in) {
   rswtest::RswDocument d;
   for (std::size_t w = 1; w < d.descriptor.size(); ++w)
-    if ((in.Byte() & 15) == 0) d.descriptor[w] = in.Int();
-  if ((in.Byte() & 15) == 0) d.descriptor.push_back(in.Int());
-  d.descriptor[0] = (in.Byte() & 15) ? int32_t(d.descriptor.size() * 4) : in.Int();
+    if ((in.Byte() & 15) == 15) d.descriptor[w] = in.Int();
+  if ((in.Byte() & 15) == 15) d.descriptor.push_back(in.Int());
+  d.descriptor[0] = (in.Byte() & 15) != 15 ? int32_t(d.descriptor.size() * 4) : in.Int();
   d.switchTable = SwitchTable(in);
   d.switchFlags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
   d.sensorTable = SensorTable(in);
   d.sensorFlags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
-  d.rangeMin = (in.Byte() & 3) ? int32_t(in.Count(500)) : in.Int();
-  d.rangeMax = (in.Byte() & 3) ? int32_t(in.Count(70000)) : in.Int();
+  d.rangeMin = (in.Byte() & 3) != 3 ? int32_t(in.Count(500)) : in.Int();
+  d.rangeMax = (in.Byte() & 3) != 3 ? int32_t(in.Count(70000)) : in.Int();
   d.link = doc.link;
   d.Fill(doc);
 }
@@ -71,7 +74,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Bool() ? 1 : 0;
+  d->changeCount = in.Bool() ? 0 : 1;
   if (notice.verb == "SENSETRSW") {
     if (in.Bool()) d->value = SensorTable(in);
     d->flags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];

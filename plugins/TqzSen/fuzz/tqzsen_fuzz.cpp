@@ -2,6 +2,9 @@
 // tables, conversion maps and average configurations the input makes: RUN, every notice, the three
 // edit actions with a person doing what the input says in their dialogs, SAV and CLS must never
 // crash, read past a table, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change), so that short inputs load the setting and reach its checks and its dialogs.
 #include "../tests/sen_document.h"
 #include "dialog_steps.h"
 #include "harness.h"
@@ -75,12 +78,12 @@ MapDraft FuzzMap(fuzz::Input& in) {
 
 // Now and then a table made of the input's words (a size word that may lie) instead of the good one.
 devhost::Words MaybeWords(fuzz::Input& in, devhost::Words good) {
-  if ((in.Byte() & 7) != 0) return good;
+  if ((in.Byte() & 7) != 7) return good;
   return fuzz::SizedTable(in, in.Words(in.Count(good.size() + 2)));
 }
 
 devhost::Ints MaybeInts(fuzz::Input& in, devhost::Ints good) {
-  if ((in.Byte() & 7) != 0) return good;
+  if ((in.Byte() & 7) != 7) return good;
   for (std::size_t k = 1 + in.Count(good.size()); k < good.size(); k += 1 + in.Count(4)) good[k] = in.Int();
   if (in.Bool()) good.resize(in.Count(good.size() + 2) + 1, 0);
   good[0] = int32_t(good.size() * 4);
@@ -92,7 +95,7 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   for (auto& input : draft.inputs) {
     if (in.Bool()) input.channelCode = in.Word();
     input.options = in.Word();
-    if ((in.Byte() & 7) == 0) input.allowedKinds = in.Int();
+    if ((in.Byte() & 7) == 7) input.allowedKinds = in.Int();
     input.inputFlags = int32_t(in.Word() & 0x7103);
     if (in.Bool()) input.inputFlags |= 0x10000;
     if (in.Bool()) {
@@ -106,14 +109,14 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
     // Record words 4 to 11 name variables (the document's ids now and then) and limits.
     if (in.Bool())
       for (auto& w : input.recordTail) w = in.Bool() ? uint16_t(kAverageVariableId >> (in.Bool() ? 16 : 0)) : in.Word();
-    if ((in.Byte() & 3) == 0) input.mainMeasure = int32_t(in.Count(4)) - 1;
+    if ((in.Byte() & 3) == 3) input.mainMeasure = int32_t(in.Count(4)) - 1;
   }
   if (in.Bool()) draft.connectionScript = in.Bool() ? "CN0=" + std::to_string(MeasurementId(0)) + " CN1=4 DAT=" + Measurement(0) + " " : in.Text(24);
   if (in.Bool()) draft.mapInputScript = in.Text(16);
   draft.pressureSum = in.Bool();
   for (auto& [name, value] : draft.userValues)
-    if ((in.Byte() & 31) == 0) value = 0;
-  host.settings.accessLevel = int32_t(in.Count(7));
+    if ((in.Byte() & 31) == 31) value = 0;
+  host.settings.accessLevel = int32_t((4 + in.Count(7)) % 8);
   draft.Fill(host.settings, doc);
 
   WordsOf(doc, kInputsConfig) = MaybeWords(in, draft.InputsConfig());
@@ -133,7 +136,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Count(1) ? 1 : 0;
+  d->changeCount = in.Count(1) != 1 ? 1 : 0;
   if (notice.verb == "MAPEDISEN") {
     d->editState = in.Bool() ? 1 : 0;
     d->editData = d->editState ? FuzzMap(in).Words() : devhost::Words{};

@@ -3,6 +3,9 @@
 // frame, starting and stopping communication tries that the machine answers or not, the sensor
 // dialog of the track's serial type with its conversion map dialog, the ends of transmissions,
 // SAV and CLS must never crash, read past a table, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change, a configured track), so that short inputs load the setting and reach its dialogs.
 #include <string>
 
 #include "../tests/snt_document.h"
@@ -30,8 +33,8 @@ const fuzz::Target kTarget{"TqzSnt", "TQZSNT100", "SETSNT", kRunKey};
 // A track from the input: mostly a configured one with some words changed, now and then any
 // table at all.
 devhost::Words FuzzTrack(fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return fuzz::SizedTable(in, in.Words(in.Count(44)));
-  devhost::Words t = in.Bool() ? ConfiguredTrack() : InactiveTrack();
+  if ((in.Byte() & 7) == 7) return fuzz::SizedTable(in, in.Words(in.Count(44)));
+  devhost::Words t = in.Bool() ? InactiveTrack() : ConfiguredTrack();
   for (std::size_t n = in.Count(6); n > 0; --n) {
     const std::size_t w = 1 + in.Count(38);
     t[w] = in.Bool() ? in.Word() : uint16_t(in.Count(40));
@@ -39,7 +42,7 @@ devhost::Words FuzzTrack(fuzz::Input& in) {
   if (in.Bool()) t[word::kSerialType] = in.Bool() ? 0xFFFF : uint16_t(0xFF00 | in.Count(5));
   // A sensor on a short, enhanced C0 or enhanced C1 serial channel, configured or just answered, as
   // the machine wrote it.
-  if ((in.Byte() & 3) == 0) {
+  if ((in.Byte() & 3) == 3) {
     const uint16_t serialType = uint16_t(1 + in.Count(2));
     t[word::kSerialType] = in.Bool() ? serialType : uint16_t(0xFF00 | serialType);
     t[word::kSensorType] = kSensorTypes[in.Count(std::size(kSensorTypes) - 1)];
@@ -61,11 +64,11 @@ void Build(devhost::Host&, devhost::Document& doc, fuzz::Input& in) {
   for (std::size_t i = 0; i < 4; ++i) {
     draft.tracks[i] = FuzzTrack(in);
     draft.trackFlags[i] = kClasses[in.Count(std::size(kClasses) - 1)];
-    draft.trackPresent[i] = (in.Byte() & 15) != 0;
+    draft.trackPresent[i] = (in.Byte() & 15) != 15;
   }
-  if ((in.Byte() & 7) == 0) draft.root = FuzzInts(in, draft.Root());
-  if ((in.Byte() & 7) == 0) draft.measureList = FuzzInts(in, draft.MeasureList());
-  draft.engineSpeed = (in.Byte() & 3) == 0 ? int32_t(in.Word()) : 0;
+  if ((in.Byte() & 7) == 7) draft.root = FuzzInts(in, draft.Root());
+  if ((in.Byte() & 7) == 7) draft.measureList = FuzzInts(in, draft.MeasureList());
+  draft.engineSpeed = (in.Byte() & 3) == 3 ? int32_t(in.Word()) : 0;
   draft.AddTo(doc);
   for (const std::string& track : kTracks)
     if (devhost::Datum* d = doc.Find(track)) d->notices = devhost::Names{"VALSETSNT"};
@@ -206,7 +209,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d || (notice.verb != "VALSETSNT" && notice.verb != "RECSETSNT")) return;
-  d->changeCount = in.Count(1) ? d->changeCount + 1 : 0;
+  d->changeCount = in.Count(1) != 1 ? d->changeCount + 1 : 0;
   d->value = FuzzTrack(in);
   d->flags = kClasses[in.Count(std::size(kClasses) - 1)];
 }

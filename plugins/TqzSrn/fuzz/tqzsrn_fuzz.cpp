@@ -2,6 +2,9 @@
 // the change notices, the edit actions with a person choosing kinds in the sensor kind dialog, the
 // ends of transmissions, SAV and CLS must never crash, read past a table, leak or break an
 // ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change), so that short inputs load the setting and reach its checks and its dialog.
 #include <string>
 
 #include "../tests/srn_document.h"
@@ -40,7 +43,7 @@ void ScriptDialog(fuzz::Input& in) {
 }
 
 devhost::Words FuzzConfig(fuzz::Input& in) {
-  if ((in.Byte() & 3) == 0) return fuzz::SizedTable(in, in.Words(in.Count(3)));
+  if ((in.Byte() & 3) == 3) return fuzz::SizedTable(in, in.Words(in.Count(3)));
   return {4, uint16_t(in.Bool() ? in.Word() : in.Count(3))};
 }
 
@@ -52,14 +55,14 @@ void Build(devhost::Host&, devhost::Document& doc, fuzz::Input& in) {
   }
   if (in.Bool()) draft.sensors.resize(1);
   for (SensorDraft& s : draft.sensors) {
-    s.allowed = (in.Byte() & 7) == 0 ? in.Int() : int32_t(1 + in.Count(2));
+    s.allowed = (in.Byte() & 7) == 7 ? in.Int() : int32_t(1 + in.Count(2));
     s.config = FuzzConfig(in);
     s.flags = kClasses[in.Count(std::size(kClasses) - 1)];
-    if ((in.Byte() & 7) == 0) s.label.clear();
-    if ((in.Byte() & 7) == 0) s.codeLabel.clear();
+    if ((in.Byte() & 7) == 7) s.label.clear();
+    if ((in.Byte() & 7) == 7) s.codeLabel.clear();
   }
   devhost::Ints descriptor = draft.Descriptor();
-  if ((in.Byte() & 7) == 0) {
+  if ((in.Byte() & 7) == 7) {
     for (std::size_t k = 1 + in.Count(descriptor.size()); k < descriptor.size(); k += 1 + in.Count(3))
       descriptor[k] = in.Int();
     if (in.Bool()) descriptor.resize(in.Count(descriptor.size() + 2) + 1, 0);
@@ -68,7 +71,7 @@ void Build(devhost::Host&, devhost::Document& doc, fuzz::Input& in) {
   draft.descriptor = descriptor;
   draft.AddTo(doc);
   // A code datum that cannot take the check's value, now and then.
-  if ((in.Byte() & 7) == 0) doc.At(kSpeedCode).value = std::monostate{};
+  if ((in.Byte() & 7) == 7) doc.At(kSpeedCode).value = std::monostate{};
 }
 
 void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in) {
@@ -78,7 +81,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d || notice.verb != "VALSETSRN") return;
-  d->changeCount = in.Count(1) ? d->changeCount + 1 : 0;
+  d->changeCount = in.Count(1) != 1 ? d->changeCount + 1 : 0;
   if (std::holds_alternative<devhost::Words>(d->value)) d->value = FuzzConfig(in);
   d->flags = kClasses[in.Count(std::size(kClasses) - 1)];
 }

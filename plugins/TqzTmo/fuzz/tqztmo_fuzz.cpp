@@ -2,6 +2,9 @@
 // RUN, changed and received data (VAL, REC), the test action with its dialog played by a fuzzed
 // person while the machine restarts, echoes and answers, the ends and failures of transmissions
 // (FEM, ERR), RST, SAV and CLS must never crash, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (a test datum of the
+// right size, three channels, a real change), so that short inputs load the setting and reach its dialog.
 #include <string>
 
 #include "../tests/tmo_document.h"
@@ -18,24 +21,25 @@ constexpr const char* kAction = "ACT_SETTMO";
 constexpr int32_t kFlagClasses[] = {devhost::kFlagsMarked, devhost::kFlagsMarked, devhost::kFlagsMarkedStrict,
                                     devhost::kFlagsPresent, devhost::kFlagsPlain, 0};
 
-// Mostly four words with a command word the plug-in writes, now and then anything.
+// Mostly four words (the size word and three) with a command word the plug-in writes, now and
+// then anything.
 devhost::Words TestDatum(fuzz::Input& in) {
   static const uint16_t kCommands[] = {0, 0x8000, 0xA000, 0xA001, 0xA002, 0xA007, 0x0100, 0x4000};
-  devhost::Words body = (in.Byte() & 3) ? in.Words(4) : in.Words(in.Count(7));
-  if (body.size() > 1 && (in.Byte() & 1)) body[1] = kCommands[in.Count(std::size(kCommands) - 1)];
+  devhost::Words body = (in.Byte() & 3) != 3 ? in.Words(3) : in.Words(in.Count(7));
+  if (body.size() > 1 && (in.Byte() & 1) == 0) body[1] = kCommands[in.Count(std::size(kCommands) - 1)];
   if (body.empty()) return body;
   return fuzz::SizedTable(in, body);
 }
 
 void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   tmotest::TmoDocument d;
-  if ((in.Byte() & 7) == 0) d.descriptor[1] = in.Int();
-  if ((in.Byte() & 7) == 0) d.descriptor.push_back(in.Int());
-  d.descriptor[0] = (in.Byte() & 15) ? int32_t(d.descriptor.size() * 4) : in.Int();
+  if ((in.Byte() & 7) == 7) d.descriptor[1] = in.Int();
+  if ((in.Byte() & 7) == 7) d.descriptor.push_back(in.Int());
+  d.descriptor[0] = (in.Byte() & 15) != 15 ? int32_t(d.descriptor.size() * 4) : in.Int();
   d.datum = TestDatum(in);
   d.datumFlags = kFlagClasses[in.Count(std::size(kFlagClasses) - 1)];
-  if ((in.Byte() & 7) == 0) d.listSelection = in.Bool() ? std::optional<int32_t>() : 0;
-  d.channelCount = (in.Byte() & 7) ? int32_t(in.Count(10)) : in.Int();
+  if ((in.Byte() & 7) == 7) d.listSelection = in.Bool() ? std::optional<int32_t>() : 0;
+  d.channelCount = (in.Byte() & 7) != 7 ? int32_t((3 + in.Count(10)) % 11) : in.Int();
   // The document keeps the link the harness chose for it.
   d.link = doc.link;
   d.SetUserValues(host);
@@ -86,7 +90,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Bool() ? 1 : 0;
+  d->changeCount = in.Bool() ? 0 : 1;
   if (in.Bool()) d->value = TestDatum(in);
 }
 

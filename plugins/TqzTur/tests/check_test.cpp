@@ -162,6 +162,40 @@ TEST_F(TurTest, PackZerosMapsGetTheirInputsFromItsPairsAndAFaultyPackUnlinksItsM
   }
 }
 
+TEST_F(TurTest, ADescriptorOfElevenWordsHasOnePack) {
+  TurDocument d;
+  d.descriptor = DescriptorOf(1);
+  d.packTables[0] = PackTableOf(WithId(9, kUnnamedId));
+  Write(d);
+  Run();
+  EXPECT_EQ(ReportRows(),
+            (std::vector<std::string>{kPack0Heading, "Horizontal scale variable of RCO limit map unknown", ""}));
+  EXPECT_EQ(MarksSent(kPackTables[0]), std::vector<int32_t>{1});
+  EXPECT_TRUE(MarksSent(kPackTables[1]).empty());
+  EXPECT_TRUE(Vertical(MapName(1, 0)).empty());
+  EXPECT_EQ(Vertical(MapName(0, 0)), std::vector<int32_t>{-1});
+}
+
+TEST_F(TurTest, APackTableNotReceivedIsNeitherReportedNorMarkedAndItsMapsAreUnlinked) {
+  TurDocument d;
+  d.packFlags = devhost::kFlagsPlain;
+  d.packTables[1] = PackTableOf(WithId(3, kUnnamedId));
+  Write(d);
+  Run();
+  EXPECT_FALSE(ReportShown());
+  EXPECT_TRUE(ReportRows().empty());
+  for (int p = 0; p < 2; ++p) {
+    EXPECT_TRUE(MarksSent(kPackTables[p]).empty()) << p;
+    for (int s = 0; s < 5; ++s) {
+      EXPECT_EQ(Vertical(MapName(p, s)), std::vector<int32_t>{-1}) << p << s;
+      EXPECT_EQ(Horizontal(MapName(p, s)), std::vector<int32_t>{-1}) << p << s;
+    }
+  }
+  // Not yet received is no reason to refuse the save.
+  EXPECT_FALSE(Save());
+  EXPECT_TRUE(host.Doc(kLive).vetoes.empty());
+}
+
 const FailedRunCase<TurDocument> kFailedRuns[] = {
     {"a descriptor of 5 words", [](TurDocument& d) { d.descriptor = DescriptorOf(0); }, NoFault, {}},
     {"a descriptor of 6 words", [](TurDocument& d) { d.descriptor = {24, kTwinTableId, kAtmoListId, kSensorTableId,
@@ -189,8 +223,14 @@ class FailedRunTest : public TurTest, public ::testing::WithParamInterface<Faile
 TEST_P(FailedRunTest, ShowsTheMajorErrorAndEndsTheRunKeysAction) {
   RunFailing(GetParam(), kMajorError);
   EXPECT_EQ(CallCount(fw::ACT_END_ACTION), 1u);
+  EXPECT_EQ(EndKeys(), std::vector<std::string>{kRunKey});
   EXPECT_TRUE(Save());
   EXPECT_EQ(host.Doc(kLive).vetoes.size(), 1u);
+  // The report made at the save holds the major error alone, as its general text.
+  std::vector<std::string> rows = devhost::Lines(kMajorError);
+  rows.push_back("");
+  EXPECT_TRUE(ReportShown());
+  EXPECT_EQ(ReportRows(), rows);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, FailedRunTest, ::testing::ValuesIn(kFailedRuns), CaseName);
 

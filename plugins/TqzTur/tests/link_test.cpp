@@ -64,6 +64,10 @@ const NoticeCase kNoticeCases[] = {
     {"an unchanged command list", "CMD", kCommandList, 0, false},
     {"SEN naming the command list", "SEN", kCommandList, 1, false},
     {"CMD naming the sensor table", "CMD", kSensorTable, 1, false},
+    // A pack table's check links the twin maps again, as every link of a pack does.
+    {"a changed pack table", "VAL", kPackTables[0], 1, true},
+    {"an unchanged pack table", "VAL", kPackTables[0], 0, false},
+    {"VAL naming the sensor table", "VAL", kSensorTable, 1, false},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, NoticeTest, ::testing::ValuesIn(kNoticeCases), CaseName);
 

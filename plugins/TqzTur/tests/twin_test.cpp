@@ -133,6 +133,7 @@ TEST_P(TwinTextTest, CopiesTheListOntoTheTwinAndItsEchoDoesNothing) {
   DatVerb(c.verb, kLive, TwinName(0, 0));
   const auto reads = host.CallsOf(c.getCode);
   ASSERT_EQ(reads.size(), 1u);
+  EXPECT_TRUE(reads[0].sent.HoldsInt());
   EXPECT_EQ(reads[0].sent.Int(), 0);
   const auto sets = host.CallsOf(c.setCode);
   ASSERT_EQ(sets.size(), 1u);

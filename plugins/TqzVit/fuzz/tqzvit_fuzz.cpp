@@ -4,6 +4,9 @@
 // in the combos of its dialog and closing it with OK or Cancel (and the host's notices, RST, CLS
 // or a second begin while it is open), the ends and failures of its transmissions, SAV and CLS
 // must never crash, read past a table, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (good tables, a real
+// change), so that short inputs load the setting and reach its checks and its dialogs.
 #include <string>
 
 #include "../tests/vit_document.h"
@@ -24,7 +27,7 @@ constexpr uint16_t kTypes[] = {kSpeedInput, kSpeedInput, 0x0200, 0x0050, kNotUse
 constexpr int32_t kInputIds[] = {kEngineSpeed.id, kVehicleSpeed.id, kPedal.id, kOilTemp.id, kUnknownId, -1, 0};
 
 int32_t FuzzInput(fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return in.Int();
+  if ((in.Byte() & 7) == 7) return in.Int();
   return kInputIds[in.Count(std::size(kInputIds) - 1)];
 }
 
@@ -36,9 +39,9 @@ devhost::Words FuzzEntryTable(fuzz::Input& in) {
   draft.tvf = in.Word();
   devhost::Words w = draft.TableWords();
   switch (in.Count(7)) {
-    case 0: return fuzz::SizedTable(in, in.Words(in.Count(24)));
-    case 1: w[1 + in.Count(4)] = in.Word(); return w;
-    case 2: w[0] = 39; return w;
+    case 7: return fuzz::SizedTable(in, in.Words(in.Count(24)));
+    case 6: w[1 + in.Count(4)] = in.Word(); return w;
+    case 5: w[0] = 39; return w;
     default: return w;
   }
 }
@@ -50,11 +53,11 @@ devhost::Words FuzzSensors(fuzz::Input& in, std::size_t entries) {
     const int32_t id = in.Bool() ? FieldId(int(in.Count(entries)), 0) : in.Int();
     r[0] = Low(id), r[1] = High(id);
     r[6] = kTypes[in.Count(std::size(kTypes) - 1)];
-    r[12] = in.Count(7) == 0 ? in.Word() : 0;
+    r[12] = in.Count(7) == 7 ? in.Word() : 0;
     w.insert(w.end(), r.begin(), r.end());
   }
   w[0] = uint16_t(2 * w.size());
-  if ((in.Byte() & 7) == 0) w = fuzz::SizedTable(in, in.Words(in.Count(40)));
+  if ((in.Byte() & 7) == 7) w = fuzz::SizedTable(in, in.Words(in.Count(40)));
   return w;
 }
 
@@ -62,18 +65,18 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   VitDocument draft;
   draft.entries.resize(1 + in.Count(2));
   for (EntryDraft& e : draft.entries) e.tableFlags = kClasses[in.Count(std::size(kClasses) - 1)];
-  if (in.Count(7) == 0) draft.userValues.erase("VALUSER_LSTSZC");
-  if (in.Count(3) == 0) draft.userValues.erase("VALUSER_LSTRME");
+  if (in.Count(7) == 7) draft.userValues.erase("VALUSER_LSTSZC");
+  if (in.Count(3) == 3) draft.userValues.erase("VALUSER_LSTRME");
   draft.sensorsFlags = kClasses[in.Count(std::size(kClasses) - 1)];
   const int32_t link = doc.link;
   draft.WriteTo(host, int32_t(fuzz::PlayedHandle()));
   doc.link = link;
-  if (in.Count(7) == 0) doc.accessLevel = int32_t(in.Count(6));
-  if ((in.Byte() & 7) == 0) {
+  if (in.Count(7) == 7) doc.accessLevel = int32_t(in.Count(6));
+  if ((in.Byte() & 7) == 7) {
     devhost::Ints command = draft.CommandWords();
     for (std::size_t k = 1 + in.Count(12); k < command.size(); k += 1 + in.Count(8)) command[k] = in.Int();
     if (in.Bool()) command.resize(in.Count(26) + 1, 0);
-    command[0] = in.Count(7) == 0 ? in.Int() : int32_t(command.size() * 4);
+    command[0] = in.Count(7) == 7 ? in.Int() : int32_t(command.size() * 4);
     doc.At(kRunKey).value = command;
   }
   doc.At(kSensors).value = FuzzSensors(in, draft.entries.size());
@@ -111,7 +114,7 @@ step::Step HostStep(fuzz::Input& in) {
 void ScriptDialog(fuzz::Input& in) {
   std::vector<step::Step> steps;
   for (std::size_t n = in.Count(6); n > 0; --n) {
-    if ((in.Byte() & 7) == 0) {
+    if ((in.Byte() & 7) == 7) {
       steps.push_back(HostStep(in));
       continue;
     }
@@ -139,7 +142,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Count(3) ? 1 : 0;
+  d->changeCount = in.Count(3) != 3 ? 1 : 0;
   if (notice.verb == "VALSETVIT") {
     d->value = FuzzEntryTable(in);
     d->flags = kClasses[in.Count(std::size(kClasses) - 1)];
@@ -149,7 +152,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   } else if (notice.verb == "STASETVIT") {
     d->status = in.Int();
   } else if (IsParameterVerb(notice.verb)) {
-    d->value = in.Count(3) == 0 ? devhost::Value{} : devhost::Value{in.Int()};
+    d->value = in.Count(3) == 3 ? devhost::Value{} : devhost::Value{in.Int()};
   }
 }
 

@@ -3,6 +3,9 @@
 // action with a person clicking the radios of its dialog and closing it with OK or Cancel (and the
 // host's notices or RST while it is open), the ends and failures of its transmission, SAV and CLS
 // must never crash, read past a table, leak or break an ownership rule.
+//
+// Past the input's end every read gives 0, and a 0 picks the plain case (the document's own
+// inputs, good tables, a real change), so that short inputs load the setting and reach its dialog.
 #include <string>
 
 #include "../tests/whl_document.h"
@@ -27,23 +30,26 @@ constexpr int32_t kRadios[] = {1039, 1034, 1035, 1036, 1037, 1038, 1044, 1040, 1
 
 // Mostly masks of the nine known bits, now and then any word.
 int32_t FuzzMask(fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return in.Int();
+  if ((in.Byte() & 7) == 7) return in.Int();
   return int32_t(in.Count(0x1FF));
 }
 
 devhost::Words FuzzSensors(fuzz::Input& in) {
   WhlDocument draft;
-  draft.inputs.clear();
-  for (std::size_t n = in.Count(7); n > 0; --n)
-    draft.inputs.push_back({kInputIds[in.Count(std::size(kInputIds) - 1)], kTypes[in.Count(std::size(kTypes) - 1)]});
+  // A 0 keeps the document's own inputs.
+  if (in.Bool()) {
+    draft.inputs.clear();
+    for (std::size_t n = in.Count(7); n > 0; --n)
+      draft.inputs.push_back({kInputIds[in.Count(std::size(kInputIds) - 1)], kTypes[in.Count(std::size(kTypes) - 1)]});
+  }
   devhost::Words w = draft.SensorWords();
-  if ((in.Byte() & 7) == 0) w = fuzz::SizedTable(in, in.Words(in.Count(40)));
+  if ((in.Byte() & 7) == 7) w = fuzz::SizedTable(in, in.Words(in.Count(40)));
   return w;
 }
 
 void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   WhlDocument draft;
-  if ((in.Byte() & 7) == 0) {
+  if ((in.Byte() & 7) == 7) {
     for (std::size_t k = 1 + in.Count(9); k < draft.descriptor.size(); k += 1 + in.Count(4)) draft.descriptor[k] = in.Int();
     if (in.Bool()) draft.descriptor.resize(in.Count(12) + 1, 0);
     draft.descriptor[0] = int32_t(draft.descriptor.size() * 4);
@@ -51,14 +57,14 @@ void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
   draft.mask = FuzzMask(in);
   draft.sensorsFlags = kClasses[in.Count(std::size(kClasses) - 1)];
   draft.maskFlags = kClasses[in.Count(std::size(kClasses) - 1)];
-  draft.actionKnown = in.Count(7) != 0;
+  draft.actionKnown = in.Count(7) != 7;
   draft.Fill(host.settings, doc);
   doc.At(kSensors).value = FuzzSensors(in);
   for (const std::string& name : WheelData()) {
     doc.At(name).watchA = int32_t(in.Count(1));
     doc.At(name).watchB = int32_t(in.Count(1));
   }
-  if ((in.Byte() & 7) == 0) doc.link = -1;
+  if ((in.Byte() & 7) == 7) doc.link = -1;
 }
 
 // What the host does while the dialog is open: a changed mask or sensor table, or the RST.
@@ -90,7 +96,7 @@ step::Step HostStep(fuzz::Input& in) {
 void ScriptDialog(fuzz::Input& in) {
   std::vector<step::Step> steps;
   for (std::size_t n = in.Count(8); n > 0; --n) {
-    if ((in.Byte() & 7) == 0) {
+    if ((in.Byte() & 7) == 7) {
       steps.push_back(HostStep(in));
       continue;
     }
@@ -112,7 +118,7 @@ void Change(devhost::Document& doc, const fuzz::Notice& notice, fuzz::Input& in)
   }
   devhost::Datum* d = doc.Find(notice.datum);
   if (!d) return;
-  d->changeCount = in.Count(3) ? 1 : 0;
+  d->changeCount = in.Count(3) != 3 ? 1 : 0;
   d->flags = kClasses[in.Count(std::size(kClasses) - 1)];
   if (notice.verb == "VALSETWHL") {
     d->value = FuzzMask(in);

@@ -5,6 +5,9 @@
 // dialogs (and the host's notices or RST while they are open), the ends and failures of their
 // transmission, SAV and CLS must never crash, read past a table, leak or break an ownership rule.
 //
+// Past the input's end every read gives 0, and a 0 picks the plain case (a good table, the design's
+// inputs, a live wheel word), so that short inputs reach the checks and both dialogs.
+//
 // Header only: each plug-in's target is one file that includes it with its row.
 #pragma once
 
@@ -32,8 +35,8 @@ inline constexpr const char* kSpeedKey = "ACT_SPD";
 
 // Mostly a wheel command word the driving wheels plug-in writes, now and then any word.
 inline int32_t FuzzWheelWord(fuzz::Input& in) {
-  if ((in.Byte() & 7) == 0) return in.Int();
-  return in.Bool() ? 0 : int32_t(0x8000 | in.Count(3));
+  if ((in.Byte() & 7) == 7) return in.Int();
+  return in.Bool() ? 0 : int32_t(0x8000 | (3 - in.Count(3)));
 }
 
 // Mostly a table of the design's layout with fuzzed inputs and source, now and then any words.
@@ -46,12 +49,12 @@ inline devhost::Words FuzzTable(const Variant& v, fuzz::Input& in) {
     w[InputWord(v, i) + 1] = id == -1 ? uint16_t(in.Word()) : High(id);
   }
   if (v.HasSource()) w[v.sourceWord] = uint16_t(in.Count(7));
-  if ((in.Byte() & 7) == 0) w[1 + in.Count(v.signature.size() - 1)] = in.Word();
+  if ((in.Byte() & 7) == 7) w[1 + in.Count(v.signature.size() - 1)] = in.Word();
   const int shape = int(in.Byte() & 15);
-  if (shape == 0) {
+  if (shape == 15) {
     w.resize(in.Count(30) + 1, 0);
     w[0] = uint16_t(2 * w.size());
-  } else if (shape == 1) {
+  } else if (shape == 14) {
     w = fuzz::SizedTable(in, in.Words(in.Count(30)));
   }
   return w;
@@ -59,14 +62,17 @@ inline devhost::Words FuzzTable(const Variant& v, fuzz::Input& in) {
 
 inline devhost::Words FuzzSensors(const Variant& v, fuzz::Input& in) {
   SpeedDocument draft(v);
-  draft.inputs.clear();
-  for (std::size_t n = in.Count(6); n > 0; --n) {
-    const std::size_t k = in.Count(v.fixedInputs.size());
-    const int32_t id = k < v.fixedInputs.size() ? v.fixedInputs[k].id : 0x00040099;
-    draft.inputs.push_back({id, kTypes[in.Count(std::size(kTypes) - 1)]});
+  // A 0 keeps the design's own inputs.
+  if (in.Bool()) {
+    draft.inputs.clear();
+    for (std::size_t n = in.Count(6); n > 0; --n) {
+      const std::size_t k = in.Count(v.fixedInputs.size());
+      const int32_t id = k < v.fixedInputs.size() ? v.fixedInputs[k].id : 0x00040099;
+      draft.inputs.push_back({id, kTypes[in.Count(std::size(kTypes) - 1)]});
+    }
   }
   devhost::Words w = draft.SensorWords();
-  if ((in.Byte() & 7) == 0) w = fuzz::SizedTable(in, in.Words(in.Count(40)));
+  if ((in.Byte() & 7) == 7) w = fuzz::SizedTable(in, in.Words(in.Count(40)));
   return w;
 }
 
@@ -100,7 +106,7 @@ class Design {
 
   void Build(devhost::Host& host, devhost::Document& doc, fuzz::Input& in) {
     SpeedDocument draft(v_);
-    if ((in.Byte() & 7) == 0) {
+    if ((in.Byte() & 7) == 7) {
       for (std::size_t k = 1 + in.Count(12); k < draft.descriptor.size(); k += 1 + in.Count(4))
         draft.descriptor[k] = in.Int();
       if (in.Bool()) draft.descriptor.resize(in.Count(14) + 1, 0);
@@ -110,14 +116,14 @@ class Design {
     draft.wheelWord = FuzzWheelWord(in);
     draft.sensorsFlags = kClasses[in.Count(std::size(kClasses) - 1)];
     draft.configFlags = kClasses[in.Count(std::size(kClasses) - 1)];
-    draft.actionKnown = in.Count(7) != 0;
-    if ((in.Byte() & 7) == 0) draft.script.reset();
+    draft.actionKnown = in.Count(7) != 7;
+    if ((in.Byte() & 7) == 7) draft.script.reset();
     draft.Fill(host.settings, doc);
     doc.At(kSensors).value = FuzzSensors(v_, in);
     doc.accessLevel = in.Bool() ? 4 : 5;
     doc.At(kRequestedDatum).watchA = int32_t(in.Count(1));
     doc.At(kRequestedDatum).watchB = int32_t(in.Count(1));
-    if ((in.Byte() & 7) == 0) doc.link = -1;
+    if ((in.Byte() & 7) == 7) doc.link = -1;
   }
 
   // What the host does while a dialog is open: a changed table, sensor table or wheel word, the
@@ -158,7 +164,7 @@ class Design {
   void ScriptMapDialog(fuzz::Input& in, const std::string& key) {
     std::vector<step::Step> steps;
     for (std::size_t n = in.Count(6); n > 0; --n) {
-      if ((in.Byte() & 7) == 0) {
+      if ((in.Byte() & 7) == 7) {
         steps.push_back(HostStep(in, key));
         continue;
       }
@@ -173,7 +179,7 @@ class Design {
   void ScriptSpeedDialog(fuzz::Input& in) {
     std::vector<step::Step> steps;
     for (std::size_t n = in.Count(6); n > 0; --n) {
-      if ((in.Byte() & 7) == 0) {
+      if ((in.Byte() & 7) == 7) {
         steps.push_back(HostStep(in, kSpeedKey));
         continue;
       }
@@ -199,7 +205,7 @@ class Design {
     }
     devhost::Datum* d = doc.Find(notice.datum);
     if (!d) return;
-    d->changeCount = in.Count(3) ? 1 : 0;
+    d->changeCount = in.Count(3) != 3 ? 1 : 0;
     if (notice.verb == Verb("VAL")) {
       d->flags = kClasses[in.Count(std::size(kClasses) - 1)];
       d->value = FuzzTable(v_, in);
