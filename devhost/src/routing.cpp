@@ -373,9 +373,10 @@ void Host::EnterExport(Plugin& plugin, const std::string& name, int64_t handle, 
   }
   stack_.push_back({&plugin, name, handle, kind});
   exports_.push_back({plugin.Name(), name, handle, key, stack_.size(), kind == ExportKind::HostVerb, calls_.size()});
-  if ((kind == ExportKind::Verb || kind == ExportKind::HostVerb) && BeginsAction(name))
+  const bool verb = kind == ExportKind::Verb || kind == ExportKind::HostVerb;
+  if (verb && BeginsAction(name))
     begun_[{&plugin, int32_t(handle), key}] = Begun{name, true, HasPrefix(name, "RUN"), false, ++begunSerial_};
-  if ((kind == ExportKind::Verb || kind == ExportKind::HostVerb) && HasPrefix(name, "RST")) {
+  if (verb && HasPrefix(name, "RST")) {
     auto it = begun_.find({&plugin, int32_t(handle), key});
     if (it != begun_.end()) it->second.reset = true;
   }

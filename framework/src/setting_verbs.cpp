@@ -112,8 +112,7 @@ bool CSettingSession::RefuseEdit(const ActionKind& kind) {
 void CSettingSession::SetEditMark(const ActionKind& /*kind*/, bool open) { editOpen = open ? 1 : 0; }
 
 bool CSettingSession::TransmitsAfterEdit(const ActionKind& /*kind*/, bool written) {
-  int32_t link = -1;
-  return written && index >= kFirstLiveHandle && ReadMachineLink(link) && link != -1;
+  return written && MachineLive();
 }
 
 std::u16string CSettingSession::TransmissionErrorHeading(const ActionKind& kind, const std::string& datum) {
@@ -230,7 +229,7 @@ void CSettingSession::TransmissionDone(const std::string& datum) { TransmissionD
 void CSettingSession::TransmissionError(const std::string& datum) { TransmissionErrorOf(MainKind(), datum); }
 
 bool CSettingSession::FlowGoesOn(const ActionKind& kind, uint32_t generation) const {
-  return generation == actionGeneration_ && ActionRuns(kind) && !actionEnded_;
+  return generation == actionGeneration_ && ActionGoesOn(kind);
 }
 
 void CSettingSession::EndFlow(uint32_t generation) {
@@ -344,7 +343,7 @@ void CSettingSession::RunEditDialog(const ActionKind& kind, uint32_t generation)
 }
 
 bool CSettingSession::TransmitDuringAction(const ActionKind& kind, const std::string& name) {
-  if (!ActionRuns(kind) || actionEnded_ || dialogClosed_ || name.empty()) return false;
+  if (!ActionGoesOn(kind) || dialogClosed_ || name.empty()) return false;
   const uint32_t generation = actionGeneration_;
   // Awaited before the request: the host may answer it at once.
   Await(name);
@@ -432,7 +431,7 @@ void CSettingSession::TransmitAfterEdit(const ActionKind& kind) {
 
 void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::string& datum) {
   const int32_t position = AwaitedPosition(datum);
-  if (!ActionRuns(kind) || actionEnded_ || position < 0) return;
+  if (!ActionGoesOn(kind) || position < 0) return;
   arrived_.Set(std::size_t(position));
   const uint32_t generation = actionGeneration_;
   TransmissionArrived(kind, datum);
@@ -448,7 +447,7 @@ void CSettingSession::TransmissionDoneOf(const ActionKind& kind, const std::stri
 void CSettingSession::TransmissionErrorOf(const ActionKind& kind, const std::string& datum) {
   const bool ownTable = kind.errorOfAnyTransmission && !tableName.empty() && datum == tableName;
   const bool counted = kind.errorOfAnyDatum || ownTable || AwaitedPosition(datum) >= 0;
-  if (!ActionRuns(kind) || actionEnded_ || !counted) return;
+  if (!ActionGoesOn(kind) || !counted) return;
   const uint32_t generation = actionGeneration_;
   int32_t code = 0;
   if (!ReadErrorCode(datum, code)) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "fw/list_repaint.h"
 #include "fw/messages.h"
 #include "inputs_layout.h"
 #include "plat/module.h"
@@ -70,8 +71,6 @@ constexpr Column kSpeedColumns[] = {{IDS_COLUMN_NAME, 220},        {IDS_COLUMN_C
 constexpr int32_t kMeasurementComment = 3;
 constexpr int32_t kSpeedComment = 5;
 constexpr uint32_t kErrorTextColor = ui::Rgb(255, 0, 0);
-// At this host level and below, a scrolled list is repainted at once.
-constexpr int32_t kRepaintAfterScrollLevel = 3;
 
 // The controls whose help is the lists' and the error strategy's.
 bool ShowsListsHelp(int32_t id) {
@@ -152,10 +151,7 @@ bool CZelCalSenDialog::OnInitDialog() {
       return 0;
     });
     On(listId, ui::NM_CUSTOMDRAW, [this, listId](ui::Notify& n) { return OnCustomDraw(listId, n); });
-    On(listId, ui::LVN_ENDSCROLL, [this, listId](ui::Notify&) {
-      OnEndScroll(listId);
-      return 0;
-    });
+    fw::RepaintListAfterScroll(*this, listId, *session);
   }
   RegisterInplaceHandlers();
   RegisterStrategyHandlers();
@@ -296,13 +292,6 @@ int32_t CZelCalSenDialog::OnCustomDraw(int32_t listId, plat::ui::Notify& n) {
     return ui::CDRF_NEWFONT;
   }
   return ui::CDRF_DODEFAULT;
-}
-
-void CZelCalSenDialog::OnEndScroll(int32_t listId) {
-  if (session->hostLevel > kRepaintAfterScrollLevel) return;
-  ui::Wnd& list = Item(listId);
-  list.Invalidate(true);
-  list.UpdateNow();
 }
 
 void CZelCalSenDialog::OnRowSelected(int32_t listId, int32_t row) {

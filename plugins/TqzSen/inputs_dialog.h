@@ -171,7 +171,6 @@ class CZelCalSenDialog : public plat::ui::Dialog, public fw::ActionDialog {
   std::u16string CommentText(int32_t i, bool speedList);
   int32_t OnCustomDraw(int32_t listId, plat::ui::Notify& n);
   void OnRowSelected(int32_t listId, int32_t row);
-  void OnEndScroll(int32_t listId);
   void NormaliseRecords();
   void RestoreEnabledStates();
 
