@@ -2,6 +2,8 @@
 // except the echo of the module's own write; notices of other data do not.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fw/check_state.h"
 #include "helpers_session_fixture.h"
 
@@ -15,10 +17,14 @@ class NoticeSession : public fw::CSettingSession {
   using CSettingSession::CSettingSession;
   std::vector<std::string> noticed;
   int32_t checks = 0;
+  std::function<void()> onNotice;
 
  protected:
   uint32_t EchoBit(const std::string& name) const override { return name == tableName ? kOwnWrite : 0; }
-  void NoticeArrived(const std::string& name) override { noticed.push_back(name); }
+  void NoticeArrived(const std::string& name) override {
+    noticed.push_back(name);
+    if (onNotice) onNotice();
+  }
   void CheckSetting() override { ++checks; }
 };
 
@@ -40,11 +46,14 @@ class NoticeTest : public SessionTest {
 };
 
 TEST_F(NoticeTest, EveryNoticeOfAWatchedDatumArrivesBeforeItsChangeCount) {
+  std::vector<std::size_t> countsReadBefore;
+  notices->onNotice = [&] { countsReadBefore.push_back(CallCount(fw::ACT_CHANGE_COUNT, "TAB")); };
   for (int32_t count : {0, 1}) {
     Doc().At("TAB").changeCount = count;
     notices->ChangeNotice("TAB");
   }
   EXPECT_EQ(notices->noticed, (std::vector<std::string>{"TAB", "TAB"}));
+  EXPECT_EQ(countsReadBefore, (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(notices->checks, 1);  // only the changed one is checked
 }
 
