@@ -46,9 +46,6 @@ constexpr TwinPair kTwinPairs[] = {{0x2803, 0x2804}, {0x2805, 0x2806}, {0x2808, 
 // its function's number (the low byte).
 int32_t FamilyTextId(uint16_t code) { return IDS_COMMAND_UNUSED + 100 * ((code >> 11) - 1) + (code & 0xFF); }
 
-// A command configuration of another size is neither shown nor anyone's partner.
-bool ConfigUsable(const std::vector<uint16_t>& config) { return config.size() == kCommandConfigWords; }
-
 // The text of a command's kind among the codes of the usable configurations.
 int32_t CommandKindText(uint16_t code, const std::set<uint16_t>& configuredCodes) {
   if (std::find(std::begin(kKnownCodes), std::end(kKnownCodes), code) != std::end(kKnownCodes))
@@ -74,18 +71,15 @@ void CZelCalEtaDialog::AddCommandRows() {
   std::vector<Configured> commands;
   for (const CommandEntry& entry : CommandEntries(table)) {
     Configured c;
-    if (!session_.GetDataNameById(entry.configId, c.name) || c.name.empty()) continue;
-    // A configuration that cannot be read (its box shown) gives no row.
-    session_.ReadWordTable(c.name, c.config);
-    commands.push_back(std::move(c));
+    // A configuration that cannot be read (its box shown) or of another size is neither shown
+    // nor anyone's partner.
+    if (ReadCommandConfig(session_, entry, c.name, c.config)) commands.push_back(std::move(c));
   }
 
   std::set<uint16_t> codes;
-  for (const Configured& c : commands)
-    if (ConfigUsable(c.config)) codes.insert(c.config[kCommandConfigCode]);
+  for (const Configured& c : commands) codes.insert(c.config[kCommandConfigCode]);
 
   for (const Configured& c : commands) {
-    if (!ConfigUsable(c.config)) continue;
     // A label that cannot be read (its box shown) leaves the row without one.
     std::string label;
     session_.ReadLabelText(c.name, label);

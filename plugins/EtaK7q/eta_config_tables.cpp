@@ -23,6 +23,12 @@ bool HasCommandCode(const std::vector<uint16_t>& commandTable, std::initializer_
   });
 }
 
+bool ReadCommandConfig(CEtaSession& session, const CommandEntry& entry, std::string& name,
+                       std::vector<uint16_t>& config) {
+  return session.GetDataNameById(entry.configId, name) && !name.empty() && session.ReadWordTable(name, config) &&
+         config.size() == kCommandConfigWords;
+}
+
 std::vector<NamedInput> NamedInputs(CEtaSession& session, const std::vector<uint16_t>& sensorTable) {
   std::vector<NamedInput> inputs;
   const auto records = fw::SensorRecords(sensorTable);

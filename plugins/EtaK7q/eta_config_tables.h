@@ -31,6 +31,11 @@ struct CommandEntry {
 std::vector<CommandEntry> CommandEntries(const std::vector<uint16_t>& commandTable);
 // Some record of the list has one of the codes.
 bool HasCommandCode(const std::vector<uint16_t>& commandTable, std::initializer_list<uint16_t> codes);
+// The configuration datum of a record, by the name the host gives its id: true when that name is
+// not empty and the datum reads (a failed read shows the host error box) as a table of
+// kCommandConfigWords words. `name` and `config` keep whatever was found on the way.
+bool ReadCommandConfig(CEtaSession& session, const CommandEntry& entry, std::string& name,
+                       std::vector<uint16_t>& config);
 
 // One record of the sensor table and the name of its input's datum ("" when its id has none).
 struct NamedInput {

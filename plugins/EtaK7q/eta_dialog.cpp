@@ -39,6 +39,7 @@ bool CZelCalEtaDialog::OnInitDialog() {
 
 void CZelCalEtaDialog::FillList() {
   row_ = 0;
+  inputs_.reset();
   ui::ListView(Item(IDC_ETA_LIST)).DeleteAll();
   AddCylinderRows();
   AddFlywheelRows();
@@ -70,6 +71,11 @@ void CZelCalEtaDialog::AddLabelRow(const std::u16string& label) {
 }
 
 void CZelCalEtaDialog::AddBlankRow() { AddRow(u"", u""); }
+
+const std::vector<NamedInput>& CZelCalEtaDialog::Inputs() {
+  if (!inputs_) inputs_ = NamedInputs(session_, session_.sensorTable);
+  return *inputs_;
+}
 
 bool CZelCalEtaDialog::ReadTable(const std::string& name, std::size_t count, std::vector<uint16_t>& words) {
   return session_.DataExists(name) && ReadExactly(name, count, words);

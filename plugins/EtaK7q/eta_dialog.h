@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "eta_config_tables.h"
 #include "plat/ui/dialog.h"
 
 namespace etak7q {
@@ -52,10 +54,13 @@ class CZelCalEtaDialog : public plat::ui::Dialog {
   bool ReadExactly(const std::string& name, std::size_t count, std::vector<uint16_t>& words);
   // A row of an RPM sensor table of two words: its label and its kind of sensor.
   void AddSensorKindRow(const std::string& name, const std::vector<uint16_t>& words);
+  // The named inputs of the session's sensor table, named once per fill of the list.
+  const std::vector<NamedInput>& Inputs();
 
   CEtaSession& session_;
   std::u16string title_;
   int32_t row_ = 0;
+  std::optional<std::vector<NamedInput>> inputs_;
 };
 
 // An unsigned number as the list shows it.

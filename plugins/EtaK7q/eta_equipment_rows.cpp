@@ -85,9 +85,8 @@ void CZelCalEtaDialog::AddLimiterRows() {
 
 void CZelCalEtaDialog::AddGearboxRows() {
   // A gearbox is shown only for a configuration that measures the gear position.
-  const std::vector<NamedInput> inputs = NamedInputs(session_, session_.sensorTable);
   const NamedInput* gearInput = nullptr;
-  for (const NamedInput& in : inputs)
+  for (const NamedInput& in : Inputs())
     if (in.name == "GEAR_POS_0") {
       gearInput = &in;
       break;
@@ -110,7 +109,7 @@ void CZelCalEtaDialog::AddFuelAndCamshaftRows() {
   // A pressure that is driven is also followed: only the first is told.
   if (HasCommandCode(commands, {0x2006, 0x2802, 0x4001}))
     AddLabelRow(fw::LoadResString(IDS_FUEL_PRESSURE_MANAGED));
-  else if (HasConfiguredInput(NamedInputs(session_, session_.sensorTable), {"PRS_HFUEL_0", "PRS_LFUEL_0"}))
+  else if (HasConfiguredInput(Inputs(), {"PRS_HFUEL_0", "PRS_LFUEL_0"}))
     AddLabelRow(fw::LoadResString(IDS_FUEL_PRESSURE_FOLLOWED));
   struct Camshaft {
     uint16_t code;
@@ -141,9 +140,7 @@ void CZelCalEtaDialog::AddRevCounterRows() {
     if (command.code != kRevCounterCode) continue;
     std::string name;
     std::vector<uint16_t> config;
-    if (!session_.GetDataNameById(command.configId, name) || name.empty() || !session_.ReadWordTable(name, config) ||
-        config.size() != kCommandConfigWords)
-      continue;
+    if (!ReadCommandConfig(session_, command, name, config)) continue;
     AddRow(IDS_REV_COUNTER_PULSES, Decimal(config[kRevCounterPulses]));
     AddBlankRow();
     return;

@@ -71,7 +71,7 @@ void CZelCalEtaDialog::AddLoadRows() {
 }
 
 void CZelCalEtaDialog::AddTurboRows() {
-  const int32_t b = TurboBits(session_.commandTable, NamedInputs(session_, session_.sensorTable));
+  const int32_t b = TurboBits(session_.commandTable, Inputs());
   const auto turboRow = [this](const GradeTexts& texts, int32_t grade) { AddRow(u"", fw::LoadResString(texts[grade])); };
   const int32_t places = b & (kBank1 | kBank2 | kSequential);
   switch (places) {

@@ -165,7 +165,8 @@ std::string CutOffStateText(int32_t v, int32_t relative) {
   if (relative) return Drift(v);
   if (v == 0) return Word(IDS_NEVER);
   if (v == 0x8000) return Word(IDS_ALWAYS);
-  return plat::text::FormatA("%+8d", Minus(v, 0x8000));
+  // Any other value shows its difference from 0x8000, as the relative display does.
+  return Drift(v);
 }
 
 std::string InjectionStateText(int32_t v, int32_t relative) {

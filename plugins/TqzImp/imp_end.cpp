@@ -19,10 +19,9 @@ int32_t CImpSession::FirstCounting(int32_t number) const {
   return -1;
 }
 
-bool CImpSession::Warn(int32_t message) {
+void CImpSession::Warn(int32_t message) {
   // The machine name heads the box; an empty line follows it.
   ShowBox(u"\n" + fw::LoadResString(message), plat::ui::Icon::Warning);
-  return Loaded();
 }
 
 void CImpSession::WritePidGroup(const PidGroup& from, bool snapshots, const PidGroup& to) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "fw/command_list.h"
+#include "fw/variable_id.h"
 #include "imp_session.h"
 
 namespace tqzimp {
@@ -136,7 +137,7 @@ void CImpSession::ReloadCommandList() {
   std::vector<uint16_t> list;
   if (!ReadWordTable(name, list) || !fw::CommandListShaped(list)) return;
   for (std::size_t k = 1; k + fw::kCommandRecordWords <= list.size(); k += fw::kCommandRecordWords) {
-    const uint32_t id = uint32_t(list[k + 2]) << 16 | list[k + 1];
+    const uint32_t id = uint32_t(fw::IdOfWords(list[k + 1], list[k + 2]));
     for (std::size_t r = 0; r < commandIds.size() && r < commandStatus.size() && r < commands.size(); ++r) {
       if (commandIds[r] != id) continue;
       if (commandStatus[r] == kExamined || commandStatus[r] == kConfirmed)

@@ -147,9 +147,8 @@ class CImpSession : public fw::CSettingSession {
   void GuardMotorPid();
   void GuardFuelPressure(int32_t number, int32_t slot, int32_t message);
   void WarnOfRemovedFisa();
-  // A warning box: the machine name, an empty line, the text. False when the setting was closed
-  // meanwhile, so that nothing more is done with what it held.
-  bool Warn(int32_t message);
+  // A warning box: the machine name, an empty line, the text.
+  void Warn(int32_t message);
   // Writes each map and variable of `from` (current or snapshot values) under the names of `to`.
   void WritePidGroup(const PidGroup& from, bool snapshots, const PidGroup& to);
   // Empties everything read of the document.
