@@ -71,15 +71,9 @@ bool CMotorDialog::Settled(uint32_t elapsed, int64_t target) {
 }
 
 void CMotorDialog::TimerStep() {
-  if (step == 0 || !MayForce()) return;
-  int32_t clock = 0;
-  // A clock that cannot be read counts as 0, which ends the current wait at once.
-  if (!session->ReadMachineTime(clock)) clock = 0;
-  // Its box may have let the procedure stop.
-  if (step == 0 || !MayForce()) return;
-  const uint32_t now = uint32_t(clock);
-  // The clock wraps: the elapsed time is taken modulo 2^32.
-  const uint32_t elapsed = now - stepStart;
+  uint32_t now = 0;
+  uint32_t elapsed = 0;
+  if (!TickClock(now, elapsed)) return;
   switch (step) {
     case kStart: {
       stepStart = now;

@@ -32,10 +32,7 @@ class CMotorDialog : public CPotDialog {
 
   ForceShape shape_;
   int32_t helpId_;
-  Samples minSamples;
-  Samples maxSamples;
   int32_t command = 0x4000;  // the last value a ramp wrote
-  uint32_t stepStart = 0;
 };
 
 class CZelCalEgrDialog final : public CMotorDialog {

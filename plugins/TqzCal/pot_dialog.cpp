@@ -128,6 +128,16 @@ void CPotDialog::StoreEnds(int64_t margin) {
 
 bool CPotDialog::MayForce() const { return session->ActionGoesOn(calibration->kind); }
 
+bool CPotDialog::TickClock(uint32_t& now, uint32_t& elapsed) {
+  if (step == 0 || !MayForce()) return false;
+  int32_t clock = 0;
+  if (!session->ReadMachineTime(clock)) clock = 0;
+  if (step == 0 || !MayForce()) return false;
+  now = uint32_t(clock);
+  elapsed = now - stepStart;
+  return true;
+}
+
 bool CPotDialog::Force(int32_t value) {
   if (session->ForceActuator(*calibration, value)) return true;
   CutShort();

@@ -89,6 +89,11 @@ class CPotDialog : public plat::ui::Dialog, public CCalDialog {
   bool Force(int32_t value);
   // Whether the procedure may drive the machine now: its action runs and has not ended.
   bool MayForce() const;
+  // The opening of a procedure's tick: false when no procedure runs or it may not drive the
+  // machine, before the clock is read or after (its box may have let the procedure stop).
+  // Otherwise `now` is the machine clock (0 when it cannot be read, which ends the current wait
+  // at once) and `elapsed` the time since `stepStart`, modulo 2^32 as the clock wraps.
+  bool TickClock(uint32_t& now, uint32_t& elapsed);
 
   CCalSession* session;
   const Calibration* calibration;
@@ -106,6 +111,9 @@ class CPotDialog : public plat::ui::Dialog, public CCalDialog {
   int32_t specialKind = 0;    // any of the four
   // The state of a live procedure, 0 when none runs.
   int32_t step = 0;
+  uint32_t stepStart = 0;
+  Samples minSamples;
+  Samples maxSamples;
 
  private:
   PotFields fields_;

@@ -60,8 +60,7 @@ bool CReferenceDialog::OnInitDialog() {
   });
   ui::TrackBar slider(Item(tuning->slider));
   slider.SetRange(0, kCycleDegrees);
-  ownSliderMove = 1;
-  slider.SetPos(fw::RawToCycleAngle(rawAngle) / kHundredthsPerDegree);
+  PlaceSlider(fw::RawToCycleAngle(rawAngle));
   slider.SetTicFreq(10);
   ShowAngle();
   return true;

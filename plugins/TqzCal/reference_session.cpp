@@ -11,12 +11,6 @@
 #include "reference_dialog.h"
 
 namespace tqzcal {
-namespace {
-
-constexpr int32_t IDS_FINAL_TRANSMISSION_ERROR = 17012;
-constexpr int32_t IDS_ACTION_ABORTED = 17013;
-
-}  // namespace
 
 int32_t& CCalSession::ReferenceStart(const ReferenceTuning& r) {
   switch (r.id) {
@@ -111,10 +105,10 @@ void CCalSession::FailReferenceTransmission(const ReferenceTuning& r, const std:
     return;
   }
   if (code == 0) return;
-  std::u16string message = fw::LoadResString(IDS_FINAL_TRANSMISSION_ERROR) + u"\n";
+  std::u16string message = fw::LoadResString(Messages().transmissionErrorFirst) + u"\n";
   std::u16string text;
   if (ReadErrorText(name, text)) message += text + u"\n";
-  message += fw::LoadResString(IDS_ACTION_ABORTED);
+  message += fw::LoadResString(Messages().transmissionErrorLast);
   ShowBox(message, plat::ui::Icon::Error);
   EndAction();
 }

@@ -200,15 +200,9 @@ void CVgtDialog::ShowEnds() {
 }
 
 void CVgtDialog::TimerStep() {
-  if (step == VGT_IDLE || !MayForce()) return;
-  int32_t clock = 0;
-  // A clock that cannot be read counts as 0.
-  if (!session->ReadMachineTime(clock)) clock = 0;
-  // Its box may have let the run stop.
-  if (step == VGT_IDLE || !MayForce()) return;
-  const uint32_t now = uint32_t(clock);
-  // The clock wraps: the elapsed time is taken modulo 2^32.
-  const uint32_t elapsed = now - stepStart;
+  uint32_t now = 0;
+  uint32_t elapsed = 0;
+  if (!TickClock(now, elapsed)) return;
   // Each state is set before the write that follows it: a failed write stops the run, and
   // nothing may start it again.
   switch (step) {

@@ -50,8 +50,6 @@ class CVgtDialog : public CPotDialog {
   int32_t previousValue = -1;
   int32_t lowSeen = -1;
   int32_t highSeen = -1;
-  Samples minSamples;
-  Samples maxSamples;
   int32_t jumpThreshold = 2000;
   int32_t fullScale = 5000;
   uint32_t command = 0x4000;
@@ -61,7 +59,6 @@ class CVgtDialog : public CPotDialog {
   uint32_t lowCommand = 0x2000;
   int32_t softCommand = 1;
   int32_t highJump = 0;  // the maximum already carries its recovery shift
-  uint32_t stepStart = 0;
 };
 
 class CZelCalVG0Dialog final : public CVgtDialog {

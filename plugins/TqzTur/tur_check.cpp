@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "fw/host_api.h"
+#include "fw/scale_candidates.h"
+#include "fw/table_shape.h"
 #include "fw/variable_id.h"
 #include "tur_ids.h"
 #include "tur_session.h"
@@ -10,11 +12,6 @@
 
 namespace tqztur {
 namespace {
-
-bool HasSignature(const std::vector<uint16_t>& t, std::size_t words, std::span<const uint16_t> signature) {
-  return t.size() == words && t[0] / 2 == words &&
-         std::equal(signature.begin(), signature.end(), t.begin() + kWordSignature);
-}
 
 bool CurrentShape(const std::vector<uint16_t>& t) {
   return t.size() == kPackTableWords && t[0] == kPackTableWords * 2;
@@ -52,11 +49,11 @@ void CTurSession::TestPackTable(std::size_t pack, fw::CheckFindings& findings) {
     if (pack >= packTables.size()) return;  // a box of the write let a CLS empty the lists
   }
   const std::vector<uint16_t> table = packTables[pack];
-  if (!HasSignature(table, kPackTableWords, kSignature)) {
+  if (!fw::TableOfWords(table, kPackTableWords) || !fw::SignatureAt(table, kWordSignature, kSignature)) {
     findings.Add(IDS_STRUCTURE_UNKNOWN, fw::CHECK_UNKNOWN_FORMAT);
     return;
   }
-  const uint32_t scaleCategories = listMasks.sel | listMasks.rme | listMasks.rxc | listMasks.ryc | listMasks.rzc;
+  const uint32_t scaleCategories = fw::PilotMapScaleMasks(listMasks).allowed;
   for (std::size_t k = 0; k < kPairCount; ++k) {
     const std::size_t low = kFirstPairWord + 2 * k;
     if (table[low] == 0) continue;
@@ -71,7 +68,7 @@ void CTurSession::TestPackTable(std::size_t pack, fw::CheckFindings& findings) {
 void CTurSession::RepairPackTable(std::size_t pack) {
   std::vector<uint16_t>& table = packTables[pack];
   std::vector<uint16_t>& saved = savedPackTables[pack];
-  if (HasSignature(table, kOldPackTableWords, kOldSignature)) {
+  if (fw::TableOfWords(table, kOldPackTableWords) && fw::SignatureAt(table, kWordSignature, kOldSignature)) {
     std::vector<uint16_t> upgraded(kPackTableWords, 0);
     upgraded[0] = kPackTableWords * 2;
     std::copy(std::begin(kSignature), std::end(kSignature), upgraded.begin() + kWordSignature);

@@ -23,7 +23,6 @@ inline constexpr std::size_t kOldMissingPairWord = 28;
 
 // The maps of a pack in descriptor order.
 inline constexpr std::size_t kMapsPerPack = 5;
-inline constexpr std::size_t kSlotRcoLimit = 4;
 // The first word of the vertical pair of each slot's map; its horizontal pair follows.
 inline constexpr std::size_t kSlotVerticalWord[kMapsPerPack] = {24, 20, 16, 12, 28};
 // The order in which the maps' inputs are set.
