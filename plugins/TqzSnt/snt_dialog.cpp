@@ -1,5 +1,6 @@
 #include "snt_dialog.h"
 
+#include "fw/help_table.h"
 #include "fw/messages.h"
 #include "fw/plugin_app.h"
 #include "plat/module.h"
@@ -28,14 +29,14 @@ constexpr uint16_t kTickStep10 = 100;
 constexpr uint16_t kTickStep1 = 10;
 constexpr uint16_t kLastSerialType = 3;
 
-int32_t HelpTextOf(int32_t id) {
-  if (id >= IDC_TICK && id <= IDC_TICK_LABEL) return IDS_HELP_TICK;
-  if (id == IDC_PAUSE) return IDS_HELP_PAUSE;
-  if (id >= IDC_NIBBLES && id <= IDC_NIBBLES_LABEL) return IDS_HELP_NIBBLES;
-  if (id == IDC_TRY) return IDS_HELP_TRY;
-  if (id == IDC_CONFIGURE_SENSOR) return IDS_HELP_CONFIGURE;
-  return 0;
-}
+// The help popups of the track dialog, by control.
+const fw::HelpTable kHelp{{
+    {IDC_TICK, IDC_TICK_LABEL, IDS_HELP_TICK},
+    {IDC_PAUSE, IDC_PAUSE, IDS_HELP_PAUSE},
+    {IDC_NIBBLES, IDC_NIBBLES_LABEL, IDS_HELP_NIBBLES},
+    {IDC_TRY, IDC_TRY, IDS_HELP_TRY},
+    {IDC_CONFIGURE_SENSOR, IDC_CONFIGURE_SENSOR, IDS_HELP_CONFIGURE},
+}};
 
 // A channel's type text: "<type> (<bits> bits)", or the text of an unused channel.
 std::u16string ChannelTypeText(uint16_t type, uint16_t bits, uint16_t lastType, int32_t firstTypeId, int32_t unusedId) {
@@ -94,7 +95,7 @@ void CZelCalSntDialog::PostNcDestroy() {
 }
 
 bool CZelCalSntDialog::OnHelp(const ui::HelpInfo& info) {
-  const int32_t text = HelpTextOf(info.ctrlId);
+  const int32_t text = kHelp.TextOf(info.ctrlId);
   if (text == 0) return false;
   ui::HelpPopup(GetWnd(), fw::LoadResString(text), info.mousePos);
   return true;

@@ -68,8 +68,7 @@ void CSntSession::SendTry(const CZelCalSntDialog& asking, const std::vector<uint
   flags |= fw::SES_RESET_NEEDED;
   // The machine takes the new track at its reset, which needs a stopped engine.
   for (;;) {
-    int32_t link = -1;
-    if (!ReadMachineLink(link) || link == -1) break;
+    if (!MachineLive()) break;
     int32_t rpm = 0;
     if (!ReadEngineRpm(rpm)) {
       // A speed that cannot be read would keep the wait going for ever: nothing is sent.

@@ -15,18 +15,19 @@ MapCreationBox Fitted(std::vector<uint16_t>& map, const std::vector<uint16_t>& e
   return {successBox, Icon::Information};
 }
 
-// The map's values for a kind whose dialog values are stored with the signed offset.
-MapCreationBox Asked(const std::vector<uint16_t>& existing, SntBounds bounds, std::vector<uint16_t>& map,
-                     const AskMapValues& ask) {
+}  // namespace
+
+MapCreationBox AskedWithOffset(const std::vector<uint16_t>& existing, SntBounds bounds, std::vector<uint16_t>& map,
+                               const AskMapValues& ask, uint16_t offset) {
   int32_t r1 = 0;
   int32_t r2 = 0;
   if (!ask(bounds, r1, r2)) return {};
-  map = LinearMap(existing, 0, 0xFFFF, uint16_t(r1 + kSignedOffset), uint16_t(r2 + kSignedOffset));
+  map = LinearMap(existing, 0, 0xFFFF, uint16_t(r1 + offset), uint16_t(r2 + offset));
   return {IDS_MAP_CREATED, Icon::Information};
 }
 
-MapCreationBox AskedAirFlow(const MapChannel& channel, const std::vector<uint16_t>& existing, SntBounds bounds,
-                            std::vector<uint16_t>& map, const AskMapValues& ask) {
+MapCreationBox AskedAirFlow(const std::vector<uint16_t>& existing, SntBounds bounds, std::vector<uint16_t>& map,
+                            const AskMapValues& ask, int32_t successId) {
   int32_t r1 = 0;
   int32_t r2 = 0;
   if (!ask(bounds, r1, r2)) return {};
@@ -34,10 +35,8 @@ MapCreationBox AskedAirFlow(const MapChannel& channel, const std::vector<uint16_
   map = AirFlowMap(existing, r1, r2, clipped);
   if (map.empty()) return {IDS_MAP_UNUSABLE, Icon::Error};
   if (clipped) return {IDS_MAP_PART_UNUSABLE, Icon::Warning};
-  return {LinearAirFlowMeter(channel.sensorType) ? IDS_MAP_CREATED : IDS_MAP_NON_LINEAR_FLOW, Icon::Information};
+  return {successId, Icon::Information};
 }
-
-}  // namespace
 
 MapCreationBox CreateConversionMap(const MapChannel& channel, const std::vector<uint16_t>* existing,
                                    SntBounds& bounds, std::vector<uint16_t>& map, const AskMapValues& ask) {
@@ -53,9 +52,9 @@ MapCreationBox CreateConversionMap(const MapChannel& channel, const std::vector<
   switch (kind) {
     case kKindLinearPosition:
     case kKindAngularPosition:
-      return Asked(*existing, bounds, map, ask);
+      return AskedWithOffset(*existing, bounds, map, ask, kSignedOffset);
     case kKindRatio:
-      if (!native) return Asked(*existing, bounds, map, ask);
+      if (!native) return AskedWithOffset(*existing, bounds, map, ask, kSignedOffset);
       map = LinearMap(*existing, 0, 0xFFFF, 0, kSignedOffset);
       return {IDS_MAP_CREATED, Icon::Information};
     case kKindHighTemperature:
@@ -81,7 +80,9 @@ MapCreationBox CreateConversionMap(const MapChannel& channel, const std::vector<
     case kKindDifferentialPressure:
       return Fitted(map, *existing, ReportedDifferentialPressure(s[0]), ReportedDifferentialPressure(s[1]));
     case kKindAirFlow:
-      if (!valuesReported) return AskedAirFlow(channel, *existing, bounds, map, ask);
+      if (!valuesReported)
+        return AskedAirFlow(*existing, bounds, map, ask,
+                            LinearAirFlowMeter(channel.sensorType) ? IDS_MAP_CREATED : IDS_MAP_NON_LINEAR_FLOW);
       return Fitted(map, *existing, ReportedAirFlow(s[0]), ReportedAirFlow(s[1]),
                     LinearAirFlowMeter(channel.sensorType) ? IDS_MAP_CREATED : IDS_MAP_NON_LINEAR_FLOW);
     default:

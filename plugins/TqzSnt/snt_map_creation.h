@@ -30,6 +30,15 @@ struct MapChannel {
 // Asks the user for the two physical values at the low and the high bound; false when cancelled.
 using AskMapValues = std::function<bool(SntBounds bounds, int32_t& value1, int32_t& value2)>;
 
+// The map from the two values the user gives at the bounds, each stored with `offset` added; no
+// box and no map when the user cancels.
+MapCreationBox AskedWithOffset(const std::vector<uint16_t>& existing, SntBounds bounds, std::vector<uint16_t>& map,
+                               const AskMapValues& ask, uint16_t offset);
+// The air flow map from the two values the user gives at the bounds: box `successId` when the
+// whole map is usable.
+MapCreationBox AskedAirFlow(const std::vector<uint16_t>& existing, SntBounds bounds, std::vector<uint16_t>& map,
+                            const AskMapValues& ask, int32_t successId);
+
 // `existing` is the measure's conversion map as read, null when it could not be read. Leaves
 // `bounds` and `map` untouched when the existing map is not a sound one; else sets the default
 // bounds and fills `map` (empty when none is created).

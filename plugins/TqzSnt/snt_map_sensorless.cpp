@@ -22,27 +22,6 @@ SntBounds AtmosphericLimits(uint16_t type, uint16_t bits) {
   return {193, 3896};
 }
 
-MapCreationBox AskedWithOffset(const std::vector<uint16_t>& existing, SntBounds bounds, std::vector<uint16_t>& map,
-                               const AskMapValues& ask, uint16_t offset) {
-  int32_t r1 = 0;
-  int32_t r2 = 0;
-  if (!ask(bounds, r1, r2)) return {};
-  map = LinearMap(existing, 0, 0xFFFF, uint16_t(r1 + offset), uint16_t(r2 + offset));
-  return {IDS_MAP_CREATED, Icon::Information};
-}
-
-MapCreationBox AskedAirFlow(const std::vector<uint16_t>& existing, SntBounds bounds, std::vector<uint16_t>& map,
-                            const AskMapValues& ask) {
-  int32_t r1 = 0;
-  int32_t r2 = 0;
-  if (!ask(bounds, r1, r2)) return {};
-  bool clipped = false;
-  map = AirFlowMap(existing, r1, r2, clipped);
-  if (map.empty()) return {IDS_MAP_UNUSABLE, Icon::Error};
-  if (clipped) return {IDS_MAP_PART_UNUSABLE, Icon::Warning};
-  return {IDS_MAP_LINEAR_FLOW, Icon::Information};
-}
-
 }  // namespace
 
 SntBounds SensorlessLimits(const SensorlessChannel& c) {
@@ -117,7 +96,7 @@ MapCreationBox CreateSensorlessMap(const SensorlessChannel& c, const std::vector
       return {IDS_MAP_CREATED, Icon::Information};
     case kKindAirFlow:
       if (c.unlistedType) return {};
-      return AskedAirFlow(*existing, bounds, map, ask);
+      return AskedAirFlow(*existing, bounds, map, ask, IDS_MAP_LINEAR_FLOW);
     case kKindRatio:
       if (auxiliary) return AskedWithOffset(*existing, bounds, map, ask, kSignedOffset);
       map = LinearMap(*existing, 0, 0xFFFF, 0, kSignedOffset);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "fw/help_table.h"
 #include "fw/host_api.h"
 #include "fw/messages.h"
 #include "fw/setting_session.h"
@@ -19,19 +20,13 @@ namespace {
 
 namespace ui = plat::ui;
 
-constexpr SntVariableWords kNoVariable = {uint16_t(fw::kNoVariableId & 0xFFFF), uint16_t(fw::kNoVariableId >> 16)};
-
 SntVariableWords WordsOf(int32_t id) {
   const fw::VariableIdWords w = fw::StoreVariableId(id);
   return {w.low, w.high};
 }
 
-struct HelpRange {
-  int32_t first;
-  int32_t last;
-  int32_t text;
-};
-constexpr HelpRange kHelpTexts[] = {
+// The help popups of the sensor dialogs, by control.
+const fw::HelpTable kHelp{{
     {IDC_FAST1_VARIABLE_COMBO, IDC_FAST1_VARIABLE_COMBO + 1, IDS_HELP_FAST1_VARIABLE},
     {IDC_FAST1_KIND_COMBO, IDC_FAST1_KIND_COMBO + 1, IDS_HELP_FAST1_KIND},
     {IDC_FAST1_TYPE_COMBO, IDC_FAST1_TYPE_COMBO + 1, IDS_HELP_FAST1_TYPE},
@@ -56,7 +51,7 @@ constexpr HelpRange kHelpTexts[] = {
     {IDC_TWO_FAST2_TYPE_COMBO, IDC_TWO_FAST2_TYPE_COMBO + 1, IDS_HELP_FAST2_TYPE},
     {IDC_TWO_FAST2_BITS, IDC_TWO_FAST2_BITS + 3, IDS_HELP_FAST2_BITS},
     {IDC_TWO_FAST2_MAP, IDC_TWO_FAST2_MAP, IDS_HELP_FAST2_MAP},
-};
+}};
 
 }  // namespace
 
@@ -86,12 +81,10 @@ void CSensorDialog::OnCancel() {
 }
 
 bool CSensorDialog::OnHelp(const ui::HelpInfo& info) {
-  for (const HelpRange& range : kHelpTexts) {
-    if (info.ctrlId < range.first || info.ctrlId > range.last) continue;
-    ui::HelpPopup(GetWnd(), fw::LoadResString(range.text), info.mousePos);
-    return true;
-  }
-  return false;
+  const int32_t text = kHelp.TextOf(info.ctrlId);
+  if (text == 0) return false;
+  ui::HelpPopup(GetWnd(), fw::LoadResString(text), info.mousePos);
+  return true;
 }
 
 void CSensorDialog::VariableChosen(SensorChannel& channel) {

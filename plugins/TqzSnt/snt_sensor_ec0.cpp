@@ -120,7 +120,7 @@ void CCnfSerEc0::FillFastChannel2() {
   if (!exists) {
     if (ch.measure != nullptr) DropMeasure(ch);
     track.fastChannel2Type = 0;
-    *Words(SntChannel::Fast2).variable = {uint16_t(fw::kNoVariableId & 0xFFFF), uint16_t(fw::kNoVariableId >> 16)};
+    *Words(SntChannel::Fast2).variable = kNoVariable;
     for (int32_t id : {IDC_FAST2_VARIABLE_COMBO, IDC_FAST2_KIND_COMBO, IDC_FAST2_KIND_LABEL, IDC_FAST2_TYPE_COMBO})
       Item(id).Enable(false);
     ShowBits(kFast2Bits, kNarrowBits, 0, false);

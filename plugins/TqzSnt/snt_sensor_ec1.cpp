@@ -26,7 +26,6 @@ constexpr uint32_t kSlowKinds = kFast2Kinds | kKindRatio;
 constexpr uint32_t kFast2KindsOffered[] = {kKindStandardTemperature};
 constexpr uint32_t kSlowKindsOffered[] = {kKindStandardTemperature, kKindRatio};
 constexpr uint16_t kNoSlowCode = 0xFFFF;
-constexpr SntVariableWords kNoVariable = {uint16_t(fw::kNoVariableId & 0xFFFF), uint16_t(fw::kNoVariableId >> 16)};
 
 // The slow channel code of the kind the slow channel's measure reads.
 uint16_t SlowChannelCode(const SntMeasure* m) {

@@ -209,7 +209,7 @@ void CCnfSerNop::FillFastChannel2() {
       SixDataNibbles() && f1 != nullptr && !LacksSensorKind(f1) && track.fastChannel1Type != kSecuredType;
   if (!exists) {
     if (ch.measure != nullptr) DropMeasure(ch);
-    *Words(SntChannel::Fast2).variable = {uint16_t(fw::kNoVariableId & 0xFFFF), uint16_t(fw::kNoVariableId >> 16)};
+    *Words(SntChannel::Fast2).variable = kNoVariable;
     track.fastChannel2Type = 0;
     track.fastChannel2Bits = 0;
     for (int32_t id : {IDC_TWO_FAST2_VARIABLE_COMBO, IDC_TWO_FAST2_KIND_COMBO, IDC_TWO_FAST2_KIND_LABEL,

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fw/check_state.h"
+#include "fw/table_shape.h"
 #include "snt_ids.h"
 
 namespace tqzsnt {
@@ -72,7 +73,6 @@ int32_t SlowChannelFinding(const SntTrackTable& t, const std::function<bool(int3
 bool ParseMeasureList(const std::vector<int32_t>& words, SntMeasureList& list) {
   const std::size_t n = words.size();
   if (n <= 1 || std::size_t(uint32_t(words[0]) / 4) != n || (n - 1) % 3 != 0) return false;
-  list.byteSize = words[0];
   list.measures.clear();
   for (std::size_t i = 1; i + 2 < n; i += 3) list.measures.push_back({words[i], words[i + 1], words[i + 2]});
   return true;
@@ -100,7 +100,7 @@ TrackJudgement JudgeTrack(const std::vector<uint16_t>& words, const std::functio
     j.findings.push_back(message);
   };
   SntTrackTable t{};
-  if (words.empty() || std::size_t(words[0] / 2) != kTrackWords || !TrackFromWords(words, t)) {
+  if (!fw::TableOfWords(words, kTrackWords) || !TrackFromWords(words, t)) {
     fault(fw::CHECK_UNKNOWN_FORMAT, IDS_TRACK_NOT_KNOWN);
     return j;
   }
@@ -135,7 +135,6 @@ TrackJudgement JudgeTrack(const std::vector<uint16_t>& words, const std::functio
 }
 
 void ResetSensorPart(SntTrackTable& t) {
-  constexpr SntVariableWords kNone{0, 0xFFFF};
   t.serialType = kNoSensorData;
   t.fastChannel1Bits = t.fastChannel2Bits = t.slowChannelBits = 0;
   t.fastChannel1Type = t.fastChannel2Type = 0;
@@ -147,7 +146,7 @@ void ResetSensorPart(SntTrackTable& t) {
   std::fill(std::begin(t.fastChannel2Characteristic), std::end(t.fastChannel2Characteristic), uint16_t(0xFFFF));
   t.slowChannelCode = 0xFFFF;
   std::fill(std::begin(t.slowChannelCharacteristic), std::end(t.slowChannelCharacteristic), uint16_t(0xFFFF));
-  t.fastChannel1Variable = t.fastChannel2Variable = t.slowChannelVariable = kNone;
+  t.fastChannel1Variable = t.fastChannel2Variable = t.slowChannelVariable = kNoVariable;
   t.auxiliaryKinds = 0;
 }
 

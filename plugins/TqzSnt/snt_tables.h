@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fw/variable_id.h"
+
 namespace tqzsnt {
 
 inline constexpr std::size_t kTrackCount = 4;
@@ -31,9 +33,9 @@ struct SntMeasureTriple {
 static_assert(sizeof(SntMeasureTriple) == 12);
 inline constexpr uint32_t kKindLimit = 0x100000;
 
-// The measurement list (32-bit words): its byte size, then at least one triple.
+// The measurement list (32-bit words): its byte size, then at least one triple; only the triples
+// are kept.
 struct SntMeasureList {
-  int32_t byteSize = 0;
   std::vector<SntMeasureTriple> measures;
 };
 // The list held by the words of a table; false when they are not a list.
@@ -54,8 +56,11 @@ struct SntVariableWords {
   uint16_t low;
   uint16_t high;
   bool IsSet() const { return low != 0; }
-  int32_t Id() const { return int32_t((uint32_t(high) << 16) | low); }
+  int32_t Id() const { return fw::IdOfWords(low, high); }
 };
+// The pair that stands for no variable.
+inline constexpr SntVariableWords kNoVariable{uint16_t(fw::kNoVariableId & 0xFFFF),
+                                              uint16_t(fw::kNoVariableId >> 16)};
 
 // The table of one track: 40 unsigned 16-bit words.
 struct SntTrackTable {

@@ -1,5 +1,6 @@
 #include "snt_value_dialogs.h"
 
+#include "fw/limit_editor.h"
 #include "fw/messages.h"
 #include "plat/sys.h"
 #include "plat/text.h"
@@ -30,7 +31,7 @@ void OnSpins(ui::Dialog& dialog, int32_t firstSpin, const SpinSteps& steps, int3
   for (int32_t i = 0; i < 4; ++i) {
     const int32_t step = steps.steps[i];
     dialog.On(firstSpin + i, ui::UDN_DELTAPOS, [&value, &min, &max, step, show](ui::Notify& n) {
-      value = SpunValue(value, n.delta, step, min, max);
+      fw::StepLimit(value, n.delta, step, min, max);
       show();
       return 0;
     });

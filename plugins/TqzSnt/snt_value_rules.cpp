@@ -139,10 +139,4 @@ SpinSteps MapSpinSteps(uint32_t originalKindMask) {
   return kDecimalSteps;
 }
 
-int32_t SpunValue(int32_t value, int32_t delta, int32_t step, int32_t min, int32_t max) {
-  if (delta < 0) return value + step > max ? (value < max ? max : value) : value + step;
-  if (delta > 0) return value - step < min ? (value > min ? min : value) : value - step;
-  return value;
-}
-
 }  // namespace tqzsnt

@@ -36,8 +36,4 @@ struct SpinSteps {
 SpinSteps MapSpinSteps(uint32_t originalKindMask);
 inline constexpr SpinSteps kDecimalSteps = {{1000, 100, 10, 1}};
 
-// A spin button's delta applied to a value: a negative delta raises it by `step`, a positive one
-// lowers it, never beyond the range.
-int32_t SpunValue(int32_t value, int32_t delta, int32_t step, int32_t min, int32_t max);
-
 }  // namespace tqzsnt

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "fw/table_shape.h"
 #include "fw/variable_id.h"
 #include "vit_ids.h"
 
@@ -27,13 +28,10 @@ int32_t EntryFieldId(const std::vector<int32_t>& table, std::size_t e, EntryFiel
   return table[kFirstEntryWord + e * kEntryWords + f];
 }
 
-bool EntryTableSized(const std::vector<uint16_t>& table) {
-  return table.size() == kEntryTableWords && table[0] / 2 == kEntryTableWords;
-}
+bool EntryTableSized(const std::vector<uint16_t>& table) { return fw::TableOfWords(table, kEntryTableWords); }
 
 bool EntrySignatureRight(const std::vector<uint16_t>& table) {
-  if (table.size() < kFirstSignatureWord + std::size(kSignature)) return false;
-  return std::equal(std::begin(kSignature), std::end(kSignature), table.begin() + kFirstSignatureWord);
+  return fw::SignatureAt(table, kFirstSignatureWord, kSignature);
 }
 
 void StampSignature(std::vector<uint16_t>& table) {

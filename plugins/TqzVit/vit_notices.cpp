@@ -67,8 +67,7 @@ void CVitSession::StoreParameter(EntryField field, const std::string& datum) {
   echoTable = table;
   if (!WriteWordTableEchoed(table, entryTables[i], SES_PARAM_ECHO)) return;
   // Written in every case; sent only to a live machine.
-  int32_t link = -1;
-  if (index >= fw::kFirstLiveHandle && ReadMachineLink(link) && link != -1) TransmitData(table);
+  if (MachineLive()) TransmitData(table);
 }
 
 }  // namespace tqzvit

@@ -1,6 +1,7 @@
 // What the two value dialogs show and how their spin buttons step, without a host.
 #include <gtest/gtest.h>
 
+#include "fw/limit_editor.h"
 #include "snt_ids.h"
 #include "snt_sensor_rules.h"
 #include "snt_value_rules.h"
@@ -104,7 +105,9 @@ TEST(SpinButtons, StepWithinTheRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " " << c.delta << " " << c.step);
     const int32_t min = c.value < 0 ? -32768 : 0;
-    EXPECT_EQ(SpunValue(c.value, c.delta, c.step, min, 65535), c.expected);
+    int32_t value = c.value;
+    fw::StepLimit(value, c.delta, c.step, min, 65535);
+    EXPECT_EQ(value, c.expected);
   }
   EXPECT_EQ(MapSpinSteps(kKindRatio).steps[0], 4096);
   EXPECT_EQ(MapSpinSteps(kKindRatio).steps[2], 16);
