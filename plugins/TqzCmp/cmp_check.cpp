@@ -5,6 +5,7 @@
 #include "cmp_session.h"
 #include "fw/messages.h"
 #include "fw/report.h"
+#include "fw/table_shape.h"
 #include "fw/variable_id.h"
 
 namespace tqzcmp {
@@ -64,7 +65,7 @@ bool CCmpSession::CheckCommandTable(std::size_t k, std::u16string& findings) {
     return false;
   }
   bool found = false;
-  if (t[1] != kSignature[0] || t[2] != kSignature[1] || t[3] != kSignature[2]) {
+  if (!fw::SignatureAt(t, 1, kSignature)) {
     AddFinding(findings, IDS_WRONG_SIGNATURE);
     found = true;
   }

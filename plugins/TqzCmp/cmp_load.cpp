@@ -5,7 +5,7 @@
 namespace tqzcmp {
 namespace {
 
-// The id that an id word of the command table holds, rebuilt from its two halves.
+// A command's record of its two ids, each split into its two halves.
 CommandIdRecord MakeIdRecord(int32_t config, int32_t map) {
   CommandIdRecord r;
   r.configLow = uint16_t(uint32_t(config) & 0xFFFF);
@@ -14,8 +14,6 @@ CommandIdRecord MakeIdRecord(int32_t config, int32_t map) {
   r.mapHigh = uint16_t(uint32_t(map) >> 16);
   return r;
 }
-
-int32_t Rebuilt(uint16_t low, uint16_t high) { return int32_t((uint32_t(high) << 16) + low); }
 
 constexpr const char* kStatePrefix = "ETAT_";
 
@@ -40,10 +38,10 @@ bool CCmpSession::ReadCommands(const std::string& key) {
 }
 
 bool CCmpSession::ReadCommand(const std::vector<int32_t>& table, std::size_t k) {
-  const CommandIdRecord ids = MakeIdRecord(table[2 + 2 * k], table[3 + 2 * k]);
-  commandIds.push_back(ids);
+  const int32_t configId = table[2 + 2 * k], mapId = table[3 + 2 * k];
+  commandIds.push_back(MakeIdRecord(configId, mapId));
   std::string config;
-  if (!GetDataNameById(Rebuilt(ids.configLow, ids.configHigh), config)) return false;
+  if (!GetDataNameById(configId, config)) return false;
   configNames.push_back(config);
   if (config == knockConfigName) {
     knockCommand = int32_t(k);
@@ -58,7 +56,7 @@ bool CCmpSession::ReadCommand(const std::vector<int32_t>& table, std::size_t k) 
   stateNames.push_back(kStatePrefix + config);
   if (!DataExists(stateNames.back())) return false;
   std::string map;
-  if (!GetDataNameById(Rebuilt(ids.mapLow, ids.mapHigh), map)) return false;
+  if (!GetDataNameById(mapId, map)) return false;
   mapNames.push_back(map);
   return true;
 }

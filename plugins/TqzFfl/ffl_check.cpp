@@ -4,22 +4,28 @@
 #include "ffl_ids.h"
 #include "ffl_session.h"
 #include "ffl_table.h"
+#include "fw/table_shape.h"
 
 namespace tqzffl {
+namespace {
+
+constexpr uint16_t kSignature[] = {kSignature1, kSignature2};
+
+}  // namespace
 
 bool CFflSession::CheckFflTable() {
   bool active = false;
   const bool passed = RunCheck(
       tableName,
       [this, &active](fw::CheckFindings& findings) {
-        if (table.size() != kFflTableWords || table[kWordSize] / 2 != kFflTableWords) {
+        if (!fw::TableOfWords(table, kFflTableWords)) {
           findings.Add(IDS_FORMAT_NOT_KNOWN, fw::CHECK_UNKNOWN_FORMAT);
           return;
         }
         // Boxes of the reads below may let the host hand over a new table: the one checked is
         // this copy.
         std::vector<uint16_t> t = table;
-        if (t[kWordSignature1] != kSignature1 || t[kWordSignature2] != kSignature2)
+        if (!fw::SignatureAt(t, kWordSignature1, kSignature))
           findings.Add(IDS_STRUCTURE_UNKNOWN, fw::CHECK_ERRORS);
         if (t[kWordResetIdLow] != 0) {
           std::string variable;

@@ -23,8 +23,7 @@ std::vector<uint16_t> DialogTableCopy(CFflSession& session, const std::vector<ui
   if (session.checkState == fw::CHECK_ERRORS && t[kWordResetIdLow] != 0) {
     std::string variable;
     if (!session.GetDataNameById(ResetVariableId(t), variable)) {
-      t[kWordResetIdLow] = 0;
-      t[kWordResetIdHigh] = kNoResetIdHigh;
+      ClearResetVariable(t);
     } else {
       int32_t min = 0, max = 0;
       const bool ranged = use == CopyFor::Editor ? session.ResetVariableRange(variable, min, max)

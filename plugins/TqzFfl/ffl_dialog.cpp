@@ -7,6 +7,7 @@
 #include "fw/host_api.h"
 #include "fw/messages.h"
 #include "fw/scale_candidates.h"
+#include "fw/variable_id.h"
 #include "plat/ui/controls.h"
 #include "plat/ui/help.h"
 #include "plat/ui/notify.h"
@@ -137,8 +138,7 @@ void CZelCalFflDialog::ChooseVariable(int32_t previousRow) {
   if (id != -1) {
     int32_t min = 0, max = 0;
     if (!session_.ResetVariableRange(name, min, max)) min = max = 0;
-    copy_[kWordResetIdLow] = uint16_t(uint32_t(id) & 0xFFFF);
-    copy_[kWordResetIdHigh] = uint16_t(uint32_t(id) >> 16);
+    fw::StoreVariableIdAt(copy_, kWordResetIdLow, id);
     ClampResetLimits(copy_, min, max);
   } else {
     ClearResetVariable(copy_);

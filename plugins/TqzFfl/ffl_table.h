@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "fw/variable_id.h"
+
 namespace tqzffl {
 
 inline constexpr std::size_t kFflTableWords = 8;
@@ -29,7 +31,7 @@ inline const std::vector<uint16_t> kDefaultFflTable{16, kSignature1, kSignature2
 
 // The id of the reset activation variable of a table of the known size.
 inline int32_t ResetVariableId(const std::vector<uint16_t>& t) {
-  return int32_t((uint32_t(t[kWordResetIdHigh]) << 16) | t[kWordResetIdLow]);
+  return fw::IdOfWords(t[kWordResetIdLow], t[kWordResetIdHigh]);
 }
 
 // No external reset: the id cleared, both limits 0.

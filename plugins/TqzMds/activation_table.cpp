@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "fw/table_shape.h"
 #include "fw/variable_id.h"
 
 namespace tqzmds {
@@ -10,7 +11,7 @@ namespace tqzmds {
 bool HasGroupWords(const std::vector<uint16_t>& table) { return table.size() == kActivationWords; }
 
 bool SignatureKnown(const std::vector<uint16_t>& table) {
-  return table.size() > std::size(kSignature) && std::equal(std::begin(kSignature), std::end(kSignature), table.begin() + 1);
+  return fw::SignatureAt(table, 1, kSignature);
 }
 
 std::vector<uint16_t> DefaultActivationTable() {
@@ -24,13 +25,11 @@ std::vector<uint16_t> DefaultActivationTable() {
 bool GroupEnabled(const std::vector<uint16_t>& table, std::size_t g) { return table[IdLowWord(g)] != 0; }
 
 int32_t GroupVariableId(const std::vector<uint16_t>& table, std::size_t g) {
-  return fw::IdOfWords(table[IdLowWord(g)], table[IdHighWord(g)]);
+  return fw::StoredVariableId(table, IdLowWord(g));
 }
 
 void SetGroupVariable(std::vector<uint16_t>& table, std::size_t g, int32_t id) {
-  const fw::VariableIdWords w = fw::StoreVariableId(id);
-  table[IdLowWord(g)] = w.low;
-  table[IdHighWord(g)] = w.high;
+  fw::StoreVariableIdAt(table, IdLowWord(g), id);
 }
 
 bool LimitsWrong(uint16_t min, uint16_t max, int32_t rangeMin, int32_t rangeMax) {

@@ -10,17 +10,6 @@
 namespace tqzmds {
 namespace {
 
-// The access classes of the table's data flags (the flags & 0xE8000000).
-constexpr uint32_t kClassMask = 0xE8000000u;
-constexpr uint32_t kClassPresent = 0x40000000u;
-constexpr uint32_t kClassMarked = 0x80000000u;
-constexpr uint32_t kClassMarkedStrict = 0x88000000u;
-// What an unreadable flags word counts as: a datum the control leaves alone.
-constexpr int32_t kUnreadableFlags = 0x20000000;
-
-bool Controlled(uint32_t cls) { return cls == kClassPresent || cls == kClassMarked || cls == kClassMarkedStrict; }
-bool Markable(uint32_t cls) { return cls == kClassMarked || cls == kClassMarkedStrict; }
-
 // Findings are lines: each one is put after a line break, and the first break is dropped when the
 // text is handed over.
 void AddFinding(std::u16string& text, int32_t id) {
@@ -44,11 +33,9 @@ bool CMdsSession::CheckActivation() {
   // A copy: a box of the host calls below may let the host close the setting.
   const std::vector<uint16_t> t = table;
   const std::string name = tableName;
-  int32_t dataFlags = kUnreadableFlags;
-  const bool exists = DataExists(name);
-  if (exists && !ReadDataFlags(name, dataFlags)) dataFlags = kUnreadableFlags;
-  const uint32_t cls = uint32_t(dataFlags) & kClassMask;
-  if (!exists || !Controlled(cls)) {
+  // 0: left alone; 1: controlled and marked with its error state; -1: controlled only.
+  const int32_t access = GetDataAccess(name, false);
+  if (access == 0) {
     SetReportText(-1, u"");
     WriteDescription(u"");
     return true;
@@ -75,7 +62,7 @@ bool CMdsSession::CheckActivation() {
   checkState = state;
   if (state == fw::CHECK_OK) {
     SetDataError(name, 0);
-  } else if (Markable(cls)) {
+  } else if (access == 1) {
     SetDataError(name, 1);
   }
   const bool described = state == fw::CHECK_OK || state == fw::CHECK_ERRORS;

@@ -149,22 +149,8 @@ int32_t CCanFrameEditor::StoreSlot() {
   return kFrameAccepted;
 }
 
-void CCanFrameEditor::ShowValidationError(int32_t code) {
-  static constexpr int32_t kMessages[] = {IDS_STANDARD_ID_RANGE,     IDS_EXTENDED_ID_RANGE,      IDS_RECEPTION_PERIOD_RANGE,
-                                          IDS_EMISSION_PERIOD_RANGE, IDS_BYTE_WRITTEN_TWICE,     IDS_SLOT_UNPLACED,
-                                          IDS_FIXED_VALUE_RANGE};
-  const int32_t id = code >= 0 && code < int32_t(std::size(kMessages)) ? kMessages[code] : IDS_UNKNOWN_ERROR;
-  session->ShowMessage(id, ui::Icon::Error, ui::Buttons::Ok, fw::BoxHead::None);
-}
-
-int32_t CCanFrameEditor::BusTypeFromSelection() {
-  struct BusText {
-    int32_t text;
-    uint16_t bus;
-    int32_t reservedBy;  // 0: no identifier reserved
-    bool extensionOnly;
-  };
-  static constexpr BusText kTexts[] = {
+std::span<const BusTypeRow> BusTypeRows() {
+  static constexpr BusTypeRow kRows[] = {
       {IDS_BUS_125K, CAN_BUS_125K, 0, false},
       {IDS_BUS_250K, CAN_BUS_250K, 0, false},
       {IDS_BUS_500K, CAN_BUS_500K, 0, false},
@@ -174,7 +160,19 @@ int32_t CCanFrameEditor::BusTypeFromSelection() {
       {IDS_BUS_EXTENSION, CAN_BUS_EXTENSION, kReservedByExtension, true},
       {IDS_BUS_REDUCED_EXTENSION, CAN_BUS_REDUCED_EXTENSION, kReservedByExtension, true},
   };
-  for (const BusText& t : kTexts) {
+  return kRows;
+}
+
+void CCanFrameEditor::ShowValidationError(int32_t code) {
+  static constexpr int32_t kMessages[] = {IDS_STANDARD_ID_RANGE,     IDS_EXTENDED_ID_RANGE,      IDS_RECEPTION_PERIOD_RANGE,
+                                          IDS_EMISSION_PERIOD_RANGE, IDS_BYTE_WRITTEN_TWICE,     IDS_SLOT_UNPLACED,
+                                          IDS_FIXED_VALUE_RANGE};
+  const int32_t id = code >= 0 && code < int32_t(std::size(kMessages)) ? kMessages[code] : IDS_UNKNOWN_ERROR;
+  session->ShowMessage(id, ui::Icon::Error, ui::Buttons::Ok, fw::BoxHead::None);
+}
+
+int32_t CCanFrameEditor::BusTypeFromSelection() {
+  for (const BusTypeRow& t : BusTypeRows()) {
     if (t.extensionOnly && !session->variant.extensionTypes) continue;
     if (busText != fw::LoadResString(t.text)) continue;
     if (t.reservedBy == kReservedByQuorex && UsesReservedEmissionId(frames, kQuorexFirstId, kQuorexLastId))

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ inline constexpr int32_t kFrameAccepted = -1;
 // BusTypeFromSelection: an emission frame uses an identifier the dash-board types reserve.
 inline constexpr int32_t kReservedByQuorex = -1;
 inline constexpr int32_t kReservedByExtension = -2;
+
+// A bus type of the bus list, in the list's order after "not activated".
+struct BusTypeRow {
+  int32_t text;
+  uint16_t bus;
+  int32_t reservedBy;  // 0: no identifier reserved
+  bool extensionOnly;
+};
+std::span<const BusTypeRow> BusTypeRows();
 
 class CCanFrameEditor : public plat::ui::Dialog {
  public:

@@ -30,18 +30,6 @@ constexpr int32_t kSlotControls[] = {IDC_SLOT_TABS, IDC_VARIABLE_LIST, IDC_VARIA
                                      IDC_LSB_LIST,  IDC_MSB_LABEL,     IDC_MSB_LIST};
 constexpr int32_t kValueControls[] = {IDC_VALUE, IDC_VALUE_LABEL};
 
-// The bus types of the list, in its order.
-struct BusItem {
-  int32_t text;
-  uint16_t bus;
-};
-constexpr BusItem kBusItems[] = {
-    {IDS_BUS_125K, CAN_BUS_125K},     {IDS_BUS_250K, CAN_BUS_250K},
-    {IDS_BUS_500K, CAN_BUS_500K},     {IDS_BUS_1M, CAN_BUS_1M},
-    {IDS_BUS_QUOREX, CAN_BUS_QUOREX}, {IDS_BUS_PELVOR, CAN_BUS_PELVOR},
-    {IDS_BUS_EXTENSION, CAN_BUS_EXTENSION}, {IDS_BUS_REDUCED_EXTENSION, CAN_BUS_REDUCED_EXTENSION},
-};
-
 // The help of every control but the period's, which follows the frame's direction.
 const fw::HelpTable kHelp{{
     {IDC_BUS_LIST, IDC_BUS_LABEL, 19000},
@@ -176,7 +164,7 @@ void CCanFrameEditor::FillBusTypeList() {
   busSelection = 0;
   list.Add(fw::LoadResString(IDS_BUS_NOT_ACTIVATED));
   const uint16_t bus = table.size() > 1 ? table[1] : 0;
-  for (const BusItem& item : kBusItems) {
+  for (const BusTypeRow& item : BusTypeRows()) {
     if ((limits[kLimBusTypes] & item.bus) == 0) continue;
     const int32_t index = list.Add(fw::LoadResString(item.text));
     if (bus == item.bus) busSelection = index;
@@ -280,9 +268,7 @@ void CCanFrameEditor::ShowSlot() {
   const FrameWords& f = Frame();
   const std::size_t k = std::size_t(currentSlot);
   if (ValueShown()) Item(IDC_VALUE).SetText(FormatW("%u", uint32_t(f[SlotWordAt(k, kSlotValue)])));
-  const uint16_t position = f[SlotWordAt(k, kSlotPosition)];
-  ui::Combo(Item(IDC_LSB_LIST)).SetCurSel(PositionItem(position & 0xFF));
-  ui::Combo(Item(IDC_MSB_LIST)).SetCurSel(PositionItem(position >> 8));
+  RedrawSlot();
 }
 
 void CCanFrameEditor::RedrawSlot() {
